@@ -1,0 +1,97 @@
+// The shared console: a Screen, a Terminal, a Printer and the colour settings, with the
+// operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
+// yes/no questions, waits, pause, file listing, file-name prompt, beep).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/colours.hpp"
+#include "console/key.hpp"
+#include "console/printer.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+
+namespace mixmate {
+
+// Whether typed entry writes "? " after its prompt.
+enum class Prompt { with_question_mark, alone };
+
+class Console {
+ public:
+  static constexpr int kPauseMs = 1500;
+  static constexpr size_t kMaxEntryLength = 255;
+
+  Console(Terminal& terminal, Printer& printer, ColourSettings settings = {});
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  const ColourSettings& settings() const { return settings_; }
+  Printer& printer() { return printer_; }
+  Terminal& terminal() { return terminal_; }
+
+  // Screen and position.
+  void clear();
+  void locate(int row, int column);
+  void locate(int row, int column, bool cursor_on);
+  void cursor(bool on);
+  void cursor_shape(int start_line, int end_line);
+  void cursor_start_line(int start_line);  // keeps the last line
+
+  // Colours: a pair, or foreground and/or background numbers.
+  void colours(Pair pair);
+  void colour(int fg, int bg);
+  void foreground(int fg);
+  void background(int bg);
+
+  // Output at the current position in the current colours.
+  void print(std::string_view text);
+  void print_line(std::string_view text = {});  // text, then a line break
+  void line_break();
+  void tab(int column);
+  void space(int count);
+  // Locate, set a pair, print without a line break (the pair stays in force).
+  void write_at(int row, int column, Pair pair, std::string_view text);
+
+  // Keys. read_key shows the screen and waits (no processor use) until a key arrives.
+  Key read_key();
+  std::optional<Key> poll_key();
+  void discard_typeahead();
+
+  // Typed entry: prompt, "? " unless Prompt::alone, an edited line ended by Enter, a line break.
+  float input_number(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
+  std::string input_text(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
+
+  // Waits for a key whose digit value lies from 1 to `options`; other keys are ignored.
+  int choice(int options);
+  // First yes/no form: ignores every key but Y, y, N and n; true for yes.
+  bool yes_no();
+  // Second yes/no form, drawn at (23, 40) with its blinking reminder: 89 (yes) or 78 (no).
+  int yes_no_second_form();
+  // Prints `label` in label colours, returns to normal colours and waits for any key.
+  void continue_wait(std::string_view label);
+  // A short fixed wait with no output.
+  void pause();
+  void beep(int times = 1);
+
+  // Lists the files matching `pattern` ("*.NGR") from the position; false when none match.
+  bool list_files(std::string_view pattern);
+  // Reads a text field and completes it with the default extension (".NGR" for "NGR").
+  std::string file_name_prompt(std::string_view prompt, std::string_view extension_word,
+                               Prompt form = Prompt::with_question_mark);
+
+  Terminal::Clock::time_point now() { return terminal_.now(); }
+  void sleep(int ms) { terminal_.sleep(ms); }
+  void present() { terminal_.present(screen_); }
+
+ private:
+  std::string read_line();
+
+  Terminal& terminal_;
+  Printer& printer_;
+  ColourSettings settings_;
+  Screen screen_;
+};
+
+}  // namespace mixmate

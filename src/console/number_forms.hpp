@@ -1,0 +1,26 @@
+// Every number the system shows, prints or writes goes through these text forms.
+// Digits: rounded to 7 significant digits, trailing zeros dropped, no zero before the
+// point (.5), fixed notation while the integer part needs at most 7 digits and the fraction
+// at most 7 places, otherwise E notation (1E+07, 1.5E-08).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mixmate {
+
+std::string number_digits(double value);    // "-.25", "1E+07"
+std::string plain_form(double value);       // " .5 ", "-.25 "
+std::string embedded_form(double value);    // " .5", "-.25"
+std::string file_form(double value);        // ".5", "-.25"
+
+// Picture form: "####.##" rounds to 2 decimals, right-aligned in 7 characters; a value too
+// wide is "%" followed by the number in full. Text outside the "#" field is kept as it is.
+std::string picture_form(double value, std::string_view picture);
+
+// Reads a number the way typed entry and the data files do: optional sign, digits with an
+// optional point, optional exponent (E or D). Blanks around it are allowed; an empty text is 0.
+// Returns false when the text is not one number or does not fit single precision.
+bool parse_number(std::string_view text, float& value);
+
+}  // namespace mixmate

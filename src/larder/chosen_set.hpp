@@ -1,0 +1,47 @@
+// The chosen ingredients: up to 30 copies of database ingredients, each with its signed
+// restriction (g/kg of ration dry matter: -L at most L, +L at least L, 0 none).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "larder/ingredient_database.hpp"
+
+namespace mixmate::larder {
+
+inline constexpr int kChosenCapacity = 30;
+
+struct ChosenIngredient {
+  std::string name;
+  std::array<float, kComponentCount + 1> value{};  // [1..11], a copy of the database values
+  int database_slot = 0;                           // 0 when not copied from the database
+  float restriction = 0;
+};
+
+struct ChosenSet {
+  int ingredient_count = 0;
+  std::array<ChosenIngredient, kChosenCapacity + 1> position{};  // [1..30]; [0] unused
+  int max_restriction_count = 0;
+  int min_restriction_count = 0;
+
+  ChosenIngredient& at(int i) { return position[static_cast<size_t>(i)]; }
+  const ChosenIngredient& at(int i) const { return position[static_cast<size_t>(i)]; }
+  // Recounts both restriction counts over positions 1 to 30.
+  void recount();
+};
+
+// Where the database grid editor stands; shared by both forms for the whole run.
+struct GridPlace {
+  int page = 1;
+  int cursor_row = 10;     // 8 (names) or 10..20 (components)
+  int cursor_column = 10;  // 10, 20, ... 10 x columns-per-page
+};
+
+// Everything larder keeps for its run.
+struct LarderSession {
+  IngredientDatabase database;
+  ChosenSet chosen;
+  GridPlace grid;
+};
+
+}  // namespace mixmate::larder
