@@ -1,0 +1,44 @@
+# Helpers for end-to-end tests: one private tmux server per test, a pane of exactly 80 x 25
+# running a real program in a scratch folder, keys sent, the screen read back.
+set -euo pipefail
+
+: "${MIXMATE_BIN:?MIXMATE_BIN must name the folder of the built programs}"
+E2E_SOCKET="mixmate-e2e-$$-${RANDOM}"
+E2E_DIR="$(mktemp -d)"
+export MIXMATE_PRINTER="${E2E_DIR}/PRINTER.TXT"
+
+e2e_cleanup() { tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true; rm -rf "$E2E_DIR"; }
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; echo "---- screen ----" >&2; e2e_screen >&2 || true; exit 1; }
+
+# e2e_start PROGRAM: runs build/bin/PROGRAM in $E2E_DIR; the pane stays after it ends.
+e2e_start() {
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" \
+    "env TERM=${E2E_TERM:-xterm-256color} MIXMATE_PRINTER='$MIXMATE_PRINTER' '$MIXMATE_BIN/$1'; echo \"[exit \$?]\"; sleep 600"
+  tmux -L "$E2E_SOCKET" set-option -t e2e status off >/dev/null
+  tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1 || true
+}
+
+# e2e_keys KEY...: tmux key names (Enter, Up, Escape, F5) or literal text with -l.
+e2e_keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+e2e_type() { tmux -L "$E2E_SOCKET" send-keys -t e2e -l "$1"; }
+
+e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+e2e_screen_colours() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+# e2e_wait_for TEXT [SECONDS]: waits until TEXT is on the screen.
+e2e_wait_for() {
+  local text="$1" limit="${2:-10}" waited=0
+  until e2e_screen | grep -qF -- "$text"; do
+    sleep 0.1; waited=$((waited + 1))
+    [ "$waited" -lt $((limit * 10)) ] || fail "'$text' did not appear"
+  done
+}
+
+# e2e_expect_row ROW TEXT: the row holds TEXT (anywhere in it).
+e2e_expect_row() { e2e_row "$1" | grep -qF -- "$2" || fail "row $1 does not hold '$2': '$(e2e_row "$1")'"; }
+
+# e2e_settle: gives the program a moment to draw after a key.
+e2e_settle() { sleep "${1:-0.3}"; }
