@@ -36,11 +36,15 @@ class AnsiTerminal : public Terminal {
   Clock::time_point now() override { return Clock::now(); }
   void sleep(int ms) override;
 
-  // Puts the terminal back as it was (cursor shown, colours reset, line mode and echo);
-  // the screen's contents stay. Safe to call twice.
+  // Puts the terminal back as it was (cursor shown below the screen, colours reset, line
+  // mode and echo); the screen's contents stay. Safe to call twice.
   void restore();
+  // Gives the terminal back before a hand-over: modes restored, the cursor left hidden where
+  // it is so nothing shows between the two programs.
+  void release_for_hand_over();
 
  private:
+  void restore_modes(bool leave_cursor_below);
   bool fill_input(int timeout_ms);
   std::string pending_;
   Screen shown_;

@@ -1,0 +1,34 @@
+// The file listing on the screen (six 13-column fields a row) and the file-name prompt with
+// its default extension.
+#include "console/console.hpp"
+#include "console/files.hpp"
+
+namespace mixmate {
+
+namespace {
+constexpr int kFieldWidth = 13;
+}
+
+bool Console::list_files(std::string_view pattern) {
+  const std::vector<std::string> names = list_matching(pattern);
+  if (names.empty()) return false;
+  for (size_t i = 0; i < names.size(); ++i) {
+    print(listing_field(names[i]));
+    const bool more = i + 1 < names.size();
+    if (!more) break;
+    const size_t next = listing_field(names[i + 1]).size();
+    if (screen_.next_column() + 1 + static_cast<int>(next) - 1 <= Screen::kColumns) {
+      print(" ");
+    } else {
+      line_break();
+    }
+  }
+  if (screen_.next_column() != 1) line_break();
+  return true;
+}
+
+std::string Console::file_name_prompt(std::string_view prompt, std::string_view extension_word, Prompt form) {
+  return with_default_extension(input_text(prompt, form), extension_word);
+}
+
+}  // namespace mixmate

@@ -1,0 +1,133 @@
+// Printer output: lines built with tabs and sent to the destination as they end; the
+// destinations are a file appended to (PRINTER.TXT by default) or a pipe to a command.
+#include "console/printer.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
+
+namespace mixmate {
+
+namespace {
+
+class FilePrinter : public PrinterDestination {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  ~FilePrinter() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  void open() override {
+    file_ = std::fopen(path_.c_str(), "ab");
+    if (file_ == nullptr) throw PrinterFailure(path_ + ": " + std::strerror(errno));
+  }
+  void write(std::string_view bytes) override {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0)
+      throw PrinterFailure(path_ + ": " + std::strerror(errno));
+  }
+  void close() override {
+    FILE* file = file_;
+    file_ = nullptr;
+    if (file != nullptr && std::fclose(file) != 0) throw PrinterFailure(path_ + ": " + std::strerror(errno));
+  }
+
+ private:
+  std::string path_;
+  FILE* file_ = nullptr;
+};
+
+class PipePrinter : public PrinterDestination {
+ public:
+  explicit PipePrinter(std::string command) : command_(std::move(command)) {}
+  ~PipePrinter() override {
+    if (pipe_ != nullptr) ::pclose(pipe_);
+  }
+  void open() override {
+    pipe_ = ::popen(command_.c_str(), "w");
+    if (pipe_ == nullptr) throw PrinterFailure(command_ + ": " + std::strerror(errno));
+  }
+  void write(std::string_view bytes) override {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) != bytes.size())
+      throw PrinterFailure(command_ + ": the command stopped taking the report");
+  }
+  void close() override {
+    FILE* pipe = pipe_;
+    pipe_ = nullptr;
+    if (pipe == nullptr) return;
+    const int status = ::pclose(pipe);
+    if (status == -1) throw PrinterFailure(command_ + ": " + std::strerror(errno));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw PrinterFailure(command_ + ": no such command");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      throw PrinterFailure(command_ + ": the command failed (status " + std::to_string(WEXITSTATUS(status)) + ")");
+  }
+
+ private:
+  std::string command_;
+  FILE* pipe_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterDestination> printer_from_environment() {
+  const char* setting = std::getenv("MIXMATE_PRINTER");
+  std::string target = setting != nullptr && *setting != '\0' ? setting : "PRINTER.TXT";
+  if (target[0] == '|') return std::make_unique<PipePrinter>(target.substr(1));
+  return std::make_unique<FilePrinter>(target);
+}
+
+void CapturedPrinter::open() {
+  if (!failure_.empty()) throw PrinterFailure(failure_);
+  ++jobs_;
+}
+
+void Printer::begin() {
+  line_.clear();
+  column_ = 1;
+  destination_.open();
+  open_ = true;
+}
+
+void Printer::end() {
+  if (!open_) return;
+  open_ = false;
+  if (!line_.empty()) flush_line();
+  destination_.close();
+}
+
+void Printer::print(std::string_view text) {
+  if (!open_) begin();
+  line_ += text;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++column_;  // count characters, not UTF-8 continuation bytes
+}
+
+void Printer::print_line(std::string_view text) {
+  print(text);
+  line_break();
+}
+
+void Printer::line_break() {
+  if (!open_) begin();
+  line_ += "\n";
+  flush_line();
+}
+
+void Printer::flush_line() {
+  destination_.write(line_);
+  line_.clear();
+  column_ = 1;
+}
+
+void Printer::tab(int column) {
+  if (column_ > column) line_break();
+  space(column - column_);
+}
+
+void Printer::space(int count) {
+  if (count > 0) print(std::string(static_cast<size_t>(count), ' '));
+}
+
+void Printer::form_feed() { print("\f"); }
+
+}  // namespace mixmate
