@@ -30,6 +30,19 @@ struct ChosenSet {
   void recount();
 };
 
+// Number of marked database slots.
+int mark_count(const IngredientDatabase& database);
+
+// Fills positions 1 to N with copies of the marked slots in slot order and empties the
+// positions after N. More than 30 marks: too_many, and the set is left as it was.
+// A restriction stays with its ingredient (same name, the same slot preferred among equal
+// names); a restriction whose ingredient is no longer chosen is dropped; counts recounted.
+enum class BuildResult { done, too_many };
+BuildResult build_from_marks(ChosenSet& chosen, const IngredientDatabase& database);
+
+// Sets every restriction and both counts to 0.
+void clear_restrictions(ChosenSet& chosen);
+
 // Where the database grid editor stands; shared by both forms for the whole run.
 struct GridPlace {
   int page = 1;

@@ -1,0 +1,86 @@
+// The chosen set's own rules: the restriction counts, and the rebuild from the selection
+// marks that keeps each restriction with the ingredient it was set on.
+#include "larder/chosen_set.hpp"
+
+#include <vector>
+
+namespace mixmate::larder {
+
+namespace {
+
+struct HeldRestriction {
+  std::string name;
+  int database_slot;
+  float restriction;
+  bool taken = false;
+};
+
+std::vector<HeldRestriction> held_restrictions(const ChosenSet& chosen) {
+  std::vector<HeldRestriction> held;
+  for (int i = 1; i <= kChosenCapacity; ++i) {
+    const ChosenIngredient& p = chosen.at(i);
+    if (p.restriction != 0) held.push_back({p.name, p.database_slot, p.restriction});
+  }
+  return held;
+}
+
+// Gives each position 1 to N the held restriction of its ingredient: first those held for
+// the same name and the same slot, then those held for the same name alone, in order.
+void restore_restrictions(ChosenSet& chosen, std::vector<HeldRestriction>& held) {
+  for (const bool same_slot : {true, false}) {
+    for (int i = 1; i <= chosen.ingredient_count; ++i) {
+      ChosenIngredient& p = chosen.at(i);
+      if (p.restriction != 0) continue;
+      for (HeldRestriction& h : held) {
+        if (h.taken || h.name != p.name || (same_slot && h.database_slot != p.database_slot)) continue;
+        h.taken = true;
+        p.restriction = h.restriction;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void ChosenSet::recount() {
+  max_restriction_count = 0;
+  min_restriction_count = 0;
+  for (int i = 1; i <= kChosenCapacity; ++i) {
+    if (at(i).restriction < 0) ++max_restriction_count;
+    if (at(i).restriction > 0) ++min_restriction_count;
+  }
+}
+
+int mark_count(const IngredientDatabase& database) {
+  int count = 0;
+  for (int k = 1; k <= kSlotCount; ++k) count += database.marked(k) ? 1 : 0;
+  return count;
+}
+
+BuildResult build_from_marks(ChosenSet& chosen, const IngredientDatabase& database) {
+  if (mark_count(database) > kChosenCapacity) return BuildResult::too_many;
+  std::vector<HeldRestriction> held = held_restrictions(chosen);
+  int n = 0;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    if (!database.marked(k)) continue;
+    ChosenIngredient& p = chosen.at(++n);
+    p.name = database.name(k);
+    p.database_slot = k;
+    p.value = database.slot[static_cast<size_t>(k)].value;
+    p.restriction = 0;
+  }
+  chosen.ingredient_count = n;
+  for (int i = n + 1; i <= kChosenCapacity; ++i) chosen.at(i) = ChosenIngredient{};
+  restore_restrictions(chosen, held);
+  chosen.recount();
+  return BuildResult::done;
+}
+
+void clear_restrictions(ChosenSet& chosen) {
+  for (int i = 1; i <= kChosenCapacity; ++i) chosen.at(i).restriction = 0;
+  chosen.max_restriction_count = 0;
+  chosen.min_restriction_count = 0;
+}
+
+}  // namespace mixmate::larder
