@@ -1,0 +1,108 @@
+// Writing and checked reading of the MATRIX file. A record is named by the line it starts
+// on, which is its record number in every file larder writes.
+#include "larder/matrix_file.hpp"
+
+#include <cmath>
+
+#include "console/error_condition.hpp"
+#include "console/number_forms.hpp"
+#include "datafile/item_reader.hpp"
+#include "datafile/record_writer.hpp"
+
+namespace mixmate::larder {
+
+namespace {
+
+[[noreturn]] void refuse(int number, int record, const std::string& fault) {
+  throw ErrorCondition(number, std::string(kMatrixName) + ", record " + std::to_string(record) +
+                                   ": " + fault);
+}
+
+// A whole number from 1 to `last`, or the fault named after `what`.
+int index_in_range(float x, int last, int record, const char* what) {
+  if (x != std::floor(x) || x < 1 || x > static_cast<float>(last)) {
+    refuse(error::subscript_out_of_range, record,
+           std::string(what) + " number" + embedded_form(x) + " is not 1 to " +
+               std::to_string(last));
+  }
+  return static_cast<int>(x);
+}
+
+// What a failure of the item reader means in a MATRIX record.
+std::string reader_fault(int number) {
+  if (number == error::type_mismatch) return "text stands where a number belongs";
+  if (number == error::input_past_end) return "the file ends inside a record";
+  return std::string(error_description(number));
+}
+
+// Name records up to the terminating one. A record with a third field on its line is a
+// value record: the terminating record is missing.
+void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
+  for (;;) {
+    if (in.at_end()) {
+      refuse(error::input_past_end, in.line(), "the file ends before the terminating record 0,\"\"");
+    }
+    record = in.line();
+    const float index = in.number();
+    std::string name = in.text();
+    if (index == 0) return;
+    const int k = index_in_range(index, kSlotCount, record, "slot");
+    if (!in.at_end() && in.line() == record) {
+      refuse(error::input_past_end, record,
+             "value records stand where name records belong (no terminating record 0,\"\")");
+    }
+    if (name.size() > kStoredNameLength) name.resize(kStoredNameLength);
+    db.set_name(k, std::move(name));
+  }
+}
+
+void read_values(ItemReader& in, int& record, IngredientDatabase& db) {
+  while (!in.at_end()) {
+    record = in.line();
+    const int c = index_in_range(in.number(), kComponentCount, record, "component");
+    const int k = index_in_range(in.number(), kSlotCount, record, "slot");
+    db.set_value(c, k, in.number());
+  }
+}
+
+}  // namespace
+
+std::string matrix_bytes(const IngredientDatabase& db) {
+  RecordWriter out;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    if (db.name(k).empty()) continue;
+    out.number(k);
+    out.text(db.name(k));
+    out.end_record();
+  }
+  out.number(0);
+  out.text("");
+  out.end_record();
+  for (int c = 1; c <= kComponentCount; ++c) {
+    for (int k = 1; k <= kSlotCount; ++k) {
+      if (db.value(c, k) == 0) continue;
+      out.number(c);
+      out.number(k);
+      out.number(db.value(c, k));
+      out.end_record();
+    }
+  }
+  return out.close();
+}
+
+void read_matrix(const std::string& contents, IngredientDatabase& db) {
+  IngredientDatabase loaded;
+  ItemReader in(contents);
+  int record = 1;
+  try {
+    read_names(in, record, loaded);
+    read_values(in, record, loaded);
+  } catch (const ErrorCondition& e) {
+    if (e.detail().starts_with(kMatrixName)) throw;
+    refuse(e.number(), record, reader_fault(e.number()));
+  }
+  for (int k = 1; k <= kSlotCount; ++k) loaded.set_marked(k, db.marked(k));
+  db = std::move(loaded);
+}
+
+}  // namespace mixmate::larder

@@ -1,0 +1,118 @@
+// Tests of the MATRIX file: the bytes written, what loads back, and the files refused.
+#include "larder/matrix_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/error_condition.hpp"
+
+namespace mixmate::larder {
+namespace {
+
+std::string placeholder_records() {
+  std::string bytes;
+  for (int k = 1; k <= kSlotCount; ++k) bytes += std::to_string(k) + ",\" " + std::to_string(k) + "\"\r\n";
+  return bytes;
+}
+
+TEST(MatrixFileTest, DatabaseNeverGivenAValueSavesNameRecordsAndTerminatorOnly) {
+  EXPECT_EQ(matrix_bytes(IngredientDatabase{}), placeholder_records() + "0,\"\"\r\n\x1A");
+}
+
+TEST(MatrixFileTest, ValueRecordsFollowTheTerminatorByComponentThenSlot) {
+  IngredientDatabase db;
+  db.set_name(1, "MAIZE");
+  db.set_name(2, "");
+  db.set_value(3, 1, 13.8F);
+  db.set_value(1, 7, 119);
+  db.set_value(1, 1, 120.5F);
+  db.set_value(2, 1, 860);
+  const std::string bytes = matrix_bytes(db);
+  EXPECT_TRUE(bytes.starts_with("1,\"MAIZE\"\r\n3,\" 3\"\r\n")) << "an empty name has no record";
+  EXPECT_TRUE(bytes.ends_with("0,\"\"\r\n1,1,120.5\r\n1,7,119\r\n2,1,860\r\n3,1,13.8\r\n\x1A"));
+}
+
+TEST(MatrixFileTest, LongNameIsSavedInFullAndLoadsBackAsEightCharacters) {
+  IngredientDatabase db;
+  db.set_name(4, "COTTONSEEDCK");
+  const std::string bytes = matrix_bytes(db);
+  EXPECT_NE(bytes.find("4,\"COTTONSEEDCK\"\r\n"), std::string::npos);
+  IngredientDatabase loaded;
+  read_matrix(bytes, loaded);
+  EXPECT_EQ(loaded.name(4), "COTTONSE");
+}
+
+TEST(MatrixFileTest, ValueRecordsWithoutANameRecordLoadIntoAFreeSlot) {
+  IngredientDatabase db;
+  read_matrix("1,\"HAY\"\r\n0,\"\"\r\n2,45,900\r\n4,45,12.5\r\n\x1A", db);
+  EXPECT_EQ(db.name(1), "HAY");
+  EXPECT_EQ(db.name(45), " 45");
+  EXPECT_TRUE(db.is_free(45));
+  EXPECT_EQ(db.value(2, 45), 900.0F);
+  EXPECT_EQ(db.value(4, 45), 12.5F);
+}
+
+TEST(MatrixFileTest, SavedDatabaseLoadsBackToTheSameBytes) {
+  IngredientDatabase db;
+  db.set_name(1, "MAIZE");
+  db.set_name(98, "LAST ONE");
+  db.set_value(1, 1, 120.5F);
+  db.set_value(11, 98, 0.25F);
+  db.set_value(6, 50, 1e7F);
+  const std::string bytes = matrix_bytes(db);
+  IngredientDatabase loaded;
+  read_matrix(bytes, loaded);
+  EXPECT_EQ(matrix_bytes(loaded), bytes);
+  EXPECT_EQ(loaded.name(2), " 2") << "placeholders keep their leading blank";
+}
+
+TEST(MatrixFileTest, LoadKeepsTheMarksOfTheSession) {
+  IngredientDatabase db;
+  db.set_marked(3, true);
+  read_matrix("0,\"\"\r\n\x1A", db);
+  EXPECT_TRUE(db.marked(3));
+}
+
+TEST(MatrixFileTest, RefusesFilesThatDoNotLoadNamingRecordAndFault) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int number;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"no terminating record", "1,\"HAY\"\r\n2,\"OATS\"\r\n\x1A", error::input_past_end,
+       "MATRIX, record 3: the file ends before the terminating record"},
+      {"value records among names", "1,\"HAY\"\r\n1,1,120.5\r\n\x1A", error::input_past_end,
+       "MATRIX, record 2: value records stand where name records belong"},
+      {"slot above 98", "99,\"HAY\"\r\n0,\"\"\r\n\x1A", error::subscript_out_of_range,
+       "MATRIX, record 1: slot number 99 is not 1 to 98"},
+      {"slot not whole", "1.5,\"HAY\"\r\n0,\"\"\r\n\x1A", error::subscript_out_of_range,
+       "MATRIX, record 1: slot number 1.5 is not 1 to 98"},
+      {"component above 11", "0,\"\"\r\n12,1,5\r\n\x1A", error::subscript_out_of_range,
+       "MATRIX, record 2: component number 12 is not 1 to 11"},
+      {"value slot negative", "0,\"\"\r\n1,1,5\r\n1,-2,5\r\n\x1A", error::subscript_out_of_range,
+       "MATRIX, record 3: slot number-2 is not 1 to 98"},
+      {"text for a number", "0,\"\"\r\n1,1,CHEAP\r\n\x1A", error::type_mismatch,
+       "MATRIX, record 2: text stands where a number belongs"},
+      {"text for a slot", "HAY,\"HAY\"\r\n0,\"\"\r\n\x1A", error::type_mismatch,
+       "MATRIX, record 1: text stands where a number belongs"},
+      {"file ends inside a record", "0,\"\"\r\n1,1\r\n\x1A", error::input_past_end,
+       "MATRIX, record 2: the file ends inside a record"},
+      {"empty file", "", error::input_past_end, "MATRIX, record 1: the file ends before"},
+  };
+  for (const Case& c : cases) {
+    IngredientDatabase db;
+    db.set_name(1, "KEPT");
+    try {
+      read_matrix(c.bytes, db);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const ErrorCondition& e) {
+      EXPECT_EQ(e.number(), c.number) << c.what;
+      EXPECT_TRUE(e.detail().starts_with(c.detail)) << c.what << ": " << e.detail();
+    }
+    EXPECT_EQ(db.name(1), "KEPT") << c.what << ": a refused file changes nothing";
+  }
+}
+
+}  // namespace
+}  // namespace mixmate::larder
