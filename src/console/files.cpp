@@ -128,7 +128,9 @@ std::vector<std::string> list_matching(std::string_view pattern) {
 
 std::string with_default_extension(std::string answer, std::string_view extension_word) {
   if (answer.empty()) answer = extension_word;
-  if (answer.size() < 4 || answer[answer.size() - 4] != '.') answer += "." + std::string(extension_word);
+  // a short name has no fourth character from the end: the one it has first then counts
+  const char marker = answer.size() < 4 ? answer[0] : answer[answer.size() - 4];
+  if (marker != '.') answer += "." + std::string(extension_word);
   return answer;
 }
 

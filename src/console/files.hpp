@@ -28,7 +28,8 @@ void write_file(std::string_view name, std::string_view content);
 std::vector<std::string> list_matching(std::string_view pattern);
 
 // The default-extension rule: an empty answer becomes the extension word ("NGR"); unless the
-// fourth character from the end is ".", "." and the word are appended.
+// fourth character from the end is "." (for a name shorter than four, its first), "." and the
+// word are appended.
 std::string with_default_extension(std::string answer, std::string_view extension_word);
 
 // One listing field: 8 characters of base name, "." (a blank without extension) and 3 of
