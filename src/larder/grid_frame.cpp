@@ -1,0 +1,78 @@
+// The grid editor's frame: legends, title box, instruction lines, names, labels and the
+// values of the current page, and the block cursor on the active cell.
+#include <algorithm>
+
+#include "console/boxes.hpp"
+#include "console/number_forms.hpp"
+#include "larder/grid_parts.hpp"
+
+namespace mixmate::larder {
+
+namespace {
+
+constexpr std::string_view kFirstLegend = " Cost of Ingredients in $/tonne Fresh Weight   ";
+constexpr std::string_view kThirdLegend = " Components (other than DM) in g/kg Dry Weight ";
+constexpr std::string_view kFirstInstruction =
+    " Use Cursor (ARROW) Keys to move about Database         ";
+constexpr std::string_view kSecondInstruction =
+    " To edit a value, position cursor and type in new value ";
+
+void draw_fixed_texts(GridEditor& g) {
+  const ScreenText texts[] = {
+      {23, 1, Pair::title, kFirstLegend},
+      {24, 1, Pair::title, g.shape.second_legend},
+      {25, 1, Pair::title, kThirdLegend},
+      {1, 25, Pair::label, kFirstInstruction},
+      {2, 25, Pair::label, kSecondInstruction},
+      {3, 25, Pair::label, g.shape.third_instruction},
+  };
+  draw_texts(g.con, texts);
+  draw_box(g.con, 1, 1, g.shape.title_width, BoxStyle::double_line, Pair::title, {g.shape.title});
+}
+
+void draw_labels_and_names(GridEditor& g) {
+  for (int c = 1; c <= kComponentCount; ++c) {
+    g.con.write_at(c + 9, 1, Pair::highlight, component_label(c));
+  }
+  const int first = (g.place().page - 1) * g.shape.per_page;
+  for (int j = 2; j <= g.shape.per_page + 1 && first + j - 1 <= g.shape.columns; ++j) {
+    const int column = 10 * j - 9;
+    g.con.write_at(kNameRow, column, Pair::highlight, fit_to_row(cell_name(g, first + j - 1), column));
+  }
+}
+
+void draw_values(GridEditor& g) {
+  const int first = (g.place().page - 1) * g.shape.per_page;
+  for (int j = 2; j <= g.shape.per_page + 1 && first + j - 1 <= g.shape.columns; ++j) {
+    for (int c = 1; c <= kComponentCount; ++c) {
+      const float v = cell_value(g, c, first + j - 1);
+      if (v == 0) continue;
+      const int column = 10 * j - 9;
+      const std::string shown = picture_form(v, c == component::fw_cost ? "####.##" : "####.#");
+      g.con.write_at(c + 9, column, Pair::normal, fit_to_row(shown, column));
+    }
+  }
+}
+
+}  // namespace
+
+std::string fit_to_row(std::string_view text, int column) {
+  const size_t room = static_cast<size_t>(std::max(0, Screen::kColumns + 1 - column));
+  return std::string(text.substr(0, room));
+}
+
+void draw_frame(GridEditor& g) {
+  g.con.colours(Pair::normal);
+  g.con.clear();
+  draw_fixed_texts(g);
+  draw_labels_and_names(g);
+  draw_values(g);
+  g.con.colours(Pair::normal);
+}
+
+void show_cursor(GridEditor& g) {
+  g.con.locate(g.place().cursor_row, g.place().cursor_column, true);
+  g.con.cursor_shape(0, 31);
+}
+
+}  // namespace mixmate::larder
