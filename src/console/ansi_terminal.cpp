@@ -97,7 +97,7 @@ AnsiTerminal::AnsiTerminal() {
   raw.c_cc[VTIME] = 0;
   g_saved = saved_;
   install_signal_handlers();
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);  // keys typed ahead stay for the program
   g_raw = true;
 }
 

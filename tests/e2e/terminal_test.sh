@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real terminal: a window smaller than 80 x 25 or no terminal at all is refused with one
+# clear line and the terminal untouched; Ctrl-C and the usual signals leave it usable.
+source "$(dirname "$0")/tmux_lib.sh"
+
+# no terminal
+if out="$("$MIXMATE_BIN/hub" </dev/null 2>&1 >/dev/null)"; then fail "hub ran without a terminal"; fi
+echo "$out" | grep -qF "at least 80 columns and 25 rows" || fail "no clear message without a terminal: $out"
+
+# a small window
+tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s small -x 70 -y 20 -c "$E2E_DIR" \
+  "'$MIXMATE_BIN/hub'; printf '[exit %d]' \$?; sleep 600"
+sleep 0.5
+small="$(tmux -L "$E2E_SOCKET" capture-pane -p -J -t small)"
+echo "$small" | grep -qF "this one has 70 columns and 20 rows" || fail "small window: $small"
+echo "$small" | grep -qF "[exit 1]" || fail "small window exit status: $small"
+
+# signals: the terminal comes back in line mode with echo, the cursor shown
+for how in C-c TERM HUP; do
+  tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" bash --norc --noprofile
+  e2e_type "PS1='$ '; $MIXMATE_BIN/hub; stty -a | tr ' ' '\n' | grep -E '^-?(icanon|echo)\$' | tr '\n' ' '; echo END"
+  e2e_keys Enter
+  e2e_wait_for "Enter Choice"
+  if [ "$how" = C-c ]; then
+    e2e_keys C-c
+  else
+    pkill "-$how" -x hub
+  fi
+  e2e_wait_for "END"
+  e2e_screen | grep -qF "icanon echo END" || fail "terminal not restored after $how"
+done
+echo "terminal end-to-end: ok"
