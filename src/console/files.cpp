@@ -56,9 +56,13 @@ std::vector<std::string> directory_names() {
   throw ErrorCondition(error_number_for_errno(saved_errno), std::string(name) + ": " + std::strerror(saved_errno));
 }
 
+constexpr size_t kWriteChunk = 4096;
+
+long system_write(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
+
 bool write_all(int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
+    const long written = file_calls().write(fd, content.data(), std::min(content.size(), kWriteChunk));
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -69,6 +73,11 @@ bool write_all(int fd, std::string_view content) {
 }
 
 }  // namespace
+
+FileCalls& file_calls() {
+  static FileCalls calls{system_write, ::fsync, ::close, ::rename};
+  return calls;
+}
 
 bool is_plain_file_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -102,13 +111,13 @@ void write_file(std::string_view name, std::string_view content) {
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) raise_errno(errno, name);
   ::fchmod(fd, 0644);
-  if (!write_all(fd, content) || ::fsync(fd) != 0) {
+  if (!write_all(fd, content) || file_calls().fsync(fd) != 0) {
     const int saved = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
     raise_errno(saved, name);
   }
-  if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (file_calls().close(fd) != 0 || file_calls().rename(temporary.c_str(), target.c_str()) != 0) {
     const int saved = errno;
     ::unlink(temporary.c_str());
     raise_errno(saved, name);

@@ -32,6 +32,15 @@ std::vector<std::string> list_matching(std::string_view pattern);
 // word are appended.
 std::string with_default_extension(std::string answer, std::string_view extension_word);
 
+// The system calls a write goes through, replaceable by tests to fail any one of them.
+struct FileCalls {
+  long (*write)(int fd, const void* data, unsigned long size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+FileCalls& file_calls();
+
 // One listing field: 8 characters of base name, "." (a blank without extension) and 3 of
 // extension, in capitals; longer names are shown in full.
 std::string listing_field(std::string_view name);

@@ -69,7 +69,7 @@ TEST(FilesTest, FailedWriteKeepsTheOldFile) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
   write_file("MATRIX", "new");
   EXPECT_EQ(dir.read("MATRIX"), "new");
-  EXPECT_EQ(list_matching("*").size(), 1u) << "no temporary file is left behind";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "only MATRIX and sub";
 }
 
 TEST(FileListingTest, SixFieldsARowInCapitals) {
@@ -94,6 +94,59 @@ TEST(FileListingTest, NoMatchIsReportedAndLongNamesShowInFull) {
   EXPECT_EQ(listing_field("noext"), "NOEXT       ");
   EXPECT_TRUE(h.con.list_files("*.REQ"));
   EXPECT_ROW(h.con.screen(), 1, 1, "LONGERNAME.REQ");
+}
+
+}  // namespace
+}  // namespace mixmate
+
+namespace mixmate {
+namespace {
+
+// Fails the system call with the given number (counting write, fsync, close and rename calls).
+struct FailingCalls {
+  static inline int calls = 0;
+  static inline int fail_at = 0;
+  static bool fails() { return ++calls == fail_at; }
+  static long write(int fd, const void* data, unsigned long size) {
+    if (fails()) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, size);
+  }
+  static int fsync(int fd) { return fails() ? (errno = EIO, -1) : ::fsync(fd); }
+  static int close(int fd) {
+    const int result = ::close(fd);
+    return fails() ? (errno = EIO, -1) : result;
+  }
+  static int rename(const char* from, const char* to) { return fails() ? (errno = EIO, -1) : ::rename(from, to); }
+};
+
+TEST(CrashSafeWriteTest, AFailureAtAnyCallLeavesTheOldFileWhole) {
+  testing::ScratchDir dir;
+  const std::string old_content(10000, 'o');
+  const std::string new_content(20000, 'n');
+  const FileCalls real = file_calls();
+  file_calls() = FileCalls{FailingCalls::write, FailingCalls::fsync, FailingCalls::close, FailingCalls::rename};
+  int failures = 0;
+  for (int fail_at = 1;; ++fail_at) {
+    dir.write("MATRIX", old_content);
+    FailingCalls::calls = 0;
+    FailingCalls::fail_at = fail_at;
+    try {
+      write_file("MATRIX", new_content);
+    } catch (const ErrorCondition&) {
+      ++failures;
+      EXPECT_EQ(dir.read("MATRIX"), old_content) << "failure at call " << fail_at;
+      const auto entries = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+      EXPECT_EQ(entries, 1) << "temporary file left after failure at call " << fail_at;
+      continue;
+    }
+    EXPECT_EQ(dir.read("MATRIX"), new_content);
+    break;
+  }
+  file_calls() = real;
+  EXPECT_EQ(failures, 8);  // five writes of 4096 bytes or less, fsync, close, rename
 }
 
 }  // namespace
