@@ -1,0 +1,16 @@
+// The file-name entry of the Save and Load screens: a text field that Escape abandons.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+
+namespace mixmate::larder {
+
+// Prints `prompt` alone and reads a line in the current colours, ended by Enter (then a line
+// break); leading blanks and anything from a comma on are dropped. Escape gives nothing.
+std::optional<std::string> read_file_name(Console& con, std::string_view prompt);
+
+}  // namespace mixmate::larder
