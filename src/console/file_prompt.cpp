@@ -1,5 +1,7 @@
 // The file listing on the screen (six 13-column fields a row) and the file-name prompt with
 // its default extension.
+#include <algorithm>
+
 #include "console/console.hpp"
 #include "console/files.hpp"
 
@@ -16,8 +18,9 @@ bool Console::list_files(std::string_view pattern) {
     print(listing_field(names[i]));
     const bool more = i + 1 < names.size();
     if (!more) break;
-    const size_t next = listing_field(names[i + 1]).size();
-    if (screen_.next_column() + 1 + static_cast<int>(next) - 1 <= Screen::kColumns) {
+    // a blank and the next field (13 columns, more for a long name) must fit on the row
+    const int needed = std::max(kFieldWidth, 1 + static_cast<int>(listing_field(names[i + 1]).size()));
+    if (screen_.next_column() + needed - 1 <= Screen::kColumns) {
       print(" ");
     } else {
       line_break();
