@@ -1,0 +1,19 @@
+// The screens around the MATRIX file: the loading box at start-up and the save with its
+// question and saving box.
+#pragma once
+
+#include "console/console.hpp"
+#include "larder/ingredient_database.hpp"
+
+namespace mixmate::larder {
+
+// Loads MATRIX into `db` behind the loading box. A file that is missing or does not load
+// raises ErrorCondition (number, and the file, record and fault as detail) with the box
+// removed and the position below it, so the report that ends the program reads cleanly.
+void load_database(Console& con, IngredientDatabase& db);
+
+// Asks before overwriting MATRIX and saves on yes. A failed save says so and keeps the
+// previous file.
+void save_database(Console& con, const IngredientDatabase& db);
+
+}  // namespace mixmate::larder

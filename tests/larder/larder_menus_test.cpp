@@ -1,0 +1,296 @@
+// Screen tests of larder's frame: start-up and the MATRIX load, the ingredients and database
+// menus, save with its question, the column commands, and the hand-over to hub.
+#include "larder/larder_menus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/error_condition.hpp"
+#include "larder/matrix_file.hpp"
+#include "shell/hand_over.hpp"
+#include "support/harness.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
+
+namespace mixmate::larder {
+namespace {
+
+IngredientDatabase sample_database() {
+  IngredientDatabase db;
+  const char* names[] = {"MAIZE", "HAY", "OATS", "BARLEY", "SOYA", "UREA"};
+  for (int k = 1; k <= 6; ++k) {
+    db.set_name(k, names[k - 1]);
+    db.set_value(1, k, 100.0F + static_cast<float>(k));
+    db.set_value(2, k, 850);
+  }
+  return db;
+}
+
+// The scripted terminal, keeping every frame shown, so that the waits shown while a file is
+// read or written can be checked afterwards.
+class RecordingTerminal : public ScriptedTerminal {
+ public:
+  void present(const Screen& screen) override {
+    frames.push_back(screen);
+    ScriptedTerminal::present(screen);
+  }
+  // True when some frame showed `text` at (row, column).
+  bool showed(int row, int column, std::string_view text) const {
+    for (const Screen& frame : frames) {
+      if (testing::row_has(frame, row, column, text)) return true;
+    }
+    return false;
+  }
+  std::vector<Screen> frames;
+};
+
+struct RecordingHarness {
+  RecordingTerminal terminal;
+  CapturedPrinter paper;
+  Printer printer{paper};
+  Console con{terminal, printer};
+};
+
+class LarderMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.write("MATRIX", matrix_bytes(sample_database())); }
+
+  // Starts larder and runs the scripted keys until the hand-over to hub.
+  void run_to_hub() {
+    start_larder(h.con, session);
+    try {
+      run_ingredients_menu(h.con, session);
+      FAIL() << "the menu returned";
+    } catch (const HandOver& hand) {
+      EXPECT_EQ(hand.target, "hub");
+    }
+  }
+  const Screen& screen() const { return h.con.screen(); }
+
+  testing::ScratchDir dir;
+  RecordingHarness h;
+  LarderSession session;
+};
+
+TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTitle) {
+  h.terminal.type("0x43");
+  run_to_hub();
+  EXPECT_TRUE(h.terminal.showed(11, 20, "║ LOADING FILE FROM DISK - PLEASE WAIT║"));
+  EXPECT_COLOURS(h.terminal.frames.front(), 10, 20, 39, 15, 4);
+  EXPECT_ROW(screen(), 10, 20, std::string(10, ' ')) << "the loading box is blanked";
+  EXPECT_ROW(screen(), 2, 14, "║ ROUTINE TO STORE DETAILS OF FEEDS AND TO SELECT ║");
+  EXPECT_ROW(screen(), 3, 14, "║      INGREDIENTS TO INCLUDE IN FEED MIX         ║");
+  EXPECT_COLOURS(screen(), 1, 14, 51, 15, 14);
+  EXPECT_ROW(screen(), 11, 30, "║ INGREDIENTS MENU ║");
+  EXPECT_ROW(screen(), 16, 26, "│ (1) INGREDIENT DATABASE │");
+  EXPECT_ROW(screen(), 18, 26, "│ (3) RETURN TO MAIN MENU │");
+  EXPECT_ROW(screen(), 19, 26, "└─────────────Choose Option");
+  EXPECT_COLOURS(screen(), 19, 40, 13, 15, 4);
+  EXPECT_COLOURS(screen(), 16, 26, 27, 14, 5);
+  EXPECT_FALSE(screen().cursor_visible());
+  EXPECT_EQ(session.database.name(1), "MAIZE");
+  EXPECT_EQ(session.database.value(1, 6), 106.0F);
+}
+
+TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
+  std::filesystem::remove("MATRIX");
+  try {
+    start_larder(h.con, session);
+    FAIL() << "started without MATRIX";
+  } catch (const ErrorCondition& e) {
+    EXPECT_EQ(e.number(), error::file_not_found);
+    EXPECT_TRUE(e.detail().starts_with("MATRIX: ")) << e.detail();
+  }
+  EXPECT_TRUE(testing::row_is_blank(screen(), 11)) << "the loading box is removed";
+  EXPECT_FALSE(dir.exists("MATRIX")) << "nothing is written";
+
+  dir.write("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+  try {
+    start_larder(h.con, session);
+    FAIL() << "loaded a slot above 98";
+  } catch (const ErrorCondition& e) {
+    EXPECT_EQ(e.number(), error::subscript_out_of_range);
+    EXPECT_EQ(e.detail(), "MATRIX, record 3: slot number 120 is not 1 to 98");
+  }
+  EXPECT_EQ(dir.read("MATRIX"), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+}
+
+// Runs the scripted keys from start-up until the script runs dry, leaving the screen as
+// the user sees it at that wait.
+#define RUN_UNTIL_DRY()                                                      \
+  do {                                                                       \
+    start_larder(h.con, session);                                            \
+    EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);     \
+  } while (false)
+
+TEST_F(LarderMenusTest, DatabaseMenuIsDrawnOverTheGridWithTheCursorAboveTheActiveColumn) {
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right, 2);
+  h.terminal.type("\\");
+  RUN_UNTIL_DRY();
+  EXPECT_ROW(screen(), 2, 24, std::string(57, ' '));
+  EXPECT_ROW(screen(), 10, 24, "║ MENU FOR INGREDIENT DATABASE ║");
+  EXPECT_ROW(screen(), 15, 17, "│ (1) REPLACE DATABASE WITH CURRENT DATABASE │");
+  EXPECT_ROW(screen(), 19, 17, "│ (5) RETURN TO INGREDIENTS MENU             │");
+  EXPECT_ROW(screen(), 20, 48, " Choose Option ");
+  EXPECT_COLOURS(screen(), 20, 48, 15, 15, 4);
+  EXPECT_ROW(screen(), 8, 31, "OATS") << "the grid stays under the menu";
+  EXPECT_TRUE(screen().cursor_visible());
+  EXPECT_EQ(screen().row(), 7);
+  EXPECT_EQ(screen().column(), 33);
+}
+
+TEST_F(LarderMenusTest, LaterMenusComeOnAClearedScreenWithoutTheTitle) {
+  h.terminal.type("1\\5");
+  RUN_UNTIL_DRY();
+  EXPECT_TRUE(testing::row_is_blank(screen(), 2));
+  EXPECT_ROW(screen(), 11, 30, "║ INGREDIENTS MENU ║");
+  h.terminal.type("27");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_TRUE(testing::row_is_blank(screen(), 2));
+  EXPECT_ROW(screen(), 11, 30, "║ INGREDIENTS MENU ║");
+}
+
+TEST_F(LarderMenusTest, DatabaseKeepsItsPageUntilTheSelectionMenuIsShown) {
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right, 14);  // page 3
+  h.terminal.type("\\4");
+  RUN_UNTIL_DRY();
+  EXPECT_EQ(session.grid.page, 3);
+  EXPECT_ROW(screen(), 8, 11, " 15");
+  EXPECT_EQ(session.grid.cursor_column, 10);
+  h.terminal.type("1");  // the ingredients menu again (a new run of it), then the database
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_EQ(session.grid.page, 3);
+  h.terminal.type("\\5271");  // database menu 5, selection menu and back, the database again
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_EQ(session.grid.page, 1);
+  EXPECT_ROW(screen(), 8, 11, "MAIZE");
+}
+
+TEST_F(LarderMenusTest, SaveAsksBeforeOverwritingTheFile) {
+  h.terminal.type("1\\1");
+  RUN_UNTIL_DRY();
+  EXPECT_ROW(screen(), 12, 13, "ARE YOU SURE YOU WISH TO OVERWRITE THE EXISTING FILE ");
+  EXPECT_COLOURS(screen(), 12, 13, 53, 15, 1);
+  EXPECT_ROW(screen(), 14, 30, " TYPE 'Y(es)' or 'N(o)' ");
+  EXPECT_COLOURS(screen(), 14, 30, 24, 15, 4);
+  EXPECT_EQ(h.terminal.beeps(), 1);
+}
+
+TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
+  const std::string before = dir.read("MATRIX");
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right);
+  h.terminal.type("0\r\\1xn\\53");  // FW cost of HAY set to 0; x is ignored; no
+  run_to_hub();
+  EXPECT_EQ(dir.read("MATRIX"), before);
+
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right);
+  h.terminal.type("0\r\\1Y");
+  RUN_UNTIL_DRY();
+  EXPECT_TRUE(h.terminal.showed(12, 22, "║ SAVING FILE ON DISK - PLEASE WAIT ║"));
+  EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║") << "the grid again after the save";
+  const std::string after = dir.read("MATRIX");
+  EXPECT_EQ(after, matrix_bytes(session.database));
+  EXPECT_NE(before.find("\r\n1,2,102\r\n"), std::string::npos);
+  EXPECT_EQ(after.find("\r\n1,2,"), std::string::npos) << "the 0 value lost its record";
+}
+
+TEST_F(LarderMenusTest, SaveRightAfterStartWritesTheSameBytes) {
+  const std::string before = dir.read("MATRIX");
+  h.terminal.type("1\\1y");
+  RUN_UNTIL_DRY();
+  EXPECT_EQ(dir.read("MATRIX"), before);
+}
+
+TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid) {
+  std::filesystem::remove("MATRIX");
+  std::filesystem::create_directory("MATRIX");
+  dir.write("MATRIX/keep", "previous");
+  IngredientDatabase db = sample_database();
+  for (int pass = 1; pass <= 2; ++pass) {
+    testing::Harness run;
+    LarderSession started;
+    started.database = db;
+    run.terminal.type(pass == 1 ? "1\\1Y" : "1\\1Y ");
+    EXPECT_THROW(run_ingredients_menu(run.con, started), ScriptExhausted);
+    if (pass == 1) {
+      EXPECT_ROW(run.con.screen(), 12, 1, "Cannot save MATRIX: ");
+      EXPECT_NE(run.con.screen().row_text(12).find_first_not_of(' ', 20), std::string::npos)
+          << "with its reason";
+      EXPECT_EQ(run.terminal.beeps(), 3);  // the question's beep and two for the failure
+    } else {
+      EXPECT_ROW(run.con.screen(), 2, 1, "║ INGREDIENT DATABASE ║");
+    }
+  }
+  EXPECT_EQ(dir.read("MATRIX/keep"), "previous");
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename(), "MATRIX") << "no temporary file is left";
+  }
+}
+
+TEST_F(LarderMenusTest, InsertMovesTheColumnWithItsMarkAndShowsPleaseWait) {
+  start_larder(h.con, session);
+  session.database.set_marked(5, true);
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right, 4);  // SOYA, slot 5
+  h.terminal.type("\\2");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_TRUE(h.terminal.showed(22, 32, " PLEASE WAIT "));
+  EXPECT_EQ(session.database.name(5), " 5");
+  EXPECT_FALSE(session.database.marked(5));
+  EXPECT_EQ(session.database.name(6), "SOYA");
+  EXPECT_TRUE(session.database.marked(6));
+  EXPECT_EQ(session.database.name(7), "UREA");
+  EXPECT_ROW(screen(), 8, 51, " 5        SOYA");
+}
+
+TEST_F(LarderMenusTest, InsertWhileSlot98IsInUseBeepsAndMovesNothing) {
+  IngredientDatabase db = sample_database();
+  db.set_name(98, "LAST");
+  dir.write("MATRIX", matrix_bytes(db));
+  h.terminal.type("1\\2");
+  RUN_UNTIL_DRY();
+  EXPECT_EQ(h.terminal.beeps(), 1);
+  EXPECT_EQ(session.database.name(1), "MAIZE");
+  EXPECT_EQ(session.database.name(98), "LAST");
+  EXPECT_NE(screen().row_text(22).find("SLOT 98 IS IN USE - DELETE A COLUMN FIRST"), std::string::npos);
+  EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║");
+}
+
+TEST_F(LarderMenusTest, DeleteAsksAndRemovesTheActiveColumnOnYes) {
+  start_larder(h.con, session);
+  session.database.set_marked(3, true);
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right);  // HAY, slot 2
+  h.terminal.type("\\3");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_ROW(screen(), 22, 17, "ARE YOU SURE YOU WANT TO DELETE THIS COLUMN ?");
+  EXPECT_COLOURS(screen(), 22, 17, 45, 15, 1);
+  h.terminal.type("xn");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_EQ(session.database.name(2), "HAY");
+
+  h.terminal.type("1");
+  h.terminal.press(KeyCode::right);
+  h.terminal.type("\\3Y");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_TRUE(h.terminal.showed(22, 31, "  PLEASE WAIT  "));
+  EXPECT_EQ(session.database.name(2), "OATS");
+  EXPECT_TRUE(session.database.marked(2)) << "the mark stays with OATS";
+  EXPECT_EQ(session.database.name(98), "98");
+  EXPECT_ROW(screen(), 8, 21, "OATS");
+}
+
+TEST_F(LarderMenusTest, ReturnToMainMenuHandsOverWithoutSaving) {
+  h.terminal.type("1");
+  h.terminal.type("7\r\\53");
+  run_to_hub();
+  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(sample_database()));
+}
+
+}  // namespace
+}  // namespace mixmate::larder
