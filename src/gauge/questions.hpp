@@ -1,0 +1,32 @@
+// The dialogue's questions one by one: each draws its question screen, reads and checks its
+// answer, and records it (and the description lines it completes) in the answers.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "gauge/dialogue.hpp"
+
+namespace mixmate::gauge {
+
+// Choice questions.
+void ask_breed_size(Console& con, Answers& a);
+void ask_roughage(Console& con, Answers& a);
+void ask_sex(Console& con, Answers& a);
+int ask_parity(Console& con, Answers& a);  // 1 first calf, 2 later calf
+
+// Yes/no questions: true for yes.
+bool ask_pregnant(Console& con, const Answers& a);
+bool ask_lactating(Console& con, const Answers& a);
+
+// Typed numbers, asked again until acceptable.
+void ask_weight(Console& con, Answers& a);
+void ask_weight_change(Console& con, Answers& a);
+void ask_days_pregnant(Console& con, Answers& a);
+void ask_milk_yield(Console& con, Answers& a);
+void ask_milk_fat(Console& con, Answers& a);
+// A diet limit: question, then the hint with the answer after it; 0 gives `preset`.
+float ask_limit(Console& con, const DescriptionLines& lines, std::string_view question,
+                std::string_view hint, float preset);
+
+}  // namespace mixmate::gauge

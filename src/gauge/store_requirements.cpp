@@ -1,0 +1,69 @@
+// The file-name prompt of the report and the writing of the requirement file; a failed
+// write says why on row 24 and asks for the name again, so the requirements are kept.
+#include "gauge/store_requirements.hpp"
+
+#include "console/error_condition.hpp"
+#include "console/files.hpp"
+#include "gauge/requirement_file.hpp"
+
+namespace mixmate::gauge {
+
+namespace {
+
+constexpr int kAnswerRow = 23;
+constexpr int kAnswerColumn = 40;
+constexpr int kMessageRow = 24;
+constexpr int kMessageColumn = 10;
+
+// The system's reason without the file name the detail starts with.
+std::string reason_for(const ErrorCondition& failure, const std::string& name) {
+  std::string reason = failure.detail();
+  const std::string prefix = name + ": ";
+  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+  return reason.empty() ? std::string(error_description(failure.number())) : reason;
+}
+
+void blank_to_end_of_row(Console& con, int row, int column) {
+  con.write_at(row, column, Pair::normal, std::string(static_cast<size_t>(81 - column), ' '));
+}
+
+std::string ask_file_name(Console& con) {
+  con.write_at(22, 10, Pair::label, " Name the file in which to store these requirements ");
+  con.colours(Pair::normal);
+  blank_to_end_of_row(con, kAnswerRow, kAnswerColumn);
+  con.locate(kAnswerRow, kAnswerColumn);
+  return requirement_file_name(con.input_text("", Prompt::alone));
+}
+
+}  // namespace
+
+std::optional<std::string> write_requirement_file(const std::string& name,
+                                                  const RequirementSet& set) {
+  try {
+    write_file(name, requirement_file_bytes(set));
+    return std::nullopt;
+  } catch (const ErrorCondition& failure) {
+    return reason_for(failure, name);
+  }
+}
+
+std::string store_requirements(Console& con, const RequirementSet& set) {
+  for (;;) {
+    const std::string name = ask_file_name(con);
+    const std::optional<std::string> failure = write_requirement_file(name, set);
+    if (!failure) {
+      say_on_message_row(con, "");
+      return name;
+    }
+    say_on_message_row(con, "Cannot write " + name + ": " + *failure);
+  }
+}
+
+void say_on_message_row(Console& con, std::string_view text) {
+  blank_to_end_of_row(con, kMessageRow, 1);
+  const size_t room = static_cast<size_t>(Screen::kColumns - kMessageColumn + 1);
+  con.write_at(kMessageRow, kMessageColumn, Pair::highlight, text.substr(0, room));
+  con.colours(Pair::normal);
+}
+
+}  // namespace mixmate::gauge

@@ -1,0 +1,132 @@
+// The whole program on a key script: from the breed question to the file, the printout and
+// the hand-over to hub, and a description without a requirement that starts again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "datafile/item_reader.hpp"
+#include "gauge/gauge.hpp"
+#include "gauge_harness.hpp"
+#include "shell/hand_over.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
+
+namespace mixmate::gauge {
+namespace {
+
+using ::mixmate::testing::ScratchDir;
+using testing::GaugeHarness;
+
+// Medium male of 200 kg gaining 1 kg/day, default fat and fibre.
+constexpr std::string_view kGrowingBull = "213200\r1\r\r\r";
+
+std::string handed_over_to(GaugeHarness& h) {
+  try {
+    run(h.con);
+  } catch (const HandOver& over) {
+    return over.target;
+  }
+  return "(no hand-over)";
+}
+
+TEST(GaugeRunTest, ReportShowsTheComputedRequirements) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type(kGrowingBull);
+  EXPECT_THROW(run(h.con), ScriptExhausted);
+  const Screen& s = h.screen();
+  EXPECT_ROW(s, 1, 10, "Dietary requirements for a bull weighing 200 kg");
+  EXPECT_ROW(s, 2, 10, "gaining 1 kg/day.  ");
+  EXPECT_ROW(s, 4, 10, "Roughage is to be fed coarse.");
+  EXPECT_ROW(s, 8, 10, "Fat (maximum value)             50.00");
+  EXPECT_ROW(s, 9, 10, "ME                              10.67              54.86");
+  EXPECT_ROW(s, 10, 10, "Crude Prot                     105.66");
+  EXPECT_ROW(s, 16, 10, "Fibre (minimum value)          150.00");
+  EXPECT_ROW(s, 19, 10, "This assumes a dry matter intake of   5.14 kg/day");
+  EXPECT_ROW(s, 22, 10, " Name the file in which to store these requirements ");
+}
+
+TEST(GaugeRunTest, StoresTheFileAndHandsOverToHub) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type(kGrowingBull);
+  h.type("herd\rn");
+  EXPECT_EQ("hub", handed_over_to(h));
+  EXPECT_EQ("", h.paper.text());
+  ItemReader reader(dir.read("herd.req"));
+  EXPECT_FLOAT_EQ(50, reader.number());
+  EXPECT_NEAR(10.67f, reader.number(), 0.005f);
+  EXPECT_NEAR(105.66f, reader.number(), 0.005f);
+  for (int item = 4; item <= 8; ++item) reader.number();
+  EXPECT_FLOAT_EQ(150, reader.number());
+  EXPECT_NEAR(5.14f, reader.number(), 0.005f);
+  EXPECT_EQ("Dietary requirements for a bull weighing 200 kg", reader.text());
+  EXPECT_EQ("gaining 1 kg/day.  ", reader.text());
+  EXPECT_EQ("", reader.text());
+  EXPECT_EQ("Roughage is to be fed coarse.", reader.text());
+  EXPECT_TRUE(reader.at_end());
+}
+
+TEST(GaugeRunTest, UndegradableProteinOfZeroIsStoredAs0) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type("211300\r.5\r\r\r\rn");
+  EXPECT_EQ("hub", handed_over_to(h));
+  const std::string bytes = dir.read("REQ.req");
+  size_t fifth = 0;
+  for (int record = 1; record < 5; ++record) fifth = bytes.find("\r\n", fifth) + 2;
+  EXPECT_EQ("0\r\n", bytes.substr(fifth, 3));
+}
+
+TEST(GaugeRunTest, PrintoutQuotesTheFileName) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type(kGrowingBull);
+  h.type("\ry");
+  EXPECT_EQ("hub", handed_over_to(h));
+  EXPECT_NE(std::string::npos,
+            h.paper.text().find("These requirements have been stored in a file called REQ.req\n"));
+  EXPECT_TRUE(dir.exists("REQ.req"));
+}
+
+TEST(GaugeRunTest, DescriptionWithoutARequirementStartsTheDialogueAgain) {
+  const std::string cases[] = {
+      "213060\r2.5\r",    // a 60 kg calf gaining 2.5 kg/day: no logarithm
+      "112950\r1.5\rnn",  // a 950 kg large cow gaining 1.5 kg/day: never settles
+      "213800\r0\r",      // an 800 kg bull: no intake
+  };
+  for (const std::string& description : cases) {
+    SCOPED_TRACE(description);
+    ScratchDir dir;
+    GaugeHarness h;
+    h.type(description);
+    EXPECT_THROW(run(h.con), ScriptExhausted);
+    EXPECT_ROW(h.screen(), 14, 10, "No requirement can be computed for this description");
+    EXPECT_ROW(h.screen(), 23, 40, " Press any key to continue ");
+    EXPECT_COLOURS(h.screen(), 23, 40, 27, 15, 4);
+
+    GaugeHarness again;
+    again.type(description + " ");
+    EXPECT_THROW(run(again.con), ScriptExhausted);
+    EXPECT_ROW(again.screen(), 14, 10, " What is the size of the breed ?");
+    EXPECT_TRUE(::mixmate::testing::row_is_blank(again.screen(), 5));
+    EXPECT_EQ(0, std::distance(std::filesystem::directory_iterator(dir.path()),
+                               std::filesystem::directory_iterator()));
+  }
+}
+
+TEST(GaugeRunTest, AfterARefusedDescriptionTheNextOneIsComputedAfresh) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type("213060\r2.5\r ");
+  h.type(kGrowingBull);
+  h.type("bull\rn");
+  EXPECT_EQ("hub", handed_over_to(h));
+  ItemReader reader(dir.read("bull.req"));
+  reader.number();
+  EXPECT_NEAR(10.67f, reader.number(), 0.005f);
+}
+
+}  // namespace
+}  // namespace mixmate::gauge

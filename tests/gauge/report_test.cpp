@@ -1,0 +1,219 @@
+// The report screen's rows and colours, the file-name prompt with its failures, and the
+// printout with its failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gauge/printout.hpp"
+#include "gauge/report_screen.hpp"
+#include "gauge/store_requirements.hpp"
+#include "gauge_harness.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
+
+namespace mixmate::gauge {
+namespace {
+
+using ::mixmate::testing::row_is_blank;
+using ::mixmate::testing::ScratchDir;
+using testing::GaugeHarness;
+
+RequirementSet sample_set() {
+  return {{50, 10.5f, 100, 80, 20, 4.5f, 2.25f, 0.75f, 150},
+          4,
+          {"Dietary requirements for a steer weighing 300 kg", "gaining .5 kg/day.  ", "",
+           "Roughage is to be fed fine."}};
+}
+
+TEST(ReportScreenTest, RowsStandAtTheirPlaces) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  const Screen& s = h.screen();
+  EXPECT_GOLDEN(s, "gauge_report");
+  EXPECT_ROW(s, 1, 10, "Dietary requirements for a steer weighing 300 kg");
+  EXPECT_ROW(s, 2, 10, "gaining .5 kg/day.  ");
+  EXPECT_TRUE(row_is_blank(s, 3));
+  EXPECT_ROW(s, 4, 10, "Roughage is to be fed fine.");
+  EXPECT_TRUE(row_is_blank(s, 5));
+  EXPECT_ROW(s, 6, 35, "In 1 kg dry matter    In whole diet");
+  EXPECT_COLOURS(s, 6, 35, 35, 15, 1);
+  EXPECT_TRUE(row_is_blank(s, 7));
+  EXPECT_ROW(s, 8, 1, "         Fat (maximum value)             50.00             200.00");
+  EXPECT_ROW(s, 9, 10, "ME                       ");
+  EXPECT_ROW(s, 9, 40, "  10.50              42.00");
+  EXPECT_ROW(s, 15, 40, "   0.75               3.00");
+  EXPECT_ROW(s, 16, 10, "Fibre (minimum value)          150.00             600.00");
+  EXPECT_COLOURS(s, 16, 10, 25, 15, 1);
+  EXPECT_COLOURS(s, 16, 40, 26, 11, 1);
+  EXPECT_TRUE(row_is_blank(s, 17));
+  EXPECT_TRUE(row_is_blank(s, 18));
+  EXPECT_ROW(s, 19, 10, "This assumes a dry matter intake of   4.00 kg/day");
+  EXPECT_TRUE(row_is_blank(s, 20));
+}
+
+TEST(ReportScreenTest, EmptyLineBIsSkippedAndEmptyLineCLeavesABlankRow) {
+  GaugeHarness h;
+  RequirementSet set = sample_set();
+  set.animal_description = {"Dietary requirements for a steer weighing 300 kg.", "", "",
+                            "Roughage is to be fed fine."};
+  draw_report(h.con, set);
+  EXPECT_ROW(h.screen(), 1, 10, "Dietary requirements for a steer weighing 300 kg.");
+  EXPECT_TRUE(row_is_blank(h.screen(), 2));
+  EXPECT_ROW(h.screen(), 3, 10, "Roughage is to be fed fine.");
+  EXPECT_ROW(h.screen(), 6, 35, "In 1 kg dry matter    In whole diet");
+}
+
+TEST(ReportScreenTest, ValuesTooWideForTheirFieldsShowAPercentSign) {
+  GaugeHarness h;
+  RequirementSet set = sample_set();
+  set.items[fibre_minimum] = 5000;  // 20000 in the whole diet
+  set.items[fat_maximum] = 12345;
+  draw_report(h.con, set);
+  EXPECT_ROW(h.screen(), 16, 40, "5000.00            %20000.00");
+  EXPECT_ROW(h.screen(), 8, 40, "%12345.00            %49380.00");
+}
+
+TEST(StoreRequirementsTest, FilePromptSitsUnderTheReport) {
+  ScratchDir dir;
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
+  EXPECT_ROW(h.screen(), 22, 10, " Name the file in which to store these requirements ");
+  EXPECT_COLOURS(h.screen(), 22, 10, 52, 15, 4);
+  EXPECT_EQ(23, h.screen().row());
+  EXPECT_EQ(40, h.screen().column());
+}
+
+TEST(StoreRequirementsTest, NamesGetTheRequirementExtension) {
+  struct NameCase {
+    std::string typed;
+    std::string stored;
+  };
+  const NameCase cases[] = {{"", "REQ.req"},        {"herd", "herd.req"},
+                            {"HERD.REQ", "HERD.REQ"}, {"dry.Req", "dry.Req"},
+                            {"x.ngr", "x.ngr.req"},  {"  lot 4  ", "lot 4.req"}};
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScratchDir dir;
+    GaugeHarness h;
+    h.type(c.typed + "\r");
+    EXPECT_EQ(c.stored, store_requirements(h.con, sample_set()));
+    EXPECT_TRUE(dir.exists(c.stored));
+  }
+}
+
+TEST(StoreRequirementsTest, WritingTwiceUnderOneNameReplacesTheFile) {
+  ScratchDir dir;
+  dir.write("herd.req", "old contents that are longer than the new file would be ...........");
+  GaugeHarness h;
+  h.type("HERD\r");
+  RequirementSet set = sample_set();
+  EXPECT_EQ("HERD.req", store_requirements(h.con, set));
+  const std::string first = dir.read("herd.req");
+  EXPECT_EQ('5', first[0]);
+  set.items[fat_maximum] = 60;
+  h.type("herd\r");
+  store_requirements(h.con, set);
+  EXPECT_EQ("60\r\n", dir.read("herd.req").substr(0, 4));
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator()));
+}
+
+TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.path() / "busy.req");
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  h.type("busy\r");
+  EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write busy.req: Is a directory");
+  EXPECT_EQ(23, h.screen().row());
+  EXPECT_EQ(40, h.screen().column());
+  EXPECT_TRUE(::mixmate::testing::row_has(h.screen(), 23, 40, std::string(41, ' ')));
+  EXPECT_ROW(h.screen(), 16, 10, "Fibre (minimum value)");
+
+  GaugeHarness retry;
+  retry.type("sub/dir\rgood\r");
+  EXPECT_EQ("good.req", store_requirements(retry.con, sample_set()));
+  EXPECT_TRUE(dir.exists("good.req"));
+  EXPECT_FALSE(dir.exists("sub"));
+  EXPECT_TRUE(row_is_blank(retry.screen(), 24));
+}
+
+TEST(StoreRequirementsTest, NameWithAPathIsRefused) {
+  ScratchDir dir;
+  GaugeHarness h;
+  h.type("../up\r");
+  EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write ../up.req: ");
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "up.req"));
+}
+
+constexpr std::string_view kSamplePrintout =
+    "              Dietary requirements for a steer weighing 300 kg\n"
+    "              gaining .5 kg/day.  \n"
+    "\n"
+    "              Roughage is to be fed fine.\n"
+    "\n"
+    "                                  In 1 kg dry matter    In whole diet\n"
+    "         Fat (maximum value)             50.00             200.00\n"
+    "         ME                              10.50              42.00\n"
+    "         Crude Prot                     100.00             400.00\n"
+    "         RDP                             80.00             320.00\n"
+    "         UDP                             20.00              80.00\n"
+    "         Calcium                          4.50              18.00\n"
+    "         Phosphorus                       2.25               9.00\n"
+    "         Magnesium                        0.75               3.00\n"
+    "         Fibre (minimum value)          150.00             600.00\n"
+    "\n"
+    "         This assumes a dry matter intake of   4.00 kg/day\n"
+    "\n"
+    "         These requirements have been stored in a file called herd.req\n"
+    "\n"
+    "\n";
+
+TEST(PrintoutTest, PrintsTheReportWithTheFileName) {
+  GaugeHarness h;
+  print_requirements(h.printer, sample_set(), "herd.req");
+  EXPECT_EQ(kSamplePrintout, h.paper.text());
+  EXPECT_EQ(1, h.paper.jobs());
+}
+
+TEST(PrintoutTest, QuestionCoversTheFilePromptAndYesPrints) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  h.type("y");
+  offer_printout(h.con, sample_set(), "herd.req");
+  EXPECT_EQ(kSamplePrintout, h.paper.text());
+  EXPECT_ROW(h.screen(), 22, 10, " Do you want to print out these requirements ?                 ");
+  EXPECT_COLOURS(h.screen(), 22, 10, 63, 15, 1);
+  EXPECT_ROW(h.screen(), 23, 40, "Type Y(es) or N(o)");
+  EXPECT_COLOURS(h.screen(), 23, 40, 18, 15, 4);
+}
+
+TEST(PrintoutTest, NoPrintsNothing) {
+  GaugeHarness h;
+  h.type("N");
+  offer_printout(h.con, sample_set(), "herd.req");
+  EXPECT_EQ("", h.paper.text());
+  EXPECT_EQ(0, h.paper.jobs());
+}
+
+TEST(PrintoutTest, FailingPrinterSaysSoAndOffersThePrintoutAgain) {
+  GaugeHarness h;
+  h.paper.fail_with("Out of Paper");
+  h.type("y");
+  EXPECT_THROW(offer_printout(h.con, sample_set(), "herd.req"), ScriptExhausted);
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot print: Out of Paper");
+  EXPECT_ROW(h.screen(), 23, 40, "Type Y(es) or N(o)");
+
+  GaugeHarness later;
+  later.paper.fail_with("Out of Paper");
+  later.type("yn");
+  offer_printout(later.con, sample_set(), "herd.req");
+  EXPECT_EQ("", later.paper.text());
+}
+
+}  // namespace
+}  // namespace mixmate::gauge
