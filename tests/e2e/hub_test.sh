@@ -20,7 +20,8 @@ e2e_settle 0.5
 
 # no measurable processor use while waiting for a key
 pane_pid="$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')"
-hub_pid="$(pgrep -P "$pane_pid" -x hub || pgrep -x -n hub)"
+hub_pid="$(ps -o pid= --ppid "$pane_pid" | tr -d ' ' | head -1)"
+[ -n "$hub_pid" ] && [ "$(cat "/proc/$hub_pid/comm")" = hub ] || fail "cannot find the hub process under pane $pane_pid"
 ticks() { awk '{print $14 + $15}' "/proc/$hub_pid/stat"; }
 t0="$(ticks)"; sleep 2; t1="$(ticks)"
 [ $((t1 - t0)) -le 1 ] || fail "hub used $((t1 - t0)) ticks of processor time while waiting"

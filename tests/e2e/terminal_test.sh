@@ -25,7 +25,8 @@ for how in C-c TERM HUP; do
   if [ "$how" = C-c ]; then
     e2e_keys C-c
   else
-    pkill "-$how" -x hub
+    shell_pid="$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')"
+    pkill "-$how" -P "$shell_pid" -x hub  # only this test's hub
   fi
   e2e_wait_for "END"
   e2e_screen | grep -qF "icanon echo END" || fail "terminal not restored after $how"
