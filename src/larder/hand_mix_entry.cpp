@@ -58,6 +58,24 @@ void draw_entry_screen(Console& con, const ChosenSet& chosen, const FreshWeights
 
 bool is_backspace(const Key& key) { return key.is_char(keys::backspace) || key.is_char(127); }
 
+// Appends a digit or a point to the weight text; refused (a beep) when the entry area is
+// full or for a second point.
+void append_to_weight(Console& con, std::string& text, char ch) {
+  const bool second_point = ch == '.' && text.find('.') != std::string::npos;
+  if (static_cast<int>(text.size()) == kEntryWidth || second_point) return con.beep();
+  text.push_back(ch);
+  con.print(std::string(1, ch));
+}
+
+// Removes the last character of the weight text; the first one stays (a beep).
+void rub_out_weight(Console& con, const WeightCursor& at, std::string& text) {
+  if (text.size() == 1) return con.beep();
+  text.pop_back();
+  const int column = at.column + static_cast<int>(text.size());
+  con.write_at(at.row, column, Pair::highlight, " ");
+  con.locate(at.row, column);
+}
+
 // Reads a weight whose first character is `first` and shows it with its picture.
 float read_weight(Console& con, const WeightCursor& at, char first) {
   con.write_at(at.row, at.column, Pair::normal, std::string(kEntryWidth, ' '));
@@ -65,23 +83,8 @@ float read_weight(Console& con, const WeightCursor& at, char first) {
   std::string text(1, first);
   con.write_at(at.row, at.column, Pair::highlight, text);
   for (Key key = con.read_key(); !key.is_char(keys::enter); key = con.read_key()) {
-    const bool point = text.find('.') != std::string::npos;
-    if (key.is_digit() || key.is_char('.')) {
-      if (static_cast<int>(text.size()) == kEntryWidth || (key.is_char('.') && point)) {
-        con.beep();
-        continue;
-      }
-      text.push_back(key.ch);
-      con.print(std::string(1, key.ch));
-    } else if (is_backspace(key)) {
-      if (text.size() == 1) {
-        con.beep();
-        continue;
-      }
-      text.pop_back();
-      con.write_at(at.row, at.column + static_cast<int>(text.size()), Pair::highlight, " ");
-      con.locate(at.row, at.column + static_cast<int>(text.size()));
-    }
+    if (key.is_digit() || key.is_char('.')) append_to_weight(con, text, key.ch);
+    if (is_backspace(key)) rub_out_weight(con, at, text);
   }
   float weight = 0;
   if (!parse_number(text, weight)) weight = 0;  // a lone "." reads as 0
