@@ -3,6 +3,7 @@
 #include "larder/chosen_file.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "console/error_condition.hpp"
 #include "console/number_forms.hpp"
@@ -29,10 +30,11 @@ void write_component(RecordWriter& out, const ChosenSet& chosen, int c) {
   }
 }
 
-int read_count(ItemReader& in) {
+// A header number: a whole number from 0 to 30 (the ingredients, or the restrictions among them).
+int read_count(ItemReader& in, std::string_view what) {
   const float count = in.number();
   if (count < 0 || count > kChosenCapacity || count != std::floor(count))
-    throw NotAnIngredientFile("it holds" + embedded_form(count) + " ingredients, at most 30 fit");
+    throw NotAnIngredientFile("its header gives" + embedded_form(count) + " " + std::string(what) + ", 0 to 30 fit");
   return static_cast<int>(count);
 }
 
@@ -50,9 +52,9 @@ void read_component(ItemReader& in, ChosenSet& chosen, int c) {
 
 ChosenSet read_items(ItemReader& in) {
   ChosenSet chosen;
-  chosen.ingredient_count = read_count(in);
-  chosen.max_restriction_count = static_cast<int>(in.number());
-  chosen.min_restriction_count = static_cast<int>(in.number());
+  chosen.ingredient_count = read_count(in, "ingredients");
+  chosen.max_restriction_count = read_count(in, "maximum restrictions");
+  chosen.min_restriction_count = read_count(in, "minimum restrictions");
   for (int i = 1; i <= chosen.ingredient_count; ++i) read_position(in, chosen.at(i));
   read_component(in, chosen, component::fat);
   for (int c : kNutrientGroups) read_component(in, chosen, c);

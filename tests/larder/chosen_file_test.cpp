@@ -93,6 +93,8 @@ TEST(ChosenFileTest, DamagedFilesAreRefused) {
       {"count above 30", "31,0,0\r\n\x1a"},
       {"negative count", "-1,0,0\r\n\x1a"},
       {"count not whole", "1.5,0,0\r\n\x1a"},
+      {"restriction count out of range", "0,1E+30,0\r\n\x1a"},
+      {"restriction count negative", "0,0,-2\r\n\x1a"},
       {"empty file", ""},
       {"shorter than the header says", full.substr(0, full.size() - 10) + "\x1a"},
       {"letters where a number belongs", "1,0,0\r\n\"OATS\",X,1,2\r\n\x1a"},
