@@ -2,15 +2,13 @@
 #include "larder/column_commands.hpp"
 
 #include "larder/database_columns.hpp"
+#include "larder/grid_parts.hpp"
 
 namespace mixmate::larder {
 
-namespace {
-constexpr int kDatabaseColumnsPerPage = 7;
-}
-
 int active_slot(const LarderSession& session) {
-  return (session.grid.page - 1) * kDatabaseColumnsPerPage + session.grid.cursor_column / 10;
+  const int per_page = grid_shape(GridForm::database).per_page;
+  return (session.grid.page - 1) * per_page + session.grid.cursor_column / 10;
 }
 
 std::string insert_column(Console& con, LarderSession& session) {

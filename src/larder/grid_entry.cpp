@@ -50,6 +50,38 @@ bool takes_point(const std::string& text) {
   return text.find('.') == std::string::npos && typed_value(text) >= 1;
 }
 
+// One key of a value entry after the first; false when it ends the entry.
+bool value_key(GridEditor& g, std::string& text, const Key& key) {
+  if (key.is_char(keys::enter)) return false;
+  if (key.is_char(keys::backspace)) {
+    text.clear();
+    clear_area(g, Pair::highlight);
+  } else if (key.is_char('.') && !takes_point(text)) {
+    return true;
+  } else if ((key.is_digit() || key.is_char('.')) && text.size() < kValueCharacters) {
+    text += key.ch;
+  } else {
+    g.con.beep();
+  }
+  show_entry(g, Pair::highlight, text);
+  return true;
+}
+
+// One key of a name entry after the first; false when it ends the entry.
+bool name_key(GridEditor& g, std::string& text, const Key& key) {
+  if (key.is_char(keys::enter)) return false;
+  if (key.is_char(keys::backspace)) {
+    text.clear();
+    clear_area(g, Pair::normal);
+  } else if (text.empty() ? is_letter(key) : name_character(key) && text.size() < kNameCharacters) {
+    text += key.ch;
+  } else {
+    g.con.beep();
+  }
+  show_entry(g, Pair::normal, text);
+  return true;
+}
+
 void finish_value(GridEditor& g, const std::string& text) {
   const GridPlace& p = g.place();
   clear_area(g, Pair::normal);
@@ -76,20 +108,7 @@ void value_entry(GridEditor& g, const Key& first) {
   std::string text(1, first.ch);
   clear_area(g, Pair::highlight);
   show_entry(g, Pair::highlight, text);
-  for (;;) {
-    const Key key = g.keys.entry_key();
-    if (key.is_char(keys::enter)) break;
-    if (key.is_char(keys::backspace)) {
-      text.clear();
-      clear_area(g, Pair::highlight);
-    } else if (key.is_char('.') && !takes_point(text)) {
-      continue;
-    } else if ((key.is_digit() || key.is_char('.')) && text.size() < kValueCharacters) {
-      text += key.ch;
-    } else {
-      g.con.beep();
-    }
-    show_entry(g, Pair::highlight, text);
+  while (value_key(g, text, g.keys.entry_key())) {
   }
   finish_value(g, text);
 }
@@ -101,19 +120,7 @@ void name_entry(GridEditor& g, const Key& first) {
   }
   std::string text(1, first.ch);
   show_entry(g, Pair::normal, text);
-  for (;;) {
-    const Key key = g.keys.entry_key();
-    if (key.is_char(keys::enter)) break;
-    if (key.is_char(keys::backspace)) {
-      text.clear();
-      clear_area(g, Pair::normal);
-    } else if (text.empty() ? is_letter(key)
-                            : name_character(key) && text.size() < kNameCharacters) {
-      text += key.ch;
-    } else {
-      g.con.beep();
-    }
-    show_entry(g, Pair::normal, text);
+  while (name_key(g, text, g.keys.entry_key())) {
   }
   finish_name(g, std::move(text));
 }

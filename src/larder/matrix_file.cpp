@@ -36,7 +36,8 @@ std::string reader_fault(int number) {
 }
 
 // Name records up to the terminating one. A record with a third field on its line is a
-// value record: the terminating record is missing.
+// value record: the terminating record is missing. An empty name leaves the placeholder,
+// as a save writes no record for it.
 void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
   for (;;) {
     if (in.at_end()) {
@@ -51,8 +52,11 @@ void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
       refuse(error::input_past_end, record,
              "value records stand where name records belong (no terminating record 0,\"\")");
     }
+    if (name.find('"') != std::string::npos) {
+      refuse(error::type_mismatch, record, "a name holds a double quote, which the file cannot keep");
+    }
     if (name.size() > kStoredNameLength) name.resize(kStoredNameLength);
-    db.set_name(k, std::move(name));
+    if (!name.empty()) db.set_name(k, std::move(name));
   }
 }
 

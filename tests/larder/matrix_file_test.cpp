@@ -65,6 +65,15 @@ TEST(MatrixFileTest, SavedDatabaseLoadsBackToTheSameBytes) {
   EXPECT_EQ(loaded.name(2), " 2") << "placeholders keep their leading blank";
 }
 
+TEST(MatrixFileTest, EmptyNameInTheFileLeavesThePlaceholderThatASaveWouldGiveBack) {
+  IngredientDatabase db;
+  read_matrix("5,\"\"\r\n0,\"\"\r\n1,5,20\r\n\x1A", db);
+  EXPECT_EQ(db.name(5), " 5");
+  IngredientDatabase again;
+  read_matrix(matrix_bytes(db), again);
+  EXPECT_EQ(matrix_bytes(again), matrix_bytes(db));
+}
+
 TEST(MatrixFileTest, LoadKeepsTheMarksOfTheSession) {
   IngredientDatabase db;
   db.set_marked(3, true);
@@ -99,6 +108,8 @@ TEST(MatrixFileTest, RefusesFilesThatDoNotLoadNamingRecordAndFault) {
       {"file ends inside a record", "0,\"\"\r\n1,1\r\n\x1A", error::input_past_end,
        "MATRIX, record 2: the file ends inside a record"},
       {"empty file", "", error::input_past_end, "MATRIX, record 1: the file ends before"},
+      {"double quote in a name", "1,HA\"Y\r\n0,\"\"\r\n\x1A", error::type_mismatch,
+       "MATRIX, record 1: a name holds a double quote"},
   };
   for (const Case& c : cases) {
     IngredientDatabase db;
