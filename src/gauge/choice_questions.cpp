@@ -17,12 +17,10 @@ constexpr std::array<ScreenText, 3> kBreedExamples{{
     {24, 1, Pair::title, " Small Breeds are those such as Jersey, Gurnsey and Mashona               "},
 }};
 
-constexpr int kNo = 78;
-
 bool ask_yes_no(Console& con, const Answers& a, const std::string& question) {
   draw_question_screen(con, a.lines);
   con.print(question);
-  return con.yes_no_second_form() != kNo;
+  return con.yes_no_second_form() != kAnswerNo;
 }
 
 }  // namespace

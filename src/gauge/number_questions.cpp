@@ -10,7 +10,6 @@ namespace mixmate::gauge {
 
 namespace {
 
-constexpr int kNo = 78;
 constexpr float kLongestPregnancy = 280;
 constexpr float kDefaultMilkFat = 36.8f;
 constexpr float kConfirmedYield = 50;
@@ -30,7 +29,7 @@ float ask_in_range(Console& con, const DescriptionLines& lines, std::string_view
 
 bool confirms_yield(Console& con, float yield) {
   say_on_question_row(con, "Do you really mean " + plain_form(yield) + " kg/day ?", Pair::highlight);
-  return con.yes_no_second_form() != kNo;
+  return con.yes_no_second_form() != kAnswerNo;
 }
 
 }  // namespace

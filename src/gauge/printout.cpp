@@ -2,14 +2,14 @@
 // the intake and the file name; and the print question under the report.
 #include "gauge/printout.hpp"
 
+#include "gauge/question_screen.hpp"
 #include "gauge/report_rows.hpp"
-#include "gauge/store_requirements.hpp"
+#include "gauge/report_screen.hpp"
 
 namespace mixmate::gauge {
 
 namespace {
 
-constexpr int kNo = 78;
 constexpr int kDescriptionColumn = 15;
 constexpr int kHeadingColumn = 35;
 
@@ -58,10 +58,10 @@ void print_requirements(Printer& printer, const RequirementSet& set, const std::
 
 void offer_printout(Console& con, const RequirementSet& set, const std::string& file_name) {
   for (;;) {
-    con.write_at(23, 40, Pair::normal, std::string(41, ' '));
+    blank_to_end_of_row(con, 23, 40);
     con.write_at(22, 10, Pair::highlight,
                  " Do you want to print out these requirements ?                 ");
-    if (con.yes_no_second_form() == kNo) return;
+    if (con.yes_no_second_form() == kAnswerNo) return;
     try {
       print_requirements(con.printer(), set, file_name);
       return;

@@ -2,6 +2,8 @@
 // items on rows 8 to 16 and the intake sentence on row 19.
 #include "gauge/report_screen.hpp"
 
+#include <string>
+
 #include "gauge/report_rows.hpp"
 
 namespace mixmate::gauge {
@@ -11,6 +13,7 @@ namespace {
 constexpr int kHeadingRow = 6;
 constexpr int kHeadingColumn = 35;
 constexpr int kFirstItemRow = 8;
+constexpr int kMessageRow = 24;
 
 void print_at_column(Console& con, std::string_view text) {
   con.tab(kLabelColumn);
@@ -48,6 +51,18 @@ void draw_report(Console& con, const RequirementSet& set) {
   con.line_break();
   con.line_break();
   print_at_column(con, intake_sentence(set.dm_intake));
+}
+
+void blank_to_end_of_row(Console& con, int row, int column) {
+  con.write_at(row, column, Pair::normal,
+               std::string(static_cast<size_t>(Screen::kColumns - column + 1), ' '));
+}
+
+void say_on_message_row(Console& con, std::string_view text) {
+  blank_to_end_of_row(con, kMessageRow, 1);
+  const size_t room = static_cast<size_t>(Screen::kColumns - kLabelColumn + 1);
+  con.write_at(kMessageRow, kLabelColumn, Pair::highlight, text.substr(0, room));
+  con.colours(Pair::normal);
 }
 
 }  // namespace mixmate::gauge

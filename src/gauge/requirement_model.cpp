@@ -17,11 +17,13 @@ struct Settled {
   int passes;
 };
 
+constexpr float kFirstMetabolisability = 0.5f;
+
 // q starts at 0.5 and moves halfway to ME / (20.5 DMI) until that lies within 0.01 of it;
 // the energy kept is the one computed with q, not with the new value.
-std::optional<Settled> settle_energy(const Description& d, float intake) {
-  float q = 0.5f;
-  float energy = metabolisable_energy(d, q);
+std::optional<Settled> settle_energy(const Description& d, float first_energy, float intake) {
+  float q = kFirstMetabolisability;
+  float energy = first_energy;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const float q_new = divide(energy, 20.5f * intake);
     if (q - 0.01f < q_new && q_new < q + 0.01f) return Settled{energy, q, pass};
@@ -52,9 +54,10 @@ NutrientNeeds per_kg_dry_matter(const Description& d, const Settled& settled, fl
 
 ModelResult compute_requirements(const Description& d) {
   try {
+    const float first_energy = metabolisable_energy(d, kFirstMetabolisability);
     const float intake = dry_matter_intake(d);
     if (!(intake > 0)) return NoRequirement::no_value;
-    const std::optional<Settled> settled = settle_energy(d, intake);
+    const std::optional<Settled> settled = settle_energy(d, first_energy, intake);
     if (!settled) return NoRequirement::not_settled;
     return per_kg_dry_matter(d, *settled, intake);
   } catch (const ErrorCondition&) {

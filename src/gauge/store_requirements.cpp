@@ -4,6 +4,7 @@
 
 #include "console/error_condition.hpp"
 #include "console/files.hpp"
+#include "gauge/report_screen.hpp"
 #include "gauge/requirement_file.hpp"
 
 namespace mixmate::gauge {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kAnswerRow = 23;
 constexpr int kAnswerColumn = 40;
-constexpr int kMessageRow = 24;
-constexpr int kMessageColumn = 10;
 
 // The system's reason without the file name the detail starts with.
 std::string reason_for(const ErrorCondition& failure, const std::string& name) {
@@ -21,10 +20,6 @@ std::string reason_for(const ErrorCondition& failure, const std::string& name) {
   const std::string prefix = name + ": ";
   if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
   return reason.empty() ? std::string(error_description(failure.number())) : reason;
-}
-
-void blank_to_end_of_row(Console& con, int row, int column) {
-  con.write_at(row, column, Pair::normal, std::string(static_cast<size_t>(81 - column), ' '));
 }
 
 std::string ask_file_name(Console& con) {
@@ -57,13 +52,6 @@ std::string store_requirements(Console& con, const RequirementSet& set) {
     }
     say_on_message_row(con, "Cannot write " + name + ": " + *failure);
   }
-}
-
-void say_on_message_row(Console& con, std::string_view text) {
-  blank_to_end_of_row(con, kMessageRow, 1);
-  const size_t room = static_cast<size_t>(Screen::kColumns - kMessageColumn + 1);
-  con.write_at(kMessageRow, kMessageColumn, Pair::highlight, text.substr(0, room));
-  con.colours(Pair::normal);
 }
 
 }  // namespace mixmate::gauge

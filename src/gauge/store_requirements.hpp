@@ -17,7 +17,4 @@ std::optional<std::string> write_requirement_file(const std::string& name,
 // Asks for the name until the file is written; returns the full name.
 std::string store_requirements(Console& con, const RequirementSet& set);
 
-// Blanks row 24 and writes `text` there without scrolling (empty: only blanks it).
-void say_on_message_row(Console& con, std::string_view text);
-
 }  // namespace mixmate::gauge
