@@ -1,4 +1,5 @@
-// The file-name entry of the Save and Load screens: a text field that Escape abandons.
+// The file-name entry of the Save and Load screens: a text field like the console's typed
+// entry that Escape abandons, so the user can go back to the menu without a name.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// The two screens of the hand-mix calculator, used by its start in hand_mix.cpp.
+// The two screens of the hand-mix calculator (weights entered, composition and costs shown),
+// run in turn by the calculator's start in hand_mix.cpp.
 #pragma once
 
 #include "console/console.hpp"

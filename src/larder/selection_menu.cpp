@@ -1,4 +1,5 @@
-// The selection menu: its title box and option box, and the dispatch of options 1 to 6.
+// The selection menu: its title box and option box, the grid page set back to 1 each time
+// it is shown, and the dispatch of options 1 to 6.
 #include "larder/selection_menu.hpp"
 
 #include "console/boxes.hpp"
