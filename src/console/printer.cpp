@@ -82,16 +82,28 @@ void CapturedPrinter::open() {
 }
 
 void Printer::begin() {
+  if (open_) abandon();
   line_.clear();
   column_ = 1;
   destination_.open();
   open_ = true;
 }
 
+void Printer::abandon() {
+  open_ = false;
+  line_.clear();
+  column_ = 1;
+  try {
+    destination_.close();
+  } catch (const PrinterFailure&) {
+    // the job has already failed; its close says nothing new
+  }
+}
+
 void Printer::end() {
   if (!open_) return;
-  open_ = false;
   if (!line_.empty()) flush_line();
+  open_ = false;
   destination_.close();
 }
 
@@ -114,7 +126,12 @@ void Printer::line_break() {
 }
 
 void Printer::flush_line() {
-  destination_.write(line_);
+  try {
+    destination_.write(line_);
+  } catch (const PrinterFailure&) {
+    abandon();  // a failed job is closed, so the next one starts afresh
+    throw;
+  }
   line_.clear();
   column_ = 1;
 }

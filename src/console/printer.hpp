@@ -47,7 +47,8 @@ class Printer {
  public:
   explicit Printer(PrinterDestination& destination) : destination_(destination) {}
 
-  // A job: begin() opens the destination, end() closes it. Lines go out as they end.
+  // A job: begin() opens the destination, end() closes it. Lines go out as they end. A job
+  // whose write fails is closed at once, so the caller only reports the failure.
   void begin();
   void end();
 
@@ -61,6 +62,7 @@ class Printer {
 
  private:
   void flush_line();
+  void abandon();
   PrinterDestination& destination_;
   std::string line_;
   int column_ = 1;

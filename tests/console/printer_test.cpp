@@ -77,3 +77,37 @@ TEST(PrinterDestinationTest, UnwritableFileFails) {
 
 }  // namespace
 }  // namespace mixmate
+
+namespace mixmate {
+namespace {
+
+// Fails every write after the first `good` ones; counts open and close calls.
+class FlakyDestination : public PrinterDestination {
+ public:
+  explicit FlakyDestination(int good) : good_(good) {}
+  void open() override { ++opens; }
+  void write(std::string_view) override {
+    if (good_-- <= 0) throw PrinterFailure("out of paper");
+  }
+  void close() override { ++closes; }
+  int opens = 0;
+  int closes = 0;
+
+ private:
+  int good_;
+};
+
+TEST(PrinterTest, AFailedJobIsClosedAndTheNextStartsAfresh) {
+  FlakyDestination flaky(1);
+  Printer printer(flaky);
+  printer.begin();
+  printer.print_line("one");
+  EXPECT_THROW(printer.print_line("two"), PrinterFailure);
+  EXPECT_EQ(flaky.closes, 1);
+  printer.begin();
+  EXPECT_EQ(flaky.opens, 2);
+  EXPECT_EQ(flaky.closes, 1);
+}
+
+}  // namespace
+}  // namespace mixmate
