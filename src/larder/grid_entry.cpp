@@ -11,9 +11,9 @@ namespace mixmate::larder {
 
 namespace {
 
-constexpr int kAreaWidth = 9;             // blanks cleared from the cursor column
-constexpr size_t kValueCharacters = 8;    // what fits in the area after the cursor column
-constexpr size_t kNameCharacters = 255;   // what the file reader takes back as one item
+constexpr int kAreaWidth = 9;            // blanks cleared from the cursor column
+constexpr size_t kValueCharacters = 8;   // what fits in the area after the cursor column
+constexpr size_t kNameCharacters = 255;  // what the file reader takes back as one item
 
 const std::string kBlankArea(kAreaWidth, ' ');
 

@@ -19,12 +19,9 @@ constexpr std::string_view kSecondInstruction =
 
 void draw_fixed_texts(GridEditor& g) {
   const ScreenText texts[] = {
-      {23, 1, Pair::title, kFirstLegend},
-      {24, 1, Pair::title, g.shape.second_legend},
-      {25, 1, Pair::title, kThirdLegend},
-      {1, 25, Pair::label, kFirstInstruction},
-      {2, 25, Pair::label, kSecondInstruction},
-      {3, 25, Pair::label, g.shape.third_instruction},
+      {23, 1, Pair::title, kFirstLegend},       {24, 1, Pair::title, g.shape.second_legend},
+      {25, 1, Pair::title, kThirdLegend},       {1, 25, Pair::label, kFirstInstruction},
+      {2, 25, Pair::label, kSecondInstruction}, {3, 25, Pair::label, g.shape.third_instruction},
   };
   draw_texts(g.con, texts);
   draw_box(g.con, 1, 1, g.shape.title_width, BoxStyle::double_line, Pair::title, {g.shape.title});
@@ -37,7 +34,8 @@ void draw_labels_and_names(GridEditor& g) {
   const int first = (g.place().page - 1) * g.shape.per_page;
   for (int j = 2; j <= g.shape.per_page + 1 && first + j - 1 <= g.shape.columns; ++j) {
     const int column = 10 * j - 9;
-    g.con.write_at(kNameRow, column, Pair::highlight, fit_to_row(cell_name(g, first + j - 1), column));
+    g.con.write_at(kNameRow, column, Pair::highlight,
+                   fit_to_row(cell_name(g, first + j - 1), column));
   }
 }
 

@@ -105,12 +105,24 @@ void far_jump(GridEditor& g) {
 
 void home_jump(GridEditor& g) {
   switch (next_extended(g).code) {
-    case KeyCode::up: to_row(g, kFirstComponentRow); break;
-    case KeyCode::down: to_row(g, kLastComponentRow); break;
-    case KeyCode::left: home_left(g); break;
-    case KeyCode::right: home_right(g); break;
-    case KeyCode::home: far_jump(g); break;
-    default: g.con.beep(); break;
+    case KeyCode::up:
+      to_row(g, kFirstComponentRow);
+      break;
+    case KeyCode::down:
+      to_row(g, kLastComponentRow);
+      break;
+    case KeyCode::left:
+      home_left(g);
+      break;
+    case KeyCode::right:
+      home_right(g);
+      break;
+    case KeyCode::home:
+      far_jump(g);
+      break;
+    default:
+      g.con.beep();
+      break;
   }
 }
 
@@ -118,11 +130,20 @@ void home_jump(GridEditor& g) {
 
 void move_arrow(GridEditor& g, KeyCode arrow) {
   switch (arrow) {
-    case KeyCode::up: move_up(g); break;
-    case KeyCode::down: move_down(g); break;
-    case KeyCode::left: move_left(g); break;
-    case KeyCode::right: move_right(g); break;
-    default: break;
+    case KeyCode::up:
+      move_up(g);
+      break;
+    case KeyCode::down:
+      move_down(g);
+      break;
+    case KeyCode::left:
+      move_left(g);
+      break;
+    case KeyCode::right:
+      move_right(g);
+      break;
+    default:
+      break;
   }
   show_cursor(g);
 }

@@ -18,8 +18,8 @@ inline constexpr int kLastComponentRow = 20;
 inline constexpr int kFirstCursorColumn = 10;
 
 struct GridShape {
-  int columns;        // ingredients in the table
-  int per_page;       // data columns on one page
+  int columns;   // ingredients in the table
+  int per_page;  // data columns on one page
   std::string_view title;
   int title_width;
   std::string_view third_instruction;

@@ -5,15 +5,19 @@ namespace mixmate::larder {
 
 namespace {
 
-constexpr GridShape kDatabaseShape{
-    kSlotCount, 7, "INGREDIENT DATABASE", 23,
-    " Press '\\' to exit to Ingredient Database Menu          ",
-    " Metabolisable Energy in MJ/kg Dry Weight      "};
+constexpr GridShape kDatabaseShape{kSlotCount,
+                                   7,
+                                   "INGREDIENT DATABASE",
+                                   23,
+                                   " Press '\\' to exit to Ingredient Database Menu          ",
+                                   " Metabolisable Energy in MJ/kg Dry Weight      "};
 
-constexpr GridShape kChosenShape{
-    kChosenCapacity, 6, "CHOSEN INGREDIENTS", 22,
-    " Press '\\' to exit to Menu for Selection of Ingredients ",
-    " Metabolisable Energy in Mj/kg Dry Weight      "};
+constexpr GridShape kChosenShape{kChosenCapacity,
+                                 6,
+                                 "CHOSEN INGREDIENTS",
+                                 22,
+                                 " Press '\\' to exit to Menu for Selection of Ingredients ",
+                                 " Metabolisable Energy in Mj/kg Dry Weight      "};
 
 }  // namespace
 

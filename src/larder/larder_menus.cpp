@@ -70,9 +70,14 @@ void run_ingredients_menu(Console& con, LarderSession& session) {
     }
     draw_ingredients_menu(con);
     switch (con.choice(3)) {
-      case 1: run_database(con, session); break;
-      case 2: run_selection_menu(con, session); break;
-      default: hand_over("hub");
+      case 1:
+        run_database(con, session);
+        break;
+      case 2:
+        run_selection_menu(con, session);
+        break;
+      default:
+        hand_over("hub");
     }
   }
 }
@@ -84,10 +89,17 @@ void run_database(Console& con, LarderSession& session) {
     notice.clear();
     draw_database_menu(con, session);
     switch (con.choice(5)) {
-      case 1: save_database(con, session.database); break;
-      case 2: notice = insert_column(con, session); break;
-      case 3: delete_column(con, session); break;
-      case 4: break;
+      case 1:
+        save_database(con, session.database);
+        break;
+      case 2:
+        notice = insert_column(con, session);
+        break;
+      case 3:
+        delete_column(con, session);
+        break;
+      case 4:
+        break;
       default:
         con.colours(Pair::normal);
         con.clear();

@@ -14,16 +14,16 @@ namespace mixmate::larder {
 namespace {
 
 [[noreturn]] void refuse(int number, int record, const std::string& fault) {
-  throw ErrorCondition(number, std::string(kMatrixName) + ", record " + std::to_string(record) +
-                                   ": " + fault);
+  throw ErrorCondition(
+      number, std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
 }
 
 // A whole number from 1 to `last`, or the fault named after `what`.
 int index_in_range(float x, int last, int record, const char* what) {
   if (x != std::floor(x) || x < 1 || x > static_cast<float>(last)) {
-    refuse(error::subscript_out_of_range, record,
-           std::string(what) + " number" + embedded_form(x) + " is not 1 to " +
-               std::to_string(last));
+    refuse(
+        error::subscript_out_of_range, record,
+        std::string(what) + " number" + embedded_form(x) + " is not 1 to " + std::to_string(last));
   }
   return static_cast<int>(x);
 }
@@ -41,7 +41,8 @@ std::string reader_fault(int number) {
 void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
   for (;;) {
     if (in.at_end()) {
-      refuse(error::input_past_end, in.line(), "the file ends before the terminating record 0,\"\"");
+      refuse(error::input_past_end, in.line(),
+             "the file ends before the terminating record 0,\"\"");
     }
     record = in.line();
     const float index = in.number();
@@ -53,7 +54,8 @@ void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
              "value records stand where name records belong (no terminating record 0,\"\")");
     }
     if (name.find('"') != std::string::npos) {
-      refuse(error::type_mismatch, record, "a name holds a double quote, which the file cannot keep");
+      refuse(error::type_mismatch, record,
+             "a name holds a double quote, which the file cannot keep");
     }
     if (name.size() > kStoredNameLength) name.resize(kStoredNameLength);
     if (!name.empty()) db.set_name(k, std::move(name));

@@ -76,8 +76,8 @@ void load_database(Console& con, IngredientDatabase& db) {
 void save_database(Console& con, const IngredientDatabase& db) {
   if (!confirmed(con)) return;
   con.clear();
-  draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label, {" SAVING FILE ON DISK - PLEASE WAIT "},
-           BoxAlign::as_given);
+  draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label,
+           {" SAVING FILE ON DISK - PLEASE WAIT "}, BoxAlign::as_given);
   con.colours(Pair::normal);
   con.present();
   try {

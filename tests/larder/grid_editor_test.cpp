@@ -39,7 +39,8 @@ TEST_F(GridEditorTest, FrameShowsTextsNamesAndValuesInTheirPictures) {
   EXPECT_ROW(screen(), 24, 1, " Metabolisable Energy in MJ/kg Dry Weight      ");
   EXPECT_ROW(screen(), 25, 1, " Components (other than DM) in g/kg Dry Weight ");
   EXPECT_COLOURS(screen(), 25, 1, 47, 15, 14);
-  EXPECT_ROW(screen(), 8, 1, "          MAIZE      2         3         4         5         6         7");
+  EXPECT_ROW(screen(), 8, 1,
+             "          MAIZE      2         3         4         5         6         7");
   EXPECT_COLOURS(screen(), 8, 11, 5, 15, 1);
   EXPECT_ROW(screen(), 10, 1, "FW cost    120.50");
   EXPECT_ROW(screen(), 10, 71, "%20000.00");
@@ -206,8 +207,8 @@ TEST_F(GridEditorTest, ValueEntryShowsTheShortPictureUntilTheNextRedraw) {
 }
 
 TEST_F(GridEditorTest, ValueEntryRefusesLettersAndOverlongText) {
-  h.terminal.type("a");                   // not a first character: one beep
-  h.terminal.type("1x23456789\r");        // x beeps; the ninth digit beeps
+  h.terminal.type("a");             // not a first character: one beep
+  h.terminal.type("1x23456789\r");  // x beeps; the ninth digit beeps
   run();
   EXPECT_EQ(h.terminal.beeps(), 3);
   EXPECT_EQ(session.database.value(1, 1), 12345678.0F);

@@ -22,10 +22,10 @@ TEST(IngredientDatabaseTest, SlotIsFreeWhenItsNameReadsAsANonZeroNumber) {
     const char* name;
     bool free;
   };
-  const Case cases[] = {{" 5", true},    {"98", true},   {"  12", true}, {"7HAY", true},
-                        {".5", true},    {"HAY", false}, {"", false},    {"0", false},
-                        {" 0", false},   {"INF", false}, {"NAN", false}, {"0x10", false},
-                        {"- 3", false},  {"-3", true},   {"00", false},  {"E5", false}};
+  const Case cases[] = {{" 5", true},   {"98", true},   {"  12", true}, {"7HAY", true},
+                        {".5", true},   {"HAY", false}, {"", false},    {"0", false},
+                        {" 0", false},  {"INF", false}, {"NAN", false}, {"0x10", false},
+                        {"- 3", false}, {"-3", true},   {"00", false},  {"E5", false}};
   IngredientDatabase db;
   for (const Case& c : cases) {
     db.set_name(1, c.name);

@@ -118,10 +118,10 @@ TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRec
 
 // Runs the scripted keys from start-up until the script runs dry, leaving the screen as
 // the user sees it at that wait.
-#define RUN_UNTIL_DRY()                                                      \
-  do {                                                                       \
-    start_larder(h.con, session);                                            \
-    EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);     \
+#define RUN_UNTIL_DRY()                                                  \
+  do {                                                                   \
+    start_larder(h.con, session);                                        \
+    EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted); \
   } while (false)
 
 TEST_F(LarderMenusTest, DatabaseMenuIsDrawnOverTheGridWithTheCursorAboveTheActiveColumn) {
@@ -257,7 +257,8 @@ TEST_F(LarderMenusTest, InsertWhileSlot98IsInUseBeepsAndMovesNothing) {
   EXPECT_EQ(h.terminal.beeps(), 1);
   EXPECT_EQ(session.database.name(1), "MAIZE");
   EXPECT_EQ(session.database.name(98), "LAST");
-  EXPECT_NE(screen().row_text(22).find("SLOT 98 IS IN USE - DELETE A COLUMN FIRST"), std::string::npos);
+  EXPECT_NE(screen().row_text(22).find("SLOT 98 IS IN USE - DELETE A COLUMN FIRST"),
+            std::string::npos);
   EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║");
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 std::string placeholder_records() {
   std::string bytes;
-  for (int k = 1; k <= kSlotCount; ++k) bytes += std::to_string(k) + ",\" " + std::to_string(k) + "\"\r\n";
+  for (int k = 1; k <= kSlotCount; ++k)
+    bytes += std::to_string(k) + ",\" " + std::to_string(k) + "\"\r\n";
   return bytes;
 }
 
