@@ -41,7 +41,8 @@ std::string listed_name(const std::string& name) {
 std::string slot_entry(const IngredientDatabase& db, int k) {
   const std::string number = std::to_string(k);
   const char mark = db.marked(k) ? '*' : ' ';
-  std::string entry = std::string(4 - number.size(), ' ') + number + ")" + mark + listed_name(db.name(k)) + mark;
+  std::string entry =
+      std::string(4 - number.size(), ' ') + number + ")" + mark + listed_name(db.name(k)) + mark;
   entry.resize(kFieldWidth, ' ');
   return entry;
 }
@@ -49,7 +50,8 @@ std::string slot_entry(const IngredientDatabase& db, int k) {
 void draw_slot(Console& con, const IngredientDatabase& db, int k) {
   const int row = (k - 1) / kFields + 1;
   const int field = (k - 1) % kFields + 1;
-  con.write_at(row, field_column(field), db.marked(k) ? Pair::highlight : Pair::normal, slot_entry(db, k));
+  con.write_at(row, field_column(field), db.marked(k) ? Pair::highlight : Pair::normal,
+               slot_entry(db, k));
 }
 
 void draw_choose_screen(Console& con, const IngredientDatabase& db) {

@@ -34,7 +34,8 @@ void write_component(RecordWriter& out, const ChosenSet& chosen, int c) {
 int read_count(ItemReader& in, std::string_view what) {
   const float count = in.number();
   if (count < 0 || count > kChosenCapacity || count != std::floor(count))
-    throw NotAnIngredientFile("its header gives" + embedded_form(count) + " " + std::string(what) + ", 0 to 30 fit");
+    throw NotAnIngredientFile("its header gives" + embedded_form(count) + " " + std::string(what) +
+                              ", 0 to 30 fit");
   return static_cast<int>(count);
 }
 
@@ -47,7 +48,8 @@ void read_position(ItemReader& in, ChosenIngredient& p) {
 }
 
 void read_component(ItemReader& in, ChosenSet& chosen, int c) {
-  for (int i = 1; i <= chosen.ingredient_count; ++i) chosen.at(i).value[static_cast<size_t>(c)] = in.number();
+  for (int i = 1; i <= chosen.ingredient_count; ++i)
+    chosen.at(i).value[static_cast<size_t>(c)] = in.number();
 }
 
 ChosenSet read_items(ItemReader& in) {
@@ -94,7 +96,8 @@ ChosenSet read_chosen_file(const std::string& contents) {
     return read_items(in);
   } catch (const ErrorCondition& e) {
     throw NotAnIngredientFile(std::string(error_description(e.number())) + " at item " +
-                              std::to_string(in.items_read() + 1) + ", line " + std::to_string(in.line()));
+                              std::to_string(in.items_read() + 1) + ", line " +
+                              std::to_string(in.line()));
   }
 }
 

@@ -14,8 +14,10 @@ namespace mixmate::larder {
 
 namespace {
 
-constexpr std::string_view kSavePrompt = " ENTER THE NAME OF THE FILE IN WHICH TO SAVE INGREDIENTS [.NGR] ";
-constexpr std::string_view kLoadPrompt = " ENTER THE NAME OF THE FILE CONTAINING INGREDIENTS [.NGR] ";
+constexpr std::string_view kSavePrompt =
+    " ENTER THE NAME OF THE FILE IN WHICH TO SAVE INGREDIENTS [.NGR] ";
+constexpr std::string_view kLoadPrompt =
+    " ENTER THE NAME OF THE FILE CONTAINING INGREDIENTS [.NGR] ";
 constexpr int kMessageColumn = 59;
 constexpr int kMessageWidth = 22;  // "Not an ingredient file" ends in column 80
 
@@ -31,7 +33,8 @@ bool list_chosen_files(Console& con) {
   con.clear();
   con.locate(16, 1);
   if (!con.list_files("*.NGR")) return false;
-  draw_box(con, 11, 16, 48, BoxStyle::single_line, Pair::title, {"THESE ARE THE FILES IN THE CURRENT DIRECTORY"});
+  draw_box(con, 11, 16, 48, BoxStyle::single_line, Pair::title,
+           {"THESE ARE THE FILES IN THE CURRENT DIRECTORY"});
   con.colours(Pair::normal);
   return true;
 }
@@ -59,7 +62,8 @@ void show_save_failure(Console& con, std::string message) {
   con.colours(Pair::normal);
   con.clear();
   con.beep();
-  con.write_at(12, static_cast<int>((Screen::kColumns - message.size()) / 2) + 1, Pair::highlight, message);
+  con.write_at(12, static_cast<int>((Screen::kColumns - message.size()) / 2) + 1, Pair::highlight,
+               message);
   con.locate(22, 40);
   con.continue_wait("Press any key to continue");
 }
@@ -82,7 +86,8 @@ std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
 void save_chosen_ingredients(Console& con, LarderSession& session) {
   const ChosenSet& chosen = session.chosen;
   if (const int i = position_without_dry_matter(chosen); i != 0)
-    return show_save_failure(con, "Cannot save the chosen ingredients: " + chosen.at(i).name + " has a DM of 0");
+    return show_save_failure(
+        con, "Cannot save the chosen ingredients: " + chosen.at(i).name + " has a DM of 0");
   if (!list_chosen_files(con)) draw_texts(con, kNoFiles);
   const std::optional<std::string> name = prompt_for_name(con, kSavePrompt);
   con.colours(Pair::normal);

@@ -32,7 +32,8 @@ void restore_restrictions(ChosenSet& chosen, std::vector<HeldRestriction>& held)
       ChosenIngredient& p = chosen.at(i);
       if (p.restriction != 0) continue;
       for (HeldRestriction& h : held) {
-        if (h.taken || h.name != p.name || (same_slot && h.database_slot != p.database_slot)) continue;
+        if (h.taken || h.name != p.name || (same_slot && h.database_slot != p.database_slot))
+          continue;
         h.taken = true;
         p.restriction = h.restriction;
         break;

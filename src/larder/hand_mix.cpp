@@ -43,7 +43,8 @@ HandMixTotals hand_mix_totals(const ChosenSet& chosen, const FreshWeights& weigh
     t.dry += w * v[component::dm] / 1000.0f;
     t.cost += w * v[component::fw_cost];
     for (int c = component::me; c <= component::fat; ++c)
-      t.component[static_cast<size_t>(c)] += w * v[component::dm] * v[static_cast<size_t>(c)] / 1000.0f;
+      t.component[static_cast<size_t>(c)] +=
+          w * v[component::dm] * v[static_cast<size_t>(c)] / 1000.0f;
   }
   return t;
 }

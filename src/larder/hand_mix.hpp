@@ -12,9 +12,9 @@ namespace mixmate::larder {
 using FreshWeights = std::array<float, kChosenCapacity + 1>;  // [1..30]
 
 struct HandMixTotals {
-  float fresh = 0;  // T: total fresh weight
-  float dry = 0;    // T1: total dry matter
-  float cost = 0;   // T3: total cost
+  float fresh = 0;                                     // T: total fresh weight
+  float dry = 0;                                       // T1: total dry matter
+  float cost = 0;                                      // T3: total cost
   std::array<float, kComponentCount + 1> component{};  // C(3) to C(11)
 };
 

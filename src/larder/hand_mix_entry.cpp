@@ -34,8 +34,10 @@ void draw_weight(Console& con, int row, int column, float weight) {
 void draw_position(Console& con, const ChosenSet& chosen, const FreshWeights& weights, int i) {
   const int field = i % 2 == 1 ? 1 : 36;
   const std::string number = std::to_string(i);
-  con.write_at(position_row(i), field + 3 - static_cast<int>(number.size()), Pair::highlight, number);
-  con.write_at(position_row(i), field + 5, Pair::highlight, chosen.at(i).name.substr(0, kShownNameLength));
+  con.write_at(position_row(i), field + 3 - static_cast<int>(number.size()), Pair::highlight,
+               number);
+  con.write_at(position_row(i), field + 5, Pair::highlight,
+               chosen.at(i).name.substr(0, kShownNameLength));
   const float w = weights[static_cast<size_t>(i)];
   if (w != 0) draw_weight(con, position_row(i), weight_column(i), w);
 }
@@ -43,7 +45,8 @@ void draw_position(Console& con, const ChosenSet& chosen, const FreshWeights& we
 // The instruction rows follow the list; with a full list the second one takes row 25.
 void draw_instructions(Console& con, int count) {
   const int r = count / 2 + 1;
-  con.write_at(r + 8, 9, Pair::label, " MOVE CURSOR TO DESIRED INGREDIENT AND ENTER THE FRESH WEIGHT ");
+  con.write_at(r + 8, 9, Pair::label,
+               " MOVE CURSOR TO DESIRED INGREDIENT AND ENTER THE FRESH WEIGHT ");
   con.write_at(std::min(r + 10, kLastRow), 39, Pair::label, " Press `E' TO START CALCULATION ");
 }
 

@@ -40,7 +40,8 @@ void draw_results(Console& con, const HandMixTotals& t) {
     con.write_at(row, 55, Pair::normal, ratio_text(amount, t.fresh));
   }
   con.write_at(19, 10, Pair::normal, "DRY MATTER COST ($/tonne)   = " + ratio_text(t.cost, t.dry));
-  con.write_at(20, 10, Pair::normal, "FRESH WEIGHT COST ($/tonne) = " + ratio_text(t.cost, t.fresh));
+  con.write_at(20, 10, Pair::normal,
+               "FRESH WEIGHT COST ($/tonne) = " + ratio_text(t.cost, t.fresh));
   draw_texts(con, kContinueLabel);
   con.colours(Pair::normal);
 }

@@ -30,8 +30,9 @@ char limit_sign(float restriction) { return restriction < 0 ? '<' : '>'; }
 void draw_full_line(Console& con, int row, int i, const ChosenIngredient& p) {
   con.write_at(row, 20, Pair::highlight, plain_form(i));
   con.write_at(row, 25, Pair::highlight, p.name.substr(0, kNameLength));
-  con.write_at(row, 40, Pair::highlight,
-               std::string(1, limit_sign(p.restriction)) + plain_form(std::fabs(p.restriction)) + "g/kg");
+  con.write_at(
+      row, 40, Pair::highlight,
+      std::string(1, limit_sign(p.restriction)) + plain_form(std::fabs(p.restriction)) + "g/kg");
 }
 
 // One entry of a narrow column: "nn NAME     <200".
@@ -41,7 +42,8 @@ void draw_narrow_entry(Console& con, int row, int column, int i, const ChosenIng
   std::string name = p.name.substr(0, kNameLength);
   name.resize(kNameLength, ' ');
   const std::string limit = number_digits(std::fabs(p.restriction)).substr(0, kNarrowValueLength);
-  con.write_at(row, column, Pair::highlight, number + " " + name + " " + limit_sign(p.restriction) + limit);
+  con.write_at(row, column, Pair::highlight,
+               number + " " + name + " " + limit_sign(p.restriction) + limit);
 }
 
 }  // namespace
@@ -58,7 +60,8 @@ void draw_restricted_list(Console& con, const ChosenSet& chosen) {
     const int i = positions[n];
     const int row = kFirstRow + static_cast<int>(n % kRowsAvailable);
     if (narrow) {
-      draw_narrow_entry(con, row, 1 + kNarrowWidth * static_cast<int>(n / kRowsAvailable), i, chosen.at(i));
+      draw_narrow_entry(con, row, 1 + kNarrowWidth * static_cast<int>(n / kRowsAvailable), i,
+                        chosen.at(i));
     } else {
       draw_full_line(con, row, i, chosen.at(i));
     }

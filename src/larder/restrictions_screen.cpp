@@ -64,8 +64,8 @@ int position_typed(float typed, int count) {
 void change_restriction(Console& con, ChosenIngredient& position) {
   blank_rows(con, 22, 23);
   draw_box(con, 19, 17, 47, BoxStyle::single_line, Pair::menu,
-           {" (1)  INGREDIENT MUST BE LESS THAN THE LIMIT", " (2)  INGREDIENT MUST BE MORE THAN THE LIMIT",
-            " (3)  CANCEL THE RESTRICTION"},
+           {" (1)  INGREDIENT MUST BE LESS THAN THE LIMIT",
+            " (2)  INGREDIENT MUST BE MORE THAN THE LIMIT", " (3)  CANCEL THE RESTRICTION"},
            BoxAlign::as_given);
   draw_texts(con, kChoiceLabel);
   con.colours(Pair::normal);

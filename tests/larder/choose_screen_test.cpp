@@ -17,7 +17,9 @@ using fixtures::runs_dry;
 struct ChooseScreenTest : ::testing::Test {
   testing::Harness h;
   LarderSession session;
-  ChooseScreenTest() { name_slots(session.database, {{1, "BARLEY"}, {2, "HAY"}, {7, "SOYABEAN MEAL"}}); }
+  ChooseScreenTest() {
+    name_slots(session.database, {{1, "BARLEY"}, {2, "HAY"}, {7, "SOYABEAN MEAL"}});
+  }
   bool run() {
     return runs_dry([&] { run_choose_screen(h.con, session); });
   }
@@ -67,8 +69,12 @@ TEST_F(ChooseScreenTest, MovesBeepWhereTheListEnds) {
   } cases[] = {
       {"left from the first field", {KeyCode::left}, 1, 1, 3},
       {"up from row 1", {KeyCode::up}, 1, 1, 3},
-      {"right from the last field", {KeyCode::left, KeyCode::right, KeyCode::right, KeyCode::right, KeyCode::right,
-                                     KeyCode::right}, 2, 1, 63},
+      {"right from the last field",
+       {KeyCode::left, KeyCode::right, KeyCode::right, KeyCode::right, KeyCode::right,
+        KeyCode::right},
+       2,
+       1,
+       63},
       {"down to row 20, then none below", std::vector<KeyCode>(20, KeyCode::down), 1, 20, 3},
       {"right from slot 98", {}, 1, 20, 33},
   };

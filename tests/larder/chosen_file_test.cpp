@@ -1,9 +1,10 @@
 // The .NGR file: its bytes for worked sets, the round trip, the refusals of damaged files
 // and the marks a load sets.
+#include "larder/chosen_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include "datafile/record_writer.hpp"
-#include "larder/chosen_file.hpp"
 
 namespace mixmate::larder {
 namespace {
@@ -68,9 +69,12 @@ TEST(ChosenFileTest, ReadBackGivesEveryValueAndTheFreshWeightCost) {
     EXPECT_EQ(read.at(i).name, original.at(i).name);
     EXPECT_EQ(read.at(i).restriction, original.at(i).restriction);
     EXPECT_EQ(read.at(i).database_slot, 0);
-    EXPECT_NEAR(read.at(i).value[component::fw_cost], original.at(i).value[component::fw_cost], 1e-3);
+    EXPECT_NEAR(read.at(i).value[component::fw_cost], original.at(i).value[component::fw_cost],
+                1e-3);
     for (int c = component::dm; c <= component::fat; ++c)
-      EXPECT_EQ(read.at(i).value[static_cast<size_t>(c)], original.at(i).value[static_cast<size_t>(c)]) << c;
+      EXPECT_EQ(read.at(i).value[static_cast<size_t>(c)],
+                original.at(i).value[static_cast<size_t>(c)])
+          << c;
   }
   EXPECT_EQ(read.at(3).name, "");
 }
@@ -99,7 +103,8 @@ TEST(ChosenFileTest, DamagedFilesAreRefused) {
       {"shorter than the header says", full.substr(0, full.size() - 10) + "\x1a"},
       {"letters where a number belongs", "1,0,0\r\n\"OATS\",X,1,2\r\n\x1a"},
   };
-  for (const auto& c : cases) EXPECT_THROW(read_chosen_file(c.bytes), NotAnIngredientFile) << c.what;
+  for (const auto& c : cases)
+    EXPECT_THROW(read_chosen_file(c.bytes), NotAnIngredientFile) << c.what;
 }
 
 TEST(ChosenFileTest, PositionWithoutDryMatterIsFound) {

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include "console/files.hpp"
-
 #include "larder/chosen_file.hpp"
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"
@@ -67,7 +66,11 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
   const struct {
     const char* typed;
     const char* file;
-  } cases[] = {{"", "NGR.NGR"}, {"HERD", "HERD.NGR"}, {"HERD.DAT", "HERD.DAT"}, {"A.B", "A.B.NGR"}, {"  FEED,X", "FEED.NGR"}};
+  } cases[] = {{"", "NGR.NGR"},
+               {"HERD", "HERD.NGR"},
+               {"HERD.DAT", "HERD.DAT"},
+               {"A.B", "A.B.NGR"},
+               {"  FEED,X", "FEED.NGR"}};
   for (const auto& c : cases) {
     h.terminal.type(c.typed);
     h.terminal.type("\r");

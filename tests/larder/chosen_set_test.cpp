@@ -1,8 +1,8 @@
 // Build from marks: slot order, the limit of 30, emptied positions, and restrictions that
 // follow their ingredients through a rebuild.
-#include <gtest/gtest.h>
-
 #include "larder/chosen_set.hpp"
+
+#include <gtest/gtest.h>
 
 namespace mixmate::larder {
 namespace {

@@ -151,7 +151,11 @@ TEST_F(HandMixTest, MovesBeepWhereNoPositionLies) {
       {"left in the left column", {KeyCode::left}, 1, 7, 24},
       {"up on the first row", {KeyCode::up}, 1, 7, 24},
       {"right in the right column", {KeyCode::right, KeyCode::right}, 1, 7, 59},
-      {"down from position 4 with 5 positions", {KeyCode::right, KeyCode::down, KeyCode::down}, 1, 8, 59},
+      {"down from position 4 with 5 positions",
+       {KeyCode::right, KeyCode::down, KeyCode::down},
+       1,
+       8,
+       59},
       {"down on the last row", {KeyCode::down, KeyCode::down, KeyCode::down}, 1, 9, 24},
       {"right on position 5", {KeyCode::down, KeyCode::down, KeyCode::right}, 1, 9, 24},
   };

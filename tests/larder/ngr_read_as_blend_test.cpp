@@ -46,7 +46,8 @@ TEST(NgrReadAsBlendTest, EveryValueLandsInItsRowAndExactlyEightGroupsFollowFat) 
     p.name = names[i];
     p.value[component::fw_cost] = 100.0f + static_cast<float>(i);
     p.value[component::dm] = 800.0f + static_cast<float>(i);
-    for (int c = component::me; c <= component::fat; ++c) p.value[static_cast<size_t>(c)] = static_cast<float>(100 * c + i);
+    for (int c = component::me; c <= component::fat; ++c)
+      p.value[static_cast<size_t>(c)] = static_cast<float>(100 * c + i);
   }
   chosen.at(2).restriction = -200;
   chosen.at(3).restriction = 50;
@@ -57,17 +58,20 @@ TEST(NgrReadAsBlendTest, EveryValueLandsInItsRowAndExactlyEightGroupsFollowFat) 
   EXPECT_EQ(r.neg, 1);
   EXPECT_EQ(r.pos, 1);
   ASSERT_EQ(r.nutrient_rows.size(), 9u);  // Fat and the eight groups
-  const int row_component[] = {component::fat, component::me,  component::cp,   component::rdp,  component::udp,
-                               component::ca,  component::phos, component::mg, component::fibre};
+  const int row_component[] = {component::fat,  component::me,  component::cp,
+                               component::rdp,  component::udp, component::ca,
+                               component::phos, component::mg,  component::fibre};
   for (int i = 1; i <= 3; ++i) {
     const size_t j = static_cast<size_t>(i - 1);
     EXPECT_EQ(r.name[j], names[i]);
     EXPECT_EQ(r.restriction[j], chosen.at(i).restriction);
     // The cost of dry matter, written to 7 significant digits.
-    EXPECT_NEAR(r.cost[j], (100.0f + static_cast<float>(i)) / (800.0f + static_cast<float>(i)) * 100.0f, 1e-5);
+    EXPECT_NEAR(r.cost[j],
+                (100.0f + static_cast<float>(i)) / (800.0f + static_cast<float>(i)) * 100.0f, 1e-5);
     EXPECT_EQ(r.dry_matter[j], 800.0f + static_cast<float>(i));
     for (size_t row = 0; row < 9; ++row)
-      EXPECT_EQ(r.nutrient_rows[row][j], static_cast<float>(100 * row_component[row] + i)) << "row " << row;
+      EXPECT_EQ(r.nutrient_rows[row][j], static_cast<float>(100 * row_component[row] + i))
+          << "row " << row;
   }
 }
 

@@ -10,7 +10,8 @@
 namespace mixmate::larder::fixtures {
 
 // Slot k of `names` gets name, FW cost 100 + k, DM 800 + k and CP 10 x k.
-inline void name_slots(IngredientDatabase& db, std::initializer_list<std::pair<int, const char*>> names) {
+inline void name_slots(IngredientDatabase& db,
+                       std::initializer_list<std::pair<int, const char*>> names) {
   for (const auto& [k, name] : names) {
     db.set_name(k, name);
     db.set_value(component::fw_cost, k, 100.0f + static_cast<float>(k));

@@ -75,7 +75,13 @@ TEST_F(SelectionMenuTest, EachOptionReturnsToTheMenu) {
   // 6: hand-mix of 10 kg; then 7.
   h.terminal.type("1");
   h.terminal.press(KeyCode::right, 3);
-  h.terminal.type("\r\\0\r" "5\r" "3HERD\r" "4HERD\r" "610\rE " "7");
+  h.terminal.type(
+      "\r\\0\r"
+      "5\r"
+      "3HERD\r"
+      "4HERD\r"
+      "610\rE "
+      "7");
   ASSERT_FALSE(run());
   EXPECT_TRUE(dir.exists("HERD.NGR"));
   EXPECT_EQ(session.chosen.ingredient_count, 1);
