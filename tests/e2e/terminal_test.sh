@@ -15,20 +15,27 @@ small="$(tmux -L "$E2E_SOCKET" capture-pane -p -J -t small)"
 echo "$small" | grep -qF "this one has 70 columns and 20 rows" || fail "small window: $small"
 echo "$small" | grep -qF "[exit 1]" || fail "small window exit status: $small"
 
-# signals: the terminal comes back in line mode with echo, the cursor shown
-for how in C-c TERM HUP; do
+# signals: every program gives the terminal back in line mode with echo, the cursor shown
+cp "$MIXMATE_SOURCE/tests/e2e/fixtures/MATRIX" "$E2E_DIR/MATRIX"
+check_restore() {  # PROGRAM TEXT-OF-ITS-FIRST-SCREEN HOW
+  local program="$1" text="$2" how="$3"
   tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" bash --norc --noprofile
-  e2e_type "PS1='$ '; $MIXMATE_BIN/hub; stty -a | tr ' ' '\n' | grep -E '^-?(icanon|echo)\$' | tr '\n' ' '; echo END"
+  e2e_type "PS1='$ '; clear; $MIXMATE_BIN/$program; stty -a | tr ' ' '\n' | grep -E '^-?(icanon|echo)\$' | tr '\n' ' '; echo END"
   e2e_keys Enter
-  e2e_wait_for "Enter Choice"
+  e2e_wait_for "$text"
   if [ "$how" = C-c ]; then
     e2e_keys C-c
   else
     shell_pid="$(tmux -L "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')"
-    pkill "-$how" -P "$shell_pid" -x hub  # only this test's hub
+    pkill "-$how" -P "$shell_pid" -x "$program"  # only this test's program
   fi
   e2e_wait_for "END"
-  e2e_screen | grep -qF "icanon echo END" || fail "terminal not restored after $how"
-done
+  e2e_screen | grep -qF "icanon echo END" || fail "terminal not restored after $how in $program"
+}
+for how in C-c TERM HUP; do check_restore hub "Enter Choice" "$how"; done
+[ -x "$MIXMATE_BIN/gauge" ] && check_restore gauge "Enter Choice" TERM
+[ -x "$MIXMATE_BIN/larder" ] && check_restore larder "Choose Option" C-c
+[ -x "$MIXMATE_BIN/blend" ] && check_restore blend "ENTER NAME OF FILE" HUP
+[ -x "$MIXMATE_BIN/gate" ] && check_restore gate "╝" C-c
 echo "terminal end-to-end: ok"
