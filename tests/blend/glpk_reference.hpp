@@ -1,0 +1,20 @@
+// The independent solver the simplex is checked against: GLPK's simplex on the same
+// problem, giving the outcome, the minimum cost and the row duals.
+#pragma once
+
+#include <array>
+
+#include "blend/formulation_problem.hpp"
+#include "blend/tableau.hpp"
+
+namespace mixmate::blend::testing {
+
+struct Reference {
+  SolveOutcome outcome = SolveOutcome::infeasible;
+  double cost = 0;
+  std::array<double, kMaxRows + 1> dual{};  // per problem row
+};
+
+Reference glpk_solve(const FormulationProblem& problem);
+
+}  // namespace mixmate::blend::testing
