@@ -34,7 +34,7 @@ constexpr ScreenText kNoticeText[] = {
     {23, 1, Pair::normal, "  the .NGR and .req files)  that show them."},
 };
 
-constexpr ScreenText kContinuePrompt{25, 26, Pair::label, " Press any Key to Continue "};
+constexpr ScreenText kContinuePrompt[] = {{25, 26, Pair::label, " Press any Key to Continue "}};
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void draw_notice(Console& con) {
   con.clear();
   draw_texts(con, kNoticeTitle);
   draw_texts(con, kNoticeText);
-  draw_texts(con, std::span(&kContinuePrompt, 1));
+  draw_texts(con, kContinuePrompt);
   con.colours(Pair::normal);
 }
 
