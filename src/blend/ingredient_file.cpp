@@ -19,17 +19,17 @@ void read_header(ItemReader& in, FormulationProblem& p) {
   const float n = in.number();
   const float neg = in.number();
   const float pos = in.number();
-  if (!is_count(n, 1000) || n < 1) throw ProblemRefused("The file holds no ingredients");
-  if (n > kMaxIngredients) throw ProblemRefused("The file holds more than 30 ingredients");
+  if (n > kMaxIngredients) throw ProblemRefused("the file holds more than 30 ingredients");
+  if (!is_count(n, kMaxIngredients) || n < 1) throw ProblemRefused("the file holds no ingredients");
   if (!is_count(neg, kMaxIngredients) || !is_count(pos, kMaxIngredients))
-    throw ProblemRefused("The restriction counts of the file are not whole numbers");
+    throw ProblemRefused("the restriction counts of the file are not whole numbers");
   if (neg + pos > kMaxRestricted)
-    throw ProblemRefused("The file holds more than 9 restricted ingredients");
+    throw ProblemRefused("the file holds more than 9 restricted ingredients");
   p.ingredient_count = static_cast<int>(n);
   p.max_restriction_count = static_cast<int>(neg);
   p.min_restriction_count = static_cast<int>(pos);
   if (p.ingredient_count + p.max_restriction_count + 2 * p.min_restriction_count > kMaxTableauWidth)
-    throw ProblemRefused("Too many ingredients and restrictions for one problem");
+    throw ProblemRefused("too many ingredients and restrictions for one problem");
 }
 
 void read_ingredients(ItemReader& in, FormulationProblem& p) {
@@ -44,9 +44,9 @@ void read_ingredients(ItemReader& in, FormulationProblem& p) {
     if (p.restriction[i] > 0) ++positive;
   }
   if (negative != p.max_restriction_count || positive != p.min_restriction_count)
-    throw ProblemRefused("The restriction counts of the file disagree with its ingredients");
+    throw ProblemRefused("the restriction counts of the file disagree with its ingredients");
   for (int i = 1; i <= p.ingredient_count; ++i)
-    if (!(p.dry_matter[i] > 0)) throw ProblemRefused("An ingredient has no dry matter (DM 0)");
+    if (!(p.dry_matter[i] > 0)) throw ProblemRefused("an ingredient has no dry matter (DM 0)");
 }
 
 // Adds one restriction row per ingredient restricted in the direction of `sign`, in file order.
@@ -68,7 +68,7 @@ void read_nutrient_groups(ItemReader& in, FormulationProblem& p, int& k) {
     for (int j = 1; j <= p.ingredient_count; ++j) p.composition[k][j] = in.number();
   }
   if (groups != kNutrientGroups)
-    throw ProblemRefused("The file does not hold the 8 nutrient groups ME to Fibre");
+    throw ProblemRefused("the file does not hold the 8 nutrient groups ME to Fibre");
 }
 
 }  // namespace

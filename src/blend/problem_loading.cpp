@@ -1,0 +1,130 @@
+// The loading screen: title, listing, prompt and read for the ingredient file and then the
+// requirement file; a missing, short or unusable file gives a warning and the prompt again.
+#include "blend/problem_loading.hpp"
+
+#include <array>
+#include <string>
+
+#include "blend/problem_file.hpp"
+#include "console/boxes.hpp"
+#include "console/console.hpp"
+#include "console/error_condition.hpp"
+#include "console/files.hpp"
+#include "shell/hand_over.hpp"
+
+namespace mixmate::blend {
+
+namespace {
+
+constexpr int kPromptRow = 14;
+constexpr int kWarningRow = 15;
+constexpr int kListingRow = 16;
+
+struct Stage {
+  std::string_view heading;
+  std::string_view pattern;
+  std::string_view prompt;
+  std::string_view extension;
+};
+
+constexpr Stage kIngredientStage{"These are the ingredients files in the current directory", "*.NGR",
+                                 "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]", "NGR"};
+constexpr Stage kRequirementStage{
+    "These are the files in the current directory which have animal requirements; ", "*.req",
+    "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]", "REQ"};
+
+void draw_title(Console& con) {
+  draw_box(con, 1, 8, 65, BoxStyle::double_line, Pair::title,
+           {"", " THIS ROUTINE CALCULATES THE MIXTURE OF FEED INGREDIENTS WHICH",
+            " SATISFY THE NEEDS OF YOUR CATTLE AT THE LEAST COST",
+            "    Before you use it you should have chosen your ingredients",
+            "    from the Ingredient Database and have calculated the  feed",
+            "    requirements of your animals.", ""},
+           BoxAlign::as_given);
+  con.colours(Pair::normal);
+}
+
+[[noreturn]] void no_files_notice(Console& con) {
+  con.print_line("No such files on current directory                      ");
+  con.print_line("You will have to return to an earlier section of        ");
+  con.print_line("the package - Press any key to return to Main menu      ");
+  con.read_key();
+  hand_over("hub");
+}
+
+// The heading and the names of one kind of file, over whatever an earlier listing left.
+void list_stage_files(Console& con, const Stage& stage) {
+  for (int row = kListingRow; row < 25; ++row) con.write_at(row, 1, Pair::normal, std::string(80, ' '));
+  con.locate(kListingRow, 1);
+  con.print_line(stage.heading);
+  bool found = false;
+  try {
+    found = con.list_files(stage.pattern);
+  } catch (const ErrorCondition&) {
+    con.clear();
+    throw;
+  }
+  if (!found) no_files_notice(con);
+  con.line_break();
+}
+
+std::string ask_file_name(Console& con, const Stage& stage) {
+  con.locate(kPromptRow, 1);
+  con.cursor_shape(0, 8);
+  con.colours(Pair::label);
+  const std::string name = con.file_name_prompt(stage.prompt, stage.extension);
+  con.colours(Pair::normal);
+  con.locate(kPromptRow, 1);
+  con.print_line(std::string(79, ' '));
+  return name;
+}
+
+// A warning under the prompt, then two beeps after the pause.
+void warn(Console& con, std::string_view message) {
+  con.locate(kWarningRow, 1);
+  con.print(message);
+  con.pause();
+  con.beep(2);
+}
+
+// Asks until a file of the stage reads. The missing-file warning is erased when the prompt
+// comes back; the reason a file is refused stays there until the next name is typed.
+template <typename Read>
+std::string load_stage(Console& con, const Stage& stage, Read read) {
+  bool reason_shown = false;
+  for (;;) {
+    if (!reason_shown) con.write_at(kWarningRow, 1, Pair::normal, std::string(29, ' '));
+    list_stage_files(con, stage);
+    const std::string name = ask_file_name(con, stage);
+    if (reason_shown) con.write_at(kWarningRow, 1, Pair::normal, std::string(79, ' '));
+    reason_shown = false;
+    try {
+      read(name);
+      return name;
+    } catch (const ErrorCondition&) {
+      warn(con, "Warning  -  no such file name");
+    } catch (const ProblemRefused& refused) {
+      warn(con, "Warning  -  " + std::string(refused.what()));
+      reason_shown = true;
+    }
+  }
+}
+
+}  // namespace
+
+void load_problem(Console& con, FormulationProblem& problem) {
+  con.colours(Pair::normal);
+  con.clear();
+  con.cursor(false);
+  draw_title(con);
+  problem.ingredient_file_name = load_stage(con, kIngredientStage, [&](const std::string& name) {
+    discard_problem(problem);
+    read_ingredient_file(read_file(name), problem);
+  });
+  problem.requirement_file_name = load_stage(con, kRequirementStage, [&](const std::string& name) {
+    read_requirement_file(read_file(name), problem);
+  });
+  construct_model(problem);
+}
+
+}  // namespace mixmate::blend

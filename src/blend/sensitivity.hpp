@@ -1,0 +1,44 @@
+// What explains an optimal result: the binding rows with their shadow costs, the rows with
+// a surplus, and the content of each row in a mixture of solution entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mixmate {
+class Console;
+}
+
+namespace mixmate::blend {
+
+struct BlendSession;
+struct FormulationProblem;
+struct Solution;
+struct Tableau;
+
+struct LabelledValue {
+  std::string label;
+  float value = 0;
+};
+
+// Surplus and slack columns with a non-zero cost-row entry, in column order (every ">=" row,
+// then every "<=" row), each with the absolute value of that entry.
+std::vector<LabelledValue> constraining_components(const FormulationProblem& problem, const Tableau& tableau);
+
+// Constraint rows, in tableau order, whose basis is a surplus or slack column, each with
+// its right-hand side.
+std::vector<LabelledValue> over_supplied_components(const FormulationProblem& problem, const Tableau& tableau);
+
+// Proportion of solution entry k of the ration dry matter.
+float entry_share(const Tableau& tableau, const Solution& solution, int k);
+
+// Content of problem row r in the whole ration: the sum over the solution entries of their
+// share times their coefficient in row r.
+float row_content(const FormulationProblem& problem, const Tableau& tableau, const Solution& solution, int r);
+
+// Screen 1: the constraining components, then the over-supplied ones. Screen 2: the
+// approximate composition of the complete diet. Neither pauses nor clears at its end.
+void show_constraining_components(Console& con, const BlendSession& session);
+void show_diet_composition(Console& con, const BlendSession& session);
+
+}  // namespace mixmate::blend

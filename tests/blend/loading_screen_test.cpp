@@ -1,0 +1,136 @@
+// The loading screen on key scripts: the name rules, the recoveries from a missing, short
+// or unusable file, and the notice when no file of a kind exists.
+#include <gtest/gtest.h>
+
+#include "blend/problem_loading.hpp"
+#include "blend/formulation_problem.hpp"
+#include "diet_problems.hpp"
+#include "shell/hand_over.hpp"
+#include "support/harness.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
+
+namespace mixmate::blend {
+namespace {
+
+using ::mixmate::testing::Harness;
+using ::mixmate::testing::ScratchDir;
+
+const std::string kNgr = testing::ngr_file(testing::ration_feeds());
+const std::string kReq = testing::req_file(testing::ration_needs());
+
+struct NameCase {
+  const char* on_disk;
+  const char* typed;
+  const char* opened;
+};
+
+TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
+  const NameCase cases[] = {
+      {"NGR.NGR", "", "NGR.NGR"},        {"FEED.NGR", "FEED", "FEED.NGR"},
+      {"FEED.NGR", "FEED.NGR", "FEED.NGR"}, {"FEED.NGR", "feed.ngr", "feed.ngr"},
+      {"A.B.NGR", "A.B", "A.B.NGR"},
+  };
+  for (const NameCase& c : cases) {
+    ScratchDir dir;
+    dir.write(c.on_disk, kNgr);
+    dir.write("REQ.REQ", kReq);
+    Harness h;
+    h.terminal.type(std::string(c.typed) + "\r\r");
+    FormulationProblem p;
+    load_problem(h.con, p);
+    EXPECT_EQ(p.ingredient_file_name, c.opened) << c.typed;
+    EXPECT_EQ(p.requirement_file_name, "REQ.REQ");
+    EXPECT_EQ(p.ingredient_count, 4) << c.typed;
+    EXPECT_EQ(h.terminal.beeps(), 0) << c.typed;
+  }
+}
+
+TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
+  ScratchDir dir;
+  dir.write("HERD.NGR", kNgr);
+  dir.write("herd.req", kReq);
+  Harness h;
+  h.terminal.type("HERD\r");
+  FormulationProblem p;
+  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+  const Screen& s = h.con.screen();
+  EXPECT_ROW(s, 1, 8, "╔═══");
+  EXPECT_ROW(s, 3, 8, "║ THIS ROUTINE CALCULATES THE MIXTURE OF FEED INGREDIENTS WHICH");
+  EXPECT_ROW(s, 7, 8, "║    requirements of your animals.");
+  EXPECT_ROW(s, 7, 72, "║");
+  EXPECT_COLOURS(s, 5, 8, 65, 15, 14);
+  EXPECT_ROW(s, 14, 1, "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]? ");
+  EXPECT_COLOURS(s, 14, 1, 51, 15, 4);
+  EXPECT_ROW(s, 16, 1, "These are the files in the current directory which have animal requirements; ");
+  EXPECT_ROW(s, 17, 1, "HERD    .REQ");
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(s, 18));
+}
+
+TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
+  ScratchDir dir;
+  dir.write("GOOD.NGR", kNgr);
+  dir.write("SHORT.NGR", kNgr.substr(0, kNgr.size() / 2));
+  dir.write("R.REQ", kReq);
+  dir.write("SHORT.REQ", kReq.substr(0, 10));
+  Harness h;
+  h.terminal.type("NOPE\rSHORT\rGOOD\rSHORT\rR\r");
+  FormulationProblem p;
+  load_problem(h.con, p);
+  EXPECT_EQ(h.terminal.beeps(), 6);
+  EXPECT_EQ(p.ingredient_file_name, "GOOD.NGR");
+  EXPECT_EQ(p.requirement_file_name, "R.REQ");
+  EXPECT_EQ(p.ingredient_count, 4);
+  EXPECT_FLOAT_EQ(p.requirement[2], 10.5f);
+}
+
+TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
+  ScratchDir dir;
+  dir.write("GOOD.NGR", kNgr);
+  Harness h;
+  h.terminal.type("NOPE\r");
+  FormulationProblem p;
+  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+  EXPECT_EQ(h.terminal.beeps(), 2);
+  EXPECT_ROW(h.con.screen(), 14, 1, "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? ");
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(h.con.screen(), 15));
+}
+
+TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
+  ScratchDir dir;
+  std::vector<testing::Feed> feeds = testing::ration_feeds();
+  feeds[2].dry_matter = 0;
+  dir.write("ZERO.NGR", testing::ngr_file(feeds));
+  Harness h;
+  h.terminal.type("ZERO\r");
+  FormulationProblem p;
+  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+  EXPECT_EQ(h.terminal.beeps(), 2);
+  EXPECT_ROW(h.con.screen(), 15, 1, "Warning  -  an ingredient has no dry matter (DM 0)");
+  EXPECT_ROW(h.con.screen(), 14, 1, "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? ");
+}
+
+TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
+  for (const bool with_ngr : {false, true}) {
+    ScratchDir dir;
+    if (with_ngr) dir.write("HERD.NGR", kNgr);
+    Harness h;
+    h.terminal.type(with_ngr ? "HERD\rx" : "x");
+    FormulationProblem p;
+    std::string target = "(none)";
+    try {
+      load_problem(h.con, p);
+    } catch (const HandOver& over) {
+      target = over.target;
+    }
+    EXPECT_EQ(target, "hub");
+    EXPECT_EQ(h.terminal.keys_left(), 0u);
+    const Screen& s = h.con.screen();
+    EXPECT_ROW(s, 17, 1, "No such files on current directory                      ");
+    EXPECT_ROW(s, 18, 1, "You will have to return to an earlier section of        ");
+    EXPECT_ROW(s, 19, 1, "the package - Press any key to return to Main menu      ");
+  }
+}
+
+}  // namespace
+}  // namespace mixmate::blend
