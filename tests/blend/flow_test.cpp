@@ -1,0 +1,129 @@
+// The program's flow on key scripts: solve from the grid, the outcome boxes, the post-solve
+// menu and its four ways on, and the fatal-error handler.
+#include <gtest/gtest.h>
+
+#include "blend/blend.hpp"
+#include "blend/blend_session.hpp"
+#include "diet_problems.hpp"
+#include "shell/hand_over.hpp"
+#include "support/harness.hpp"
+#include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
+
+namespace mixmate::blend {
+namespace {
+
+using ::mixmate::testing::Harness;
+using ::mixmate::testing::ScratchDir;
+
+testing::Needs impossible_needs() {
+  testing::Needs needs = testing::ration_needs();
+  needs.values[1] = 14;  // ME above every feed
+  return needs;
+}
+
+struct FlowFixture : ::testing::Test {
+  Harness h;
+  BlendSession session;
+
+  std::string run_work(std::string_view keys) {
+    h.terminal.type(keys);
+    try {
+      work_on_problem(h.con, session);
+    } catch (const HandOver& over) {
+      return over.target;
+    } catch (const ScriptExhausted&) {
+      return "(waiting)";
+    }
+    return "(returned)";
+  }
+  const Screen& screen() const { return h.con.screen(); }
+};
+
+TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
+  session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
+  EXPECT_EQ(run_work("\\"), "(waiting)");
+  EXPECT_EQ(h.terminal.beeps(), 4);
+  EXPECT_GOLDEN(screen(), "blend_infeasible_menu");
+  EXPECT_ROW(screen(), 10, 24, "║ NO FEASIBLE SOLUTION FOUND ║");
+  EXPECT_COLOURS(screen(), 10, 24, 30, 31, 14);
+  EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
+  EXPECT_ROW(screen(), 22, 25, "│ (4) GO BACK TO THE MENU   │");
+  EXPECT_ROW(screen(), 23, 25, "└────────────────Enter Choice");
+  EXPECT_COLOURS(screen(), 23, 25, 17, 14, 5);
+  EXPECT_COLOURS(screen(), 23, 42, 12, 15, 4);
+  EXPECT_FALSE(session.solved);
+}
+
+TEST_F(FlowFixture, MenuIgnoresOtherKeysAndRefusesToPrintAFailedSolve) {
+  session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
+  h.terminal.type("\\5a");
+  h.terminal.press(KeyCode::up);
+  EXPECT_EQ(run_work("1"), "(waiting)");
+  EXPECT_EQ(h.terminal.beeps(), 5);
+  EXPECT_ROW(screen(), 10, 24, "║ NO FEASIBLE SOLUTION FOUND ║");
+  EXPECT_TRUE(h.paper.text().empty());
+}
+
+TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
+  session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
+  // back to the grid, ME requirement down to 10.5, solve again
+  h.terminal.type("\\3");
+  h.terminal.press(KeyCode::down);
+  h.terminal.press(KeyCode::home);
+  h.terminal.press(KeyCode::right);
+  EXPECT_EQ(run_work("10.5\r\\"), "(waiting)");
+  EXPECT_TRUE(session.solved);
+  EXPECT_FLOAT_EQ(session.problem.requirement[2], 10.5f);
+  EXPECT_ROW(screen(), 2, 34, "║ ANSWERS ║");
+  EXPECT_EQ(session.solution.solution_count, 4);
+}
+
+TEST_F(FlowFixture, ChoiceFourHandsOverToHubOnACleanScreen) {
+  session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
+  EXPECT_EQ(run_work("\\4"), "hub");
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 10));
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 18));
+}
+
+TEST_F(FlowFixture, ChoiceTwoAsksForAnotherProblemOnACleanScreen) {
+  session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
+  EXPECT_EQ(run_work("\\2"), "(returned)");
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 18));
+}
+
+// The whole program from both prompts to the first answer page.
+std::string first_answer_page(std::string_view keys) {
+  Harness h;
+  h.terminal.type(keys);
+  EXPECT_THROW(run(h.con), ScriptExhausted);
+  return ::mixmate::testing::golden_text(h.con.screen());
+}
+
+TEST(BlendRunTest, SolvingAnotherProblemGivesWhatTheFirstRunGives) {
+  ScratchDir dir;
+  dir.write("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
+  dir.write("HERD.REQ", testing::req_file(testing::ration_needs()));
+  dir.write("OTHER.NGR", testing::ngr_file({{"Soya", -100, 40, 900, 10, {13, 500, 330, 170, 3, 7, 3, 60}},
+                                            {"Hay", 0, 8, 880, 20, {8, 90, 70, 20, 4, 2, 1.5f, 320}}}));
+  const std::string first = first_answer_page("HERD\rHERD\r\\");
+  EXPECT_NE(first.find("MINIMUM COST"), std::string::npos);
+  dir.write("HARD.REQ", testing::req_file(impossible_needs()));
+  EXPECT_EQ(first_answer_page("OTHER\rHARD\r\\2HERD\rHERD\r\\"), first);
+}
+
+TEST(BlendRunTest, FatalErrorHandlerWritesItsLinesAndLetsTheErrorEndTheProgram) {
+  ScratchDir dir;
+  dir.write("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
+  dir.write("HERD.REQ", testing::req_file(testing::ration_needs()));
+  Harness h;
+  h.terminal.type("HERD\rHERD\r");
+  EXPECT_THROW(run(h.con), ScriptExhausted);
+  // written where the cursor stood, on the grid's first cell
+  const Screen& s = h.con.screen();
+  EXPECT_ROW(s, 8, 10, "  Please refer to authors giving full");
+  EXPECT_ROW(s, 9, 1, "details of error, machine and circumstances");
+}
+
+}  // namespace
+}  // namespace mixmate::blend
