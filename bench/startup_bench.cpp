@@ -58,6 +58,6 @@ BENCHMARK_CAPTURE(startup, gate, std::string("gate"), std::string("╝"))->UseMa
 BENCHMARK_CAPTURE(startup, hub, std::string("hub"), std::string("Enter Choice"))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startup, larder, std::string("larder"), std::string("Choose Option"))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startup, gauge, std::string("gauge"), std::string("Enter Choice"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, blend, std::string("blend"), std::string("ENTER NAME OF FILE"))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, blend, std::string("blend"), std::string("These are the ingredients files"))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

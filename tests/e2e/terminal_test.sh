@@ -36,6 +36,6 @@ check_restore() {  # PROGRAM TEXT-OF-ITS-FIRST-SCREEN HOW
 for how in C-c TERM HUP; do check_restore hub "Enter Choice" "$how"; done
 [ -x "$MIXMATE_BIN/gauge" ] && check_restore gauge "Enter Choice" TERM
 [ -x "$MIXMATE_BIN/larder" ] && check_restore larder "Choose Option" C-c
-[ -x "$MIXMATE_BIN/blend" ] && check_restore blend "ENTER NAME OF FILE" HUP
+[ -x "$MIXMATE_BIN/blend" ] && check_restore blend "These are the ingredients files" HUP
 [ -x "$MIXMATE_BIN/gate" ] && check_restore gate "╝" C-c
 echo "terminal end-to-end: ok"
