@@ -55,6 +55,7 @@ void BM_Simplex(benchmark::State& state) {
     benchmark::DoNotOptimize(mixmate::blend::solve(problem, tableau));
   }
   state.counters["rows"] = problem.row_count;
+  state.counters["pivots"] = tableau.iterations;
 }
 
 void BM_Glpk(benchmark::State& state) {
