@@ -17,6 +17,7 @@ struct Solution;
 struct Tableau;
 
 struct LabelledValue {
+  int row = 0;  // the problem row the value belongs to
   std::string label;
   float value = 0;
 };

@@ -1,0 +1,56 @@
+// Solved sessions for the tests of the result screens, the split and the printed report:
+// a problem loaded from its files, solved and its solution list built, as after a solve.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "blend/answers.hpp"
+#include "blend/blend_session.hpp"
+#include "blend/simplex.hpp"
+#include "fixtures.hpp"
+
+namespace mixmate::blend::testing {
+
+inline BlendSession solved_session(const std::vector<Feed>& feeds, const Needs& needs) {
+  BlendSession s;
+  s.problem = load_problem(feeds, needs);
+  s.problem.ingredient_file_name = "HERD.NGR";
+  s.problem.requirement_file_name = "STEER.REQ";
+  EXPECT_EQ(solve(s.problem, s.tableau), SolveOutcome::optimal);
+  collect_solution(s.problem, s.tableau, s.solution);
+  s.solved = true;
+  return s;
+}
+
+// Nutrients in the order ME, CP, RDP, UDP, Ca, Phos, Mg, Fibre.
+inline Feed feed(std::string name, float restriction, float dm_cost, float dry_matter, float fat,
+                 std::array<float, 8> nutrients) {
+  return {std::move(name), restriction, dm_cost, dry_matter, fat, nutrients};
+}
+
+// Requirements: fat maximum, then ME .. fibre minimum.
+inline Needs needs(std::array<float, 9> values, float dm_intake = 10) {
+  Needs n;
+  n.values = values;
+  n.dm_intake = dm_intake;
+  return n;
+}
+
+// 0.6 of a hay (850 g/kg dry matter, held there by its minimum) and 0.4 of a barley (860).
+inline BlendSession hay_and_barley() {
+  return solved_session({feed("Hay", 600, 30, 850, 20, {8, 90, 60, 20, 4, 2, 1, 300}),
+                         feed("Barley", 0, 20, 860, 20, {13, 110, 80, 30, 1, 4, 1, 50})},
+                        needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// The solution entry that holds the named ingredient.
+inline int entry_of(const BlendSession& s, const std::string& name) {
+  for (int k = 1; k <= s.solution.solution_count; ++k)
+    if (s.problem.ingredient_name[s.solution.solution_ingredient[k]] == name) return k;
+  return 0;
+}
+
+}  // namespace mixmate::blend::testing
