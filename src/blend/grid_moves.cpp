@@ -68,9 +68,6 @@ void step_down(const GridView& view) {
   move_to(view, g.page, below, column);
 }
 
-void home_jump(const GridView& view, GridKeys& keys, KeyCode second);
-void long_jump(const GridView& view, KeyCode key);
-
 KeyCode next_extended(GridKeys& keys) {
   for (;;) {
     const Key key = keys.jump_key();
