@@ -36,22 +36,26 @@ void show_working_message(Console& con) {
   con.present();
 }
 
-void solve_and_show(Console& con, BlendSession& session) {
-  show_working_message(con);
-  session.solved = false;
-  session.outcome = solve(session.problem, session.tableau);
-  switch (session.outcome) {
-    case SolveOutcome::optimal:
-      collect_solution(session.problem, session.tableau, session.solution);
-      session.split = ConcentrateSplit{};
-      session.solved = true;
-      return show_result_screens(con, session);
+void show_failed_outcome(Console& con, SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::optimal: return;
     case SolveOutcome::infeasible: return alert_box(con, 9, 24, "NO FEASIBLE SOLUTION FOUND");
     case SolveOutcome::iteration_limit: return alert_box(con, 9, 18, "NO SOLUTION FOUND AFTER 500 ITERATIONS");
     case SolveOutcome::unbounded:
       alert_box(con, 10, 29, "SOLUTION UNBOUNDED");
       leave_system();
   }
+}
+
+void solve_and_show(Console& con, BlendSession& session) {
+  show_working_message(con);
+  session.solved = false;
+  session.outcome = solve(session.problem, session.tableau);
+  if (session.outcome != SolveOutcome::optimal) return show_failed_outcome(con, session.outcome);
+  collect_solution(session.problem, session.tableau, session.solution);
+  session.split = ConcentrateSplit{};
+  session.solved = true;
+  show_result_screens(con, session);
 }
 
 }  // namespace mixmate::blend

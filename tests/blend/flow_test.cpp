@@ -4,6 +4,7 @@
 
 #include "blend/blend.hpp"
 #include "blend/blend_session.hpp"
+#include "blend/solve_screens.hpp"
 #include "diet_problems.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
@@ -90,6 +91,35 @@ TEST_F(FlowFixture, ChoiceTwoAsksForAnotherProblemOnACleanScreen) {
   session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
   EXPECT_EQ(run_work("\\2"), "(returned)");
   EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 18));
+}
+
+TEST(SolveScreensTest, WorkingMessageStandsInLabelColours) {
+  Harness h;
+  show_working_message(h.con);
+  EXPECT_ROW(h.con.screen(), 12, 16, "║ CALCULATING LEAST COST RATION - PLEASE WAIT ║");
+  EXPECT_COLOURS(h.con.screen(), 11, 16, 47, 15, 4);
+  EXPECT_FALSE(h.con.screen().cursor_visible());
+}
+
+TEST(SolveScreensTest, IterationLimitIsReportedLikeTheOtherOutcomes) {
+  Harness h;
+  show_failed_outcome(h.con, SolveOutcome::iteration_limit);
+  EXPECT_ROW(h.con.screen(), 10, 18, "║ NO SOLUTION FOUND AFTER 500 ITERATIONS ║");
+  EXPECT_COLOURS(h.con.screen(), 9, 18, 42, 31, 14);
+  EXPECT_EQ(h.terminal.beeps(), 4);
+}
+
+TEST(SolveScreensTest, UnboundedEndsTheProgramWithItsBoxShown) {
+  Harness h;
+  std::string target = "(none)";
+  try {
+    show_failed_outcome(h.con, SolveOutcome::unbounded);
+  } catch (const HandOver& over) {
+    target = over.target;
+  }
+  EXPECT_EQ(target, "");  // back to the operating system, not to hub
+  EXPECT_ROW(h.con.screen(), 11, 29, "║ SOLUTION UNBOUNDED ║");
+  EXPECT_COLOURS(h.con.screen(), 10, 29, 22, 31, 14);
 }
 
 // The whole program from both prompts to the first answer page.
