@@ -19,7 +19,7 @@ const std::string& entry_name(const BlendSession& s, int k) {
   return s.problem.ingredient_name[s.solution.solution_ingredient[k]];
 }
 
-// A total line: text, its value at column 55 with `picture`, the line ended.
+// A total line: text, its value at column 55 with "###.#", the line ended.
 void total_line(Console& con, std::string_view text, float value) {
   con.print(text);
   con.tab(55);
@@ -36,6 +36,18 @@ void draw_description(Console& con, const FormulationProblem& p) {
   con.line_break();
 }
 
+void draw_dry_matter_entries(Console& con, const BlendSession& s) {
+  for (int k = 1; k <= s.solution.solution_count; ++k) {
+    con.colours(Pair::highlight);
+    con.tab(14);
+    con.print(entry_name(s, k));
+    con.colours(Pair::normal);
+    con.tab(40);
+    con.print(picture_form(share(s, k) * 1000, "###.#"));
+    con.line_break();
+  }
+}
+
 void draw_dry_matter_page(Console& con, const BlendSession& s) {
   con.clear();
   draw_box(con, 1, 34, 11, BoxStyle::double_line, Pair::title, {"ANSWERS"});
@@ -48,15 +60,7 @@ void draw_dry_matter_page(Console& con, const BlendSession& s) {
   con.tab(14);
   con.print_line("INGREDIENT           PROPORTION (Dry weight basis)");
   con.line_break();
-  for (int k = 1; k <= s.solution.solution_count; ++k) {
-    con.colours(Pair::highlight);
-    con.tab(14);
-    con.print(entry_name(s, k));
-    con.colours(Pair::normal);
-    con.tab(40);
-    con.print(picture_form(share(s, k) * 1000, "###.#"));
-    con.line_break();
-  }
+  draw_dry_matter_entries(con, s);
   con.line_break();
   total_line(con, "MINIMUM COST (c/kg) OF RATION DRY MATTER", s.solution.minimum_dm_cost);
   con.line_break();
@@ -79,9 +83,8 @@ void draw_fresh_weight_heading(Console& con) {
   con.line_break();
 }
 
-void draw_fresh_weight_page(Console& con, const BlendSession& s) {
+void draw_fresh_weight_entries(Console& con, const BlendSession& s) {
   const Solution& sol = s.solution;
-  draw_fresh_weight_heading(con);
   for (int k = 1; k <= sol.solution_count; ++k) {
     const float d = s.problem.dry_matter[sol.solution_ingredient[k]];
     con.colours(Pair::highlight);
@@ -94,6 +97,12 @@ void draw_fresh_weight_page(Console& con, const BlendSession& s) {
     con.print(picture_form(sol.fresh_amount[k], "###.###"));
     con.line_break();
   }
+}
+
+void draw_fresh_weight_page(Console& con, const BlendSession& s) {
+  const Solution& sol = s.solution;
+  draw_fresh_weight_heading(con);
+  draw_fresh_weight_entries(con, s);
   con.line_break();
   con.line_break();
   total_line(con, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)", sol.minimum_dm_cost / sol.fresh_per_dm);

@@ -71,6 +71,12 @@ TEST_F(GridFixture, SecondPageHeadsColumnsWithoutIngredientByNumber) {
   EXPECT_ROW(screen(), 8, 1, "Fat         6.0       7.0");
 }
 
+TEST_F(GridFixture, LongNameIsCutToItsCell) {
+  problem.ingredient_name[1] = "Cottonseed cake";
+  edit("");
+  EXPECT_ROW(screen(), 6, 10, "Cottonsee Feed2");
+}
+
 TEST_F(GridFixture, ValueTypedIntoAColumnBeyondTheIngredientsIsStored) {
   edit_with({kHome, kHome, kRight, ch('4'), ch('2'), ch('\r')});
   EXPECT_EQ(grid.page, 2);
