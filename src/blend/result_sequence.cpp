@@ -1,15 +1,24 @@
-// The result screens after an optimal solve: the two answer pages, then a cleared screen
-// for the post-solve menu.
+// The result screens after an optimal solve: the two answer pages, the two sensitivity
+// screens and the concentrate split, each followed by its pause, then the post-solve menu.
 #include "blend/result_sequence.hpp"
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
+#include "blend/concentrate_split.hpp"
+#include "blend/sensitivity.hpp"
 #include "console/console.hpp"
 
 namespace mixmate::blend {
 
 void show_result_screens(Console& con, BlendSession& session) {
   show_answers(con, session);
+  show_constraining_components(con, session);
+  press_space_pause(con);
+  show_diet_composition(con, session);
+  press_space_pause(con);
+  // With nothing excluded the two lines saying so stay above the menu.
+  if (run_concentrate_split(con, session) == SplitResult::nothing_excluded) return;
+  press_space_pause(con);
   con.clear();
 }
 
