@@ -1,0 +1,56 @@
+// Choice 1 of the post-solve menu: the whole formulation report of the last optimal solve
+// on the printer, or, when the printer fails, the reason on the screen and a key to go on.
+#include "blend/printed_report.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "blend/blend_session.hpp"
+#include "blend/printed_report_parts.hpp"
+#include "console/console.hpp"
+
+namespace mixmate::blend {
+
+namespace {
+
+void print_sections(Console& con, const BlendSession& session) {
+  Printer& pr = con.printer();
+  pr.begin();
+  print_header(pr, con.now());
+  print_description(pr, session);
+  print_whole_diet(pr, session);
+  print_constraining_components(pr, session);
+  print_diet_composition(pr, session);
+  pr.form_feed();
+  pr.line_break();
+  if (session.split.confirmed) print_concentrate(pr, session);
+  print_ingredients_considered(pr, session);
+  pr.form_feed();
+  pr.line_break();
+  pr.end();
+}
+
+// The solution stays in memory: the user can mend the printer and choose the report again.
+void report_printer_failure(Console& con, const PrinterFailure& failure) {
+  std::string text = "Printer not ready: " + std::string(failure.what());
+  text.resize(std::min<size_t>(text.size(), 79));  // row 24 must not wrap onto row 25
+  con.beep();
+  con.locate(24, 1);
+  con.continue_wait(text);
+}
+
+}  // namespace
+
+void print_report(Console& con, BlendSession& session) {
+  // A failed solve leaves no result to print.
+  if (session.solved) {
+    try {
+      print_sections(con, session);
+    } catch (const PrinterFailure& failure) {
+      report_printer_failure(con, failure);
+    }
+  }
+  con.clear();
+}
+
+}  // namespace mixmate::blend
