@@ -2,6 +2,7 @@
 // entries, the pivot-out of artificials left at zero after phase 1 and the cycling guard.
 #include "blend/simplex.hpp"
 
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -118,25 +119,52 @@ int ratio_test(const Tableau& t, int entering) {
   return leaving;
 }
 
+namespace {
+
+// Sets to exactly 0 every entry of columns 2..last within the tolerance of 0.
+[[gnu::always_inline]] inline void clean_row(double* row, int last) {
+  for (int j = 2; j <= last; ++j) row[j] = std::fabs(row[j]) <= kZeroTolerance ? 0.0 : row[j];
+}
+
+// row -= factor x lead over columns 2..last, each result within the tolerance becoming 0.
+[[gnu::always_inline]] inline void eliminate(double* row, const double* lead, double factor, int last) {
+  for (int j = 2; j <= last; ++j) {
+    const double entry = row[j] - lead[j] * factor;
+    row[j] = std::fabs(entry) <= kZeroTolerance ? 0.0 : entry;
+  }
+}
+
+}  // namespace
+
 // Inputs: pivot position and the last row to update (m+2 in phase 1, m+1 in phase 2).
 // The divided leaving row is not cleaned; every eliminated entry within 1E-9 becomes 0.
-void pivot(Tableau& t, int leaving, int entering, int last_row) {
+// Rows are updated whole, the entering column included (it comes out exactly 0, since the
+// divided pivot is exactly 1), so the loops are straight and vectorise. A row the entering
+// column does not touch keeps its entries; only one that may still hold a tiny entry (see
+// `row_clean`) is cleaned, which is what subtracting 0 from it and cleaning gives.
+// Built for AVX2 and for any x86-64 processor; the loader picks the one the machine runs.
+__attribute__((target_clones("avx2", "default"))) void pivot(Tableau& t, int leaving, int entering,
+                                                              int last_row) {
   assert(t.at(leaving, entering) != 0);
   const double p = t.at(leaving, entering);
   t.basis[leaving] = entering;
-  for (int j = 2; j <= t.rhs_column; ++j) t.at(leaving, j) /= p;
+  const int last = t.rhs_column;
+  double* lead = t.entry[leaving].data();
+  for (int j = 2; j <= last; ++j) lead[j] /= p;
+  t.row_clean[leaving] = false;
   for (int i = 1; i <= last_row; ++i) {
     if (i == leaving) continue;
-    const double factor = t.at(i, entering);
-    for (int j = 2; j <= t.rhs_column; ++j) {
-      if (j == entering) continue;
-      double& entry = t.at(i, j);
-      entry -= t.at(leaving, j) * factor;
-      if (std::fabs(entry) <= kZeroTolerance) entry = 0;
+    double* row = t.entry[i].data();
+    const double factor = row[entering];
+    if (factor != 0) {
+      eliminate(row, lead, factor, last);
+      row[entering] = 0;
+    } else if (!t.row_clean[i]) {
+      clean_row(row, last);
     }
+    t.row_clean[i] = true;
   }
-  for (int i = 1; i <= last_row; ++i) t.at(i, entering) = 0;
-  t.at(leaving, entering) = 1;
+  lead[entering] = 1;
 }
 
 SolveOutcome solve(const FormulationProblem& problem, Tableau& t, int iteration_limit) {

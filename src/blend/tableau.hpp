@@ -29,6 +29,9 @@ struct Tableau {
   int eq = 0;
   int rhs_column = 0;
   int iterations = 0;
+  // row_clean[i]: every entry of row i is 0 or beyond the clean-up tolerance, since an
+  // elimination last went over it (false for first values and a divided leaving row).
+  std::array<bool, kTableauRows + 1> row_clean{};
 
   double& at(int i, int j) { return entry[i][j]; }
   double at(int i, int j) const { return entry[i][j]; }
