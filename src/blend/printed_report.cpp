@@ -30,12 +30,14 @@ void print_sections(Console& con, const BlendSession& session) {
   pr.end();
 }
 
-// The solution stays in memory: the user can mend the printer and choose the report again.
+// The reason takes rows 16 and 17 at most, above the post-solve menu. The solution stays
+// in memory: the user can mend the printer and choose the report again.
 void report_printer_failure(Console& con, const PrinterFailure& failure) {
+  constexpr size_t kMessageRoom = 2 * 80 - 1;
   std::string text = "Printer not ready: " + std::string(failure.what());
-  text.resize(std::min<size_t>(text.size(), 79));  // row 24 must not wrap onto row 25
+  text.resize(std::min(text.size(), kMessageRoom));
   con.beep();
-  con.locate(24, 1);
+  con.locate(16, 1);
   con.continue_wait(text);
 }
 

@@ -206,24 +206,26 @@ TEST_F(PrintedReportTest, PrinterFailureIsReportedAndTheSolutionKept) {
   BlendSession s = report_problem();
   h_.paper.fail_with("no such command");
   EXPECT_THROW(print_report(h_.con, s), ScriptExhausted);
-  EXPECT_ROW(h_.con.screen(), 24, 1, "Printer not ready: no such command");
-  EXPECT_COLOURS(h_.con.screen(), 24, 1, 34, 15, 4);
+  EXPECT_ROW(h_.con.screen(), 16, 1, "Printer not ready: no such command");
+  EXPECT_COLOURS(h_.con.screen(), 16, 1, 34, 15, 4);
   EXPECT_EQ(h_.terminal.beeps(), 1);
   h_.terminal.type("x");
   print_report(h_.con, s);
-  EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 24));
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 16));
   EXPECT_EQ(h_.paper.text(), "");
   EXPECT_TRUE(s.solved);
   h_.paper.fail_with("");
   EXPECT_TRUE(matches_golden_report(print(s), "blend_report_plain"));
 }
 
-TEST_F(PrintedReportTest, LongFailureReasonStaysOnRow24) {
+// A long reason runs on to row 17 and stops there, clear of the menu below it.
+TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
   BlendSession s = report_problem();
-  h_.paper.fail_with(std::string(120, 'r'));
-  h_.terminal.type("x");
-  print_report(h_.con, s);
-  EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 25));
+  h_.paper.fail_with("/a/long/folder/name/PRINTER.TXT: " + std::string(200, 'r'));
+  EXPECT_THROW(print_report(h_.con, s), ScriptExhausted);
+  EXPECT_ROW(h_.con.screen(), 16, 1, "Printer not ready: /a/long/folder/name/PRINTER.TXT: rrr");
+  EXPECT_ROW(h_.con.screen(), 17, 1, std::string(79, 'r'));
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 18));
 }
 
 TEST_F(PrintedReportTest, NothingIsPrintedWithoutAnOptimalSolve) {
