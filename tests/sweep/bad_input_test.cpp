@@ -1,0 +1,105 @@
+// Every reader of a file a user may hand the system, fed the bad files users make: each is
+// refused with a message that says what is wrong, never a crash, and a refused MATRIX
+// leaves the database in memory as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "blend/problem_file.hpp"
+#include "console/error_condition.hpp"
+#include "larder/chosen_file.hpp"
+#include "larder/matrix_file.hpp"
+
+namespace mixmate {
+namespace {
+
+// The message a reader gives for `contents`, or "" when it reads the file.
+using Reader = std::function<void(const std::string&)>;
+
+std::string refusal(const Reader& read, const std::string& contents) {
+  try {
+    read(contents);
+  } catch (const ErrorCondition& e) {
+    return e.what();
+  } catch (const larder::NotAnIngredientFile& e) {
+    return e.what();
+  } catch (const blend::ProblemRefused& e) {
+    return e.what();
+  }
+  return "";
+}
+
+const std::string kJunk("\x7f" "ELF\x02\x01\x01\x00\xff\xfe\x00\x00\x13\x37", 16);
+
+struct BadFile {
+  const char* name;
+  std::string contents;
+};
+
+void expect_all_refused(const Reader& read, std::initializer_list<BadFile> files) {
+  for (const BadFile& file : files) {
+    const std::string message = refusal(read, file.contents);
+    EXPECT_FALSE(message.empty()) << file.name << " was read as if it were sound";
+  }
+}
+
+TEST(BadInputTest, MatrixLoaderRefusesDamagedFilesAndKeepsTheDatabase) {
+  larder::IngredientDatabase db;
+  db.set_name(1, "KEEP");
+  const Reader read = [&](const std::string& c) { larder::read_matrix(c, db); };
+  expect_all_refused(read, {
+      {"empty", ""},
+      {"binary junk", kJunk},
+      {"cut in a name record", "1,\"MAIZE\"\r\n2,"},
+      {"cut before the terminating record", "1,\"MAIZE\"\r\n2,\"HAY\"\r\n"},
+      {"cut inside a value record", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1"},
+      {"huge number", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1,1E+39\r\n"},
+      {"slot beyond 98", "99,\"MAIZE\"\r\n0,\"\"\r\n"},
+      {"component beyond 11", "1,\"MAIZE\"\r\n0,\"\"\r\n12,1,5\r\n"},
+      {"negative slot", "1,\"MAIZE\"\r\n0,\"\"\r\n1,-1,5\r\n"},
+      {"name with a quote", "1,MAI\"ZE\r\n0,\"\"\r\n"},
+      {"unquoted name with a comma", "1,MAIZE, MEAL\r\n0,\"\"\r\n"},
+  });
+  EXPECT_EQ(db.name(1), "KEEP");
+}
+
+TEST(BadInputTest, LardersChosenFileReaderRefusesDamagedFiles) {
+  const Reader read = [](const std::string& c) { larder::read_chosen_file(c); };
+  expect_all_refused(read, {
+      {"empty", ""},
+      {"binary junk", kJunk},
+      {"count above 30", "31,0,0\r\n"},
+      {"negative count", "-1,0,0\r\n"},
+      {"huge count", "1E+39,0,0\r\n"},
+      {"shorter than its header", "2,0,0\r\n\"MAIZE\",0,14,860\r\n"},
+      {"text where a number belongs", "1,0,0\r\n\"MAIZE\",none,14,860\r\n"},
+  });
+}
+
+TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
+  blend::FormulationProblem problem;
+  const Reader ingredients = [&](const std::string& c) { blend::read_ingredient_file(c, problem); };
+  expect_all_refused(ingredients, {
+      {"empty", ""},
+      {"binary junk", kJunk},
+      {"no ingredient", "0,0,0\r\n"},
+      {"count above 30", "31,0,0\r\n"},
+      {"restriction counts that disagree", "1,1,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+      {"zero dry matter", "1,0,0\r\n\"MAIZE\",0,14,0\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+      {"negative dry matter", "1,0,0\r\n\"MAIZE\",0,14,-860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+      {"seven nutrient groups", "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"},
+      {"huge number", "1,0,0\r\n\"MAIZE\",0,1E+39,860\r\n"},
+  });
+  const Reader requirements = [&](const std::string& c) { blend::read_requirement_file(c, problem); };
+  expect_all_refused(requirements, {
+      {"empty", ""},
+      {"binary junk", kJunk},
+      {"cut after the fat maximum", "50\r\n"},
+      {"text where a number belongs", "50\r\nhigh\r\n"},
+      {"huge number", "50\r\n1E+39\r\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mixmate
