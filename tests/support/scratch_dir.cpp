@@ -25,6 +25,10 @@ void ScratchDir::write(std::string_view name, std::string_view bytes) const {
   std::ofstream(path_ / std::string(name), std::ios::binary) << bytes;
 }
 
+void ScratchDir::write_here(std::string_view name, std::string_view bytes) {
+  std::ofstream(std::string(name), std::ios::binary) << bytes;
+}
+
 std::string ScratchDir::read(std::string_view name) const {
   std::ifstream in(path_ / std::string(name), std::ios::binary);
   std::stringstream contents;

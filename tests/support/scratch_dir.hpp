@@ -19,6 +19,8 @@ class ScratchDir {
   void write(std::string_view name, std::string_view bytes) const;
   std::string read(std::string_view name) const;
   bool exists(std::string_view name) const;
+  // Writes a file in the current directory (which a test may have moved into a sub-folder).
+  static void write_here(std::string_view name, std::string_view bytes);
 
  private:
   std::filesystem::path previous_;

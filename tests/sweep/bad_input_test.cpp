@@ -103,3 +103,61 @@ TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
 
 }  // namespace
 }  // namespace mixmate
+
+#include <filesystem>
+
+#include "blend/problem_loading.hpp"
+#include "larder/chosen_files_screen.hpp"
+#include "larder/chosen_set.hpp"
+#include "support/harness.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace mixmate {
+namespace {
+
+const std::string kOneFeed = "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n13\r\n90\r\n50\r\n40\r\n1\r\n3\r\n1\r\n20\r\n\x1A";
+const std::string kNeeds = "50\r\n10\r\n80\r\n40\r\n20\r\n1\r\n2\r\n1\r\n10\r\n8,\"A\",\"\",\"\",\"D\"\r\n\x1A";
+
+// A scratch folder with a file one level up, outside the folder the program works in.
+struct FolderWithAFileOutside {
+  testing::ScratchDir scratch;
+  FolderWithAFileOutside() {
+    scratch.write("OUTSIDE.NGR", kOneFeed);
+    std::filesystem::create_directory("work");
+    std::filesystem::current_path("work");
+  }
+};
+
+TEST(BadAnswerTest, BlendRefusesAFileNameWithAPathAndALongAnswer) {
+  FolderWithAFileOutside folder;
+  testing::ScratchDir::write_here("FEED.NGR", kOneFeed);
+  testing::ScratchDir::write_here("NEEDS.REQ", kNeeds);
+  testing::Harness h;
+  h.terminal.type("../OUTSIDE\r" + std::string(300, 'x') + "\rFEED\rNEEDS\r");
+  blend::FormulationProblem problem;
+  blend::load_problem(h.con, problem);
+  EXPECT_EQ(problem.ingredient_file_name, "FEED.NGR");
+  EXPECT_EQ(h.terminal.beeps(), 4);  // two for each refused answer
+}
+
+TEST(BadAnswerTest, LarderSavesNothingOutsideItsFolder) {
+  FolderWithAFileOutside folder;
+  testing::Harness h;
+  larder::LarderSession session;
+  session.database.set_name(1, "MAIZE");
+  session.database.set_value(larder::component::dm, 1, 860);
+  session.database.set_value(larder::component::fw_cost, 1, 120);
+  session.database.set_marked(1, true);
+  larder::build_from_marks(session.chosen, session.database);
+  h.terminal.type("../HERD\r");
+  h.terminal.type(" ");
+  try {
+    larder::save_chosen_ingredients(h.con, session);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_FALSE(std::filesystem::exists("../HERD.NGR"));
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
+}  // namespace
+}  // namespace mixmate
