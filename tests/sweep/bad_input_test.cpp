@@ -30,7 +30,8 @@ std::string refusal(const Reader& read, const std::string& contents) {
   return "";
 }
 
-const std::string kJunk("\x7f" "ELF\x02\x01\x01\x00\xff\xfe\x00\x00\x13\x37", 16);
+constexpr char kJunkBytes[] = "\x7f" "ELF\x02\x01\x01\x00\xff\xfe\x00\x00\x13\x37";
+const std::string kJunk(kJunkBytes, sizeof kJunkBytes - 1);
 
 struct BadFile {
   const char* name;
