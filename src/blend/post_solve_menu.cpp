@@ -2,6 +2,7 @@
 #include "blend/post_solve_menu.hpp"
 
 #include "blend/blend_session.hpp"
+#include "blend/printed_report.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "shell/hand_over.hpp"
@@ -21,13 +22,17 @@ void draw_menu(Console& con) {
 
 }  // namespace
 
-NextStep post_solve_menu(Console& con, [[maybe_unused]] BlendSession& session) {
+NextStep post_solve_menu(Console& con, BlendSession& session) {
   draw_menu(con);
   for (;;) {
     switch (con.choice(4)) {
       case 1:
-        // The printed report is not offered yet; a failed solve is never printed.
-        con.beep();
+        if (!session.solved) {
+          con.beep();  // the last solve found no solution: nothing of it is printed
+          break;
+        }
+        print_report(con, session);  // ends on a cleared screen
+        draw_menu(con);
         break;
       case 2: con.clear(); return NextStep::another_problem;
       case 3: con.clear(); return NextStep::return_to_problem;

@@ -66,6 +66,20 @@ TEST_F(FlowFixture, MenuIgnoresOtherKeysAndRefusesToPrintAFailedSolve) {
   EXPECT_TRUE(h.paper.text().empty());
 }
 
+TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) {
+  session.problem = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  // solve, four result pages, no exclusion in the split, print twice
+  EXPECT_EQ(run_work("\\    011"), "(waiting)");
+  const std::string& paper = h.paper.text();
+  const size_t first = paper.find("APPROXIMATE COMPOSITION OF COMPLETE DIET");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(paper.find("APPROXIMATE COMPOSITION OF COMPLETE DIET", first + 1), std::string::npos);
+  EXPECT_EQ(h.paper.jobs(), 2);
+  EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 10));
+  EXPECT_EQ(h.terminal.beeps(), 1);  // the answers page only
+}
+
 TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
   // back to the grid, ME requirement down to 10.5, solve again
