@@ -2,8 +2,8 @@
 # The whole road as a new user walks it, from gate on the sample database: in larder choose
 # five feeds, restrict one and save HERD.NGR; in gauge describe a 200 kg medium steer gaining
 # 1 kg/day and save BULL.req; in blend load both, solve, pass the result screens and the
-# split, back to the menu. The answers on the screens are then checked against the
-# least-cost solution of the same problem found by GLPK's glpsol.
+# split, print. The answers on the screens and in the printed report are then checked
+# against the least-cost solution of the same problem found by GLPK's glpsol.
 # With MIXMATE_ROAD_LAUNCHER set, the road starts from that installed launcher instead, in
 # an empty folder after `mixmate --sample`.
 source "$(dirname "$0")/tmux_lib.sh"
@@ -97,7 +97,7 @@ describe_steer() {
 }
 
 # blend: load both files, solve, the answers, the sensitivity screens, the split with the
-# two roughages excluded, and the post-solve menu.
+# two roughages excluded, and the printed report.
 formulate() {
   e2e_keys 3
   e2e_wait_for "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]"
@@ -126,6 +126,12 @@ formulate() {
   next_page "COMPOSITION OF CONCENTRATE PORTION OF THE DIET" concentrate
   next_page "APPROXIMATE COMPOSITION OF CONCENTRATE PORTION OF DIET" concentrate_composition
   e2e_wait_for "(1) PRINT OUT THE RESULTS"
+  e2e_keys 1
+  local waited=0
+  until grep -qF "Animal requirements were from file" "$MIXMATE_PRINTER" 2>/dev/null; do
+    sleep 0.1; waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "the report was not printed"
+  done
   e2e_wait_for "(4) GO BACK TO THE MENU"
   e2e_keys 4
   e2e_wait_for "MAIN MENU"
@@ -149,8 +155,8 @@ cmp -s "$E2E_DIR/MATRIX" "$MIXMATE_SOURCE/data/MATRIX" || fail "the road changed
 
 # The check: GLPK solves the problem of the two files; every answer shown or printed agrees.
 cat >"$E2E_DIR/check.py" <<'PY'
-# Checks blend's result screens against GLPK's least-cost solution of the problem in the
-# .NGR and .req files: argv = NGR REQ SCREENS-FOLDER EXCLUDED...
+# Checks blend's screens and printed report against GLPK's least-cost solution of the
+# problem in the .NGR and .req files: argv = NGR REQ SCREENS-FOLDER PRINTER-FILE EXCLUDED...
 import os, re, subprocess, sys, tempfile
 
 def items(path):
@@ -161,8 +167,8 @@ def items(path):
         out.append(token.group(1) if token.group(1) is not None else float(token.group(2)))
     return out
 
-ngr_path, req_path, shots = sys.argv[1:4]
-excluded = sys.argv[4:]
+ngr_path, req_path, shots, printer_path = sys.argv[1:5]
+excluded = sys.argv[5:]
 ngr, req = items(ngr_path), items(req_path)
 n, neg, pos = (int(v) for v in ngr[:3])
 feeds = [dict(name=ngr[3 + 4 * j], restriction=ngr[4 + 4 * j], dm_cost=ngr[5 + 4 * j], dm=ngr[6 + 4 * j])
@@ -204,6 +210,7 @@ conc = [j for j in used if feeds[j]["name"] not in excluded]
 conc_dm = sum(x[j] for j in conc)
 conc_fresh_per_dm = sum(x[j] * 1000 / feeds[j]["dm"] for j in conc)
 conc_cost = sum(x[j] * feeds[j]["dm_cost"] * dmi for j in conc)
+conc_content = {label: sum(x[j] * coef.get(j, 0.0) for j in conc) / conc_dm for label, _, coef, _ in rows}
 
 faults = []
 def near(what, shown, expected, tolerance):
@@ -288,12 +295,57 @@ if excluded:
          sum(amount[feeds[j]["name"]] for j in conc), 0.051)
     near("concentrate cost", first(after(page, "COST OF CONCENTRATE (c/ANIMAL/DAY)")), conc_cost, 0.051)
     near("roughage cost", first(after(page, "COST OF ROUGHAGE (c/ANIMAL/DAY)")), cost * dmi - conc_cost, 0.051)
+    page = screen("concentrate_composition")
+    for label, _, coef, _ in rows:
+        near("concentrate content of " + label, first(after(page, " " + label + " ")), conc_content[label], 0.0051)
+
+# The printed report: the same answers in its own layout.
+report = open(printer_path, encoding="latin-1").read()
+lines = report.splitlines()
+def section(heading):
+    for i, line in enumerate(lines):
+        if heading in line:
+            return i
+    faults.append("the report has no '%s'" % heading)
+    return len(lines)
+start = section("COMPOSITION OF COMPLETE DIET ON A FRESH WEIGHT BASIS")
+for name in fresh_share:
+    shown = after(report, name, start)
+    near("printed fresh share of " + name, first(shown), fresh_share[name], 0.051)
+    near("printed amount of " + name, shown[1] if len(shown) > 1 else None, amount[name], 0.0006)
+near("printed dry matter intake", first(after(report, "DRY MATTER INTAKE (kg/ANIMAL/DAY)")), dmi, 0.051)
+near("printed cost per kg fresh", first(after(report, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)")), cost / fresh_per_dm, 0.051)
+near("printed daily intake", first(after(report, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)")), sum(amount.values()), 0.051)
+near("printed daily cost", first(after(report, "MINIMUM COST OF COMPLETE DIET (c/ANIMAL/DAY)")), cost * dmi, 0.051)
+start = section("These are the components which constrained")
+for label, value in dual.items():
+    if value >= 0.0005:
+        near("printed shadow cost of " + label, first(after(report, " " + label + " ", start)), value, 0.0011)
+start = section("APPROXIMATE COMPOSITION OF COMPLETE DIET")
+for label, relation, _, rhs in rows:
+    near("printed content of " + label, first(after(report, " " + label + " ", start)), content[label], 0.0051)
+if excluded:
+    start = section("COMPOSITION OF CONCENTRATE PORTION OF THE DIET")
+    for j in conc:
+        near("printed concentrate share of " + feeds[j]["name"], first(after(report, feeds[j]["name"], start)),
+             x[j] * 1e6 / (feeds[j]["dm"] * conc_fresh_per_dm), 0.051)
+    near("printed concentrate cost", first(after(report, "COST OF CONCENTRATE (c/ANIMAL/DAY)")), conc_cost, 0.051)
+    start = section("APPROXIMATE COMPOSITION OF CONCENTRATE PORTION OF DIET")
+    for label, _, coef, _ in rows:
+        near("printed concentrate content of " + label, first(after(report, " " + label + " ", start)),
+             conc_content[label], 0.0051)
+start = section("These were the ingredients which were considered")
+for f in feeds:
+    near("printed cost of " + f["name"], first(after(report, f["name"], start)), f["dm_cost"] * f["dm"] / 100, 0.0051)
+for name in ("HERD.NGR", "BULL.REQ"):
+    if name not in report.upper():
+        faults.append("the report does not name " + name)
 
 if faults:
     print("\n".join(faults))
     sys.exit(1)
 print("answers agree with the least-cost solution: %.4f c/kg DM" % cost)
 PY
-python3 "$E2E_DIR/check.py" "$E2E_DIR/HERD.NGR" "$E2E_DIR/BULL.req" "$shots" MAIZESIL VELDHAY ||
+python3 "$E2E_DIR/check.py" "$E2E_DIR/HERD.NGR" "$E2E_DIR/BULL.req" "$shots" "$MIXMATE_PRINTER" MAIZESIL VELDHAY ||
   fail "the answers differ from the least-cost solution"
 echo "road end-to-end: ok"
