@@ -191,8 +191,15 @@ void AnsiTerminal::present(const Screen& screen) {
 
 void AnsiTerminal::beep() { write_all("\a"); }
 
+// Sleeps, taking in what is typed meanwhile: the keys stay for the next read, but Ctrl-C
+// ends the program at once instead of after the wait.
 void AnsiTerminal::sleep(int ms) {
-  if (ms > 0) ::poll(nullptr, 0, ms);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    if (fill_input(static_cast<int>(left.count())) && pending_.find('\x03') != std::string::npos) throw Interrupted();
+  }
 }
 
 }  // namespace mixmate

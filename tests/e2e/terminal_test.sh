@@ -37,5 +37,9 @@ for how in C-c TERM HUP; do check_restore hub "Enter Choice" "$how"; done
 [ -x "$MIXMATE_BIN/gauge" ] && check_restore gauge "Enter Choice" TERM
 [ -x "$MIXMATE_BIN/larder" ] && check_restore larder "Choose Option" C-c
 [ -x "$MIXMATE_BIN/blend" ] && check_restore blend "These are the ingredients files" HUP
-[ -x "$MIXMATE_BIN/gate" ] && check_restore gate "╝" C-c
+if [ -x "$MIXMATE_BIN/gate" ]; then
+  start="$(date +%s)"
+  check_restore gate "╝" C-c
+  [ $(( $(date +%s) - start )) -le 3 ] || fail "Ctrl-C during gate's banner waited for the banner to end"
+fi
 echo "terminal end-to-end: ok"
