@@ -6,7 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace mixmate {
 
@@ -37,14 +42,25 @@ class FilePrinter : public PrinterDestination {
   FILE* file_ = nullptr;
 };
 
+// The command's own error messages go to a scratch file, not over the screen; the first
+// line of them becomes the reason when the command fails.
 class PipePrinter : public PrinterDestination {
  public:
   explicit PipePrinter(std::string command) : command_(std::move(command)) {}
   ~PipePrinter() override {
     if (pipe_ != nullptr) ::pclose(pipe_);
+    forget_messages();
   }
   void open() override {
-    pipe_ = ::popen(command_.c_str(), "w");
+    std::string path = (std::filesystem::temp_directory_path() / "mixmate-printer-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd >= 0) {
+      ::close(fd);
+      messages_ = path;
+    }
+    const std::string shell = messages_.empty() ? command_ : "{ " + command_ + " ; } 2>'" + messages_ + "'";
+    ::signal(SIGPIPE, SIG_IGN);  // a command that ends early is a failed write, not our end
+    pipe_ = ::popen(shell.c_str(), "w");
     if (pipe_ == nullptr) throw PrinterFailure(command_ + ": " + std::strerror(errno));
   }
   void write(std::string_view bytes) override {
@@ -56,14 +72,28 @@ class PipePrinter : public PrinterDestination {
     pipe_ = nullptr;
     if (pipe == nullptr) return;
     const int status = ::pclose(pipe);
+    const std::string said = first_message_line();
+    forget_messages();
     if (status == -1) throw PrinterFailure(command_ + ": " + std::strerror(errno));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (!said.empty()) throw PrinterFailure(said);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw PrinterFailure(command_ + ": no such command");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      throw PrinterFailure(command_ + ": the command failed (status " + std::to_string(WEXITSTATUS(status)) + ")");
+    throw PrinterFailure(command_ + ": the command failed (status " + std::to_string(WEXITSTATUS(status)) + ")");
   }
 
  private:
+  std::string first_message_line() const {
+    std::ifstream in(messages_);
+    std::string line;
+    std::getline(in, line);
+    return line;
+  }
+  void forget_messages() {
+    if (!messages_.empty()) ::unlink(messages_.c_str());
+    messages_.clear();
+  }
   std::string command_;
+  std::string messages_;
   FILE* pipe_ = nullptr;
 };
 

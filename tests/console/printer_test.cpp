@@ -58,11 +58,17 @@ TEST(PrinterDestinationTest, PipeToACommandAndAFailingCommand) {
     printer.end();
   }
   EXPECT_EQ(dir.read("piped.txt"), "report\n");
-  ::setenv("MIXMATE_PRINTER", "|no-such-command-here 2>/dev/null", 1);
+  ::setenv("MIXMATE_PRINTER", "|no-such-command-here", 1);
   auto destination = printer_from_environment();
   Printer printer(*destination);
   printer.print_line("report");
-  EXPECT_THROW(printer.end(), PrinterFailure);
+  try {
+    printer.end();
+    FAIL() << "a command that is not there printed";
+  } catch (const PrinterFailure& failure) {
+    // the shell's own message, kept off the screen, is the reason
+    EXPECT_NE(std::string(failure.what()).find("no-such-command-here"), std::string::npos) << failure.what();
+  }
   ::unsetenv("MIXMATE_PRINTER");
 }
 
@@ -107,6 +113,27 @@ TEST(PrinterTest, AFailedJobIsClosedAndTheNextStartsAfresh) {
   printer.begin();
   EXPECT_EQ(flaky.opens, 2);
   EXPECT_EQ(flaky.closes, 1);
+}
+
+}  // namespace
+}  // namespace mixmate
+
+namespace mixmate {
+namespace {
+
+TEST(PrinterDestinationTest, ACommandThatStopsReadingIsAFailureNotTheEnd) {
+  testing::ScratchDir dir;
+  ::setenv("MIXMATE_PRINTER", "|exit 3", 1);
+  auto destination = printer_from_environment();
+  Printer printer(*destination);
+  printer.begin();
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 20000; ++i) printer.print_line("a long report that nobody reads");
+        printer.end();
+      },
+      PrinterFailure);
+  ::unsetenv("MIXMATE_PRINTER");
 }
 
 }  // namespace
