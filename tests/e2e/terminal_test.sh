@@ -15,6 +15,16 @@ small="$(tmux -L "$E2E_SOCKET" capture-pane -p -J -t small)"
 echo "$small" | grep -qF "this one has 70 columns and 20 rows" || fail "small window: $small"
 echo "$small" | grep -qF "[exit 1]" || fail "small window exit status: $small"
 
+# the terminal types the system is used on: the menu draws and answers its keys under each
+for term in screen-256color tmux-256color linux; do
+  tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true
+  E2E_TERM="$term" e2e_start hub
+  e2e_wait_for "Enter Choice"
+  e2e_expect_row 17 "│ (1)  ENTER AND SELECT INGREDIENTS │"
+  e2e_keys Up 4
+  e2e_wait_for "[exit 0]"
+done
+
 # signals: every program gives the terminal back in line mode with echo, the cursor shown
 cp "$MIXMATE_SOURCE/tests/e2e/fixtures/MATRIX" "$E2E_DIR/MATRIX"
 check_restore() {  # PROGRAM TEXT-OF-ITS-FIRST-SCREEN HOW
