@@ -47,6 +47,15 @@ inline BlendSession hay_and_barley() {
 }
 
 // The solution entry that holds the named ingredient.
+// Three feeds of which the cheapest is too fat and too poor in energy for the ration alone:
+// the fat limit, the ME requirement and the tie bind; shadow costs 1 (ME) and .26 (Fat).
+inline BlendSession cheap_rich_lean() {
+  return solved_session({feed("Cheap", 0, 5, 900, 50, {8, 100, 70, 20, 5, 3, 2, 200}),
+                         feed("Rich", 0, 10, 900, 50, {13, 100, 70, 20, 5, 3, 2, 200}),
+                         feed("Lean", 0, 20, 900, 0, {10, 100, 70, 20, 5, 3, 2, 200})},
+                        needs({40, 10, 90, 60, 10, 4, 2, 1, 150}));
+}
+
 inline int entry_of(const BlendSession& s, const std::string& name) {
   for (int k = 1; k <= s.solution.solution_count; ++k)
     if (s.problem.ingredient_name[s.solution.solution_ingredient[k]] == name) return k;

@@ -23,15 +23,6 @@ using ::mixmate::testing::Harness;
 using testing::feed;
 using testing::needs;
 
-// Three feeds of which the cheapest is too fat and too poor in energy: the fat limit, the
-// ME requirement and the tie bind; shadow costs 1 (ME) and .26 (Fat) by hand.
-BlendSession fat_and_energy() {
-  return testing::solved_session({feed("Cheap", 0, 5, 900, 50, {8, 100, 70, 20, 5, 3, 2, 200}),
-                                  feed("Rich", 0, 10, 900, 50, {13, 100, 70, 20, 5, 3, 2, 200}),
-                                  feed("Lean", 0, 20, 900, 0, {10, 100, 70, 20, 5, 3, 2, 200})},
-                                 needs({40, 10, 90, 60, 10, 4, 2, 1, 150}));
-}
-
 Screen constraining_screen(const BlendSession& s) {
   Harness h;
   show_constraining_components(h.con, s);
@@ -39,7 +30,7 @@ Screen constraining_screen(const BlendSession& s) {
 }
 
 TEST(SensitivityTest, OnlyFatAndEnergyBindingListsMeThenFat) {
-  const BlendSession s = fat_and_energy();
+  const BlendSession s = testing::cheap_rich_lean();
   const Screen screen = constraining_screen(s);
   EXPECT_ROW(screen, 3, 1, "These are the components which constrained the formulation of");
   EXPECT_ROW(screen, 4, 1, "the ration, with the cost (c/kg) of increasing the proportion");
@@ -67,7 +58,7 @@ TEST(SensitivityTest, OnlyFatAndEnergyBindingListsMeThenFat) {
 
 
 TEST(SensitivityTest, CompositionOfTheCompleteDietBesideTheRequirements) {
-  const BlendSession s = fat_and_energy();
+  const BlendSession s = testing::cheap_rich_lean();
   Harness h;
   show_diet_composition(h.con, s);
   const Screen& screen = h.con.screen();

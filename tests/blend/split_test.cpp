@@ -18,20 +18,12 @@ using ::mixmate::testing::row_is_blank;
 using testing::feed;
 using testing::needs;
 
-// Three entries: the cheap feed is too fat and too poor in energy for the ration alone.
-BlendSession three_entries() {
-  return testing::solved_session({feed("Cheap", 0, 5, 900, 50, {8, 100, 70, 20, 5, 3, 2, 200}),
-                                  feed("Rich", 0, 10, 900, 50, {13, 100, 70, 20, 5, 3, 2, 200}),
-                                  feed("Lean", 0, 20, 900, 0, {10, 100, 70, 20, 5, 3, 2, 200})},
-                                 needs({40, 10, 90, 60, 10, 4, 2, 1, 150}));
-}
-
 const std::string& name_of(const BlendSession& s, int k) {
   return s.problem.ingredient_name[s.solution.solution_ingredient[k]];
 }
 
 TEST(SplitTest, ChoiceScreenListsTheWholeDietAndAsksForNumbers) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
   const Screen& screen = h.con.screen();
@@ -49,7 +41,7 @@ TEST(SplitTest, ChoiceScreenListsTheWholeDietAndAsksForNumbers) {
 }
 
 TEST(SplitTest, ZeroAtOnceFeedsTheCompleteDiet) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("0");
   EXPECT_EQ(run_concentrate_split(h.con, s), SplitResult::nothing_excluded);
@@ -68,7 +60,7 @@ TEST(SplitTest, ZeroAtOnceFeedsTheCompleteDiet) {
 // With three entries: 4 to 9, letters, a blank and a function key beep; 2 and 3 end the
 // choice without a 0 and ask for confirmation with both names.
 TEST(SplitTest, KeysBeyondTheEntriesBeepAndTheSecondNumberEndsTheChoice) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("456789x ");
   h.terminal.press(KeyCode::f1);
@@ -86,7 +78,7 @@ TEST(SplitTest, KeysBeyondTheEntriesBeepAndTheSecondNumberEndsTheChoice) {
 }
 
 TEST(SplitTest, AcceptedKeysAreEchoedAtColumn24) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("3");
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
@@ -95,7 +87,7 @@ TEST(SplitTest, AcceptedKeysAreEchoedAtColumn24) {
 }
 
 TEST(SplitTest, OneExcludedEntryIsConfirmedWithIs) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("10");
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
@@ -103,7 +95,7 @@ TEST(SplitTest, OneExcludedEntryIsConfirmedWithIs) {
 }
 
 TEST(SplitTest, SameEntryTwiceIsNamedTwiceAndExcludedOnce) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("11");
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
@@ -119,7 +111,7 @@ TEST(SplitTest, SameEntryTwiceIsNamedTwiceAndExcludedOnce) {
 }
 
 TEST(SplitTest, NoAtTheConfirmationStartsAgainWithNothingExcluded) {
-  BlendSession s = three_entries();
+  BlendSession s = testing::cheap_rich_lean();
   Harness h;
   h.terminal.type("12n");
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
