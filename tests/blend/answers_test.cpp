@@ -119,7 +119,7 @@ TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   BlendSession s = three_to_one();
   // make the silage row hold a share of 0.00005
   const int row = s.solution.solution_row[1];
-  s.tableau.at(row, s.tableau.rhs_column) = 0.00005;
+  s.tableau.slot[row][0] = 0.00005;  // its right-hand side
   collect_solution(s.problem, s.tableau, s.solution);
   EXPECT_EQ(s.solution.solution_count, 1);
   EXPECT_NEAR(s.solution.fresh_per_dm, .75f / 880 * 1000, 1e-6f);

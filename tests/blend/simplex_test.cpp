@@ -2,7 +2,10 @@
 // eliminated entries, infeasible problems, the "Excl" row, repeat solves, marginal costs.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "blend/simplex.hpp"
+#include "blend/simplex_steps.hpp"
 #include "diet_problems.hpp"
 #include "solver_readout.hpp"
 
@@ -28,47 +31,63 @@ TEST(SimplexTest, AllZeroProblemTakesTheCheapestIngredientHighestNumberedOnATie)
   EXPECT_DOUBLE_EQ(testing::minimum_cost(t), 3);
 }
 
-TEST(SimplexTest, RatioTiesGoToTheHighestNumberedRow) {
-  Tableau t;
-  t.m = 3;
-  t.rhs_column = 5;
+// A hand-made tableau of m "<=" rows and n ingredient columns, all held (slots in the order
+// given), the slacks in the basis.
+Tableau hand_made(int m, int n, std::initializer_list<int> held) {
+  Tableau t{};
+  t.m = m;
+  t.n = n;
+  t.le = m;
+  t.rhs_column = n + m + 2;
+  for (int c : held) hold_column(t, c);
+  for (int i = 1; i <= m; ++i) t.basis[i] = t.identity_column(i);
+  return t;
+}
+
+void set(Tableau& t, int i, int c, double v) { t.slot[i][c == t.rhs_column ? 0 : t.slot_of[c]] = v; }
+
+TEST(SimplexTest, RatioTiesGoToTheHighestNumberedRowAmongTheConstraintRows) {
+  Tableau t = hand_made(3, 1, {2});
   const double column[] = {1, 2, 1};
   const double rhs[] = {2, 4, 3};
   for (int i = 1; i <= 3; ++i) {
-    t.at(i, 2) = column[i - 1];
-    t.at(i, 5) = rhs[i - 1];
+    set(t, i, 2, column[i - 1]);
+    set(t, i, t.rhs_column, rhs[i - 1]);
   }
+  set(t, 4, 2, 100);  // the cost row, with a smaller ratio: never a leaving row
   EXPECT_EQ(ratio_test(t, 2), 2);
-  t.at(3, 2) = 1.5;  // ratio 2 as well, lower in the tableau
+  set(t, 3, 2, 1.5);  // ratio 2 as well, lower in the tableau
   EXPECT_EQ(ratio_test(t, 2), 3);
-  t.at(1, 2) = t.at(2, 2) = t.at(3, 2) = 0;
+  set(t, 1, 2, 1e-39);  // ratio 2E39, above the ceiling
+  set(t, 2, 2, 0);
+  set(t, 3, 2, -1);
   EXPECT_EQ(ratio_test(t, 2), 0);
 }
 
-TEST(SimplexTest, EnteringTiesGoToTheHighestNumberedColumn) {
-  Tableau t;
-  t.m = 1;
-  const double row[] = {0, 0, -2, -3, 1, -3};
-  for (int j = 2; j <= 5; ++j) t.at(2, j) = row[j];
+TEST(SimplexTest, EnteringTiesGoToTheHighestNumberedColumnWhereverItIsHeld) {
+  Tableau t = hand_made(1, 5, {5, 2, 6, 3, 4});  // slots out of column order
+  const double row[] = {0, 0, -2, -3, 1, -3, -3};
+  for (int j = 2; j <= 6; ++j) set(t, 2, j, row[j]);
+  set(t, 2, t.rhs_column, -50);  // the right-hand side is not a column
   double minimum = 0;
-  EXPECT_EQ(choose_entering(t, 2, 2, 5, minimum), 5);
-  EXPECT_DOUBLE_EQ(minimum, -3);
-  for (int j = 2; j <= 5; ++j) t.at(2, j) = 0;
-  EXPECT_EQ(choose_entering(t, 2, 2, 5, minimum), 5);
-  EXPECT_DOUBLE_EQ(minimum, 0);
+  EXPECT_EQ(choose_entering(t, 2, minimum), 6);
+  EXPECT_EQ(minimum, -3);
+  set(t, 2, 6, 0);
+  EXPECT_EQ(choose_entering(t, 2, minimum), 5);
+  for (int j = 2; j <= 6; ++j) set(t, 2, j, 0);
+  EXPECT_EQ(choose_entering(t, 2, minimum), 0);
+  EXPECT_EQ(minimum, 0);
 }
 
 TEST(SimplexTest, EliminatedEntriesWithinOneBillionthBecomeZero) {
-  Tableau t;
-  t.m = 2;
-  t.rhs_column = 6;
-  t.at(1, 2) = 1;      // pivot
-  t.at(1, 3) = 1e-9;
-  t.at(2, 2) = 1;      // factor
-  t.at(2, 3) = 2e-9;   // becomes exactly 1E-9
-  t.at(2, 4) = 2e-9;   // stays
-  t.at(2, 5) = -1e-9;  // becomes 0
-  t.at(2, 6) = 3;
+  Tableau t = hand_made(2, 4, {2, 3, 4, 5});
+  set(t, 1, 2, 1);      // pivot
+  set(t, 1, 3, 1e-9);
+  set(t, 2, 2, 1);      // factor
+  set(t, 2, 3, 2e-9);   // becomes exactly 1E-9
+  set(t, 2, 4, 2e-9);   // stays
+  set(t, 2, 5, -1e-9);  // becomes 0
+  set(t, 2, t.rhs_column, 3);
   pivot(t, 1, 2, 2);
   EXPECT_EQ(t.at(2, 3), 0);
   EXPECT_EQ(t.at(2, 4), 2e-9);
@@ -77,6 +96,8 @@ TEST(SimplexTest, EliminatedEntriesWithinOneBillionthBecomeZero) {
   EXPECT_EQ(t.at(2, 2), 0);
   EXPECT_EQ(t.at(1, 2), 1);
   EXPECT_EQ(t.basis[1], 2);
+  EXPECT_EQ(t.at(1, 6), 1);  // the slack that left: divided, then eliminated
+  EXPECT_EQ(t.at(2, 6), -1);
 }
 
 TEST(SimplexTest, EnergyAboveEveryFeedIsInfeasible) {
@@ -111,14 +132,19 @@ TEST(SimplexTest, TheExclRowKeepsItsArtificialAndNeverMakesAProblemInfeasible) {
   EXPECT_NEAR(total, 1, 1e-12);
 }
 
-TEST(SimplexTest, TwoSolvesOfOneProblemGiveTheSameTableau) {
+TEST(SimplexTest, ASolveGivesTheSameTableauOnATableauThatHeldALargerProblem) {
   const FormulationProblem p = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  std::mt19937 rng(5);
+  FormulationProblem larger = testing::random_diet_problem(rng);
+  while (larger.row_count <= p.row_count) larger = testing::random_diet_problem(rng);
   Tableau first;
   Tableau second;
   ASSERT_EQ(solve(p, first), SolveOutcome::optimal);
+  solve(larger, second);
   ASSERT_EQ(solve(p, second), SolveOutcome::optimal);
-  EXPECT_EQ(first.entry, second.entry);
   EXPECT_EQ(first.basis, second.basis);
+  for (int i = 1; i <= first.cost_row(); ++i)
+    for (int j = 2; j <= first.rhs_column; ++j) EXPECT_EQ(first.at(i, j), second.at(i, j)) << i << ", " << j;
 }
 
 TEST(SimplexTest, ShadowCostsOfBindingRowsAreTheMarginalCosts) {

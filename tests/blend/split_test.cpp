@@ -219,7 +219,7 @@ TEST(SplitTest, TwelveEntriesAreListedAndEveryDigitIsAccepted) {
     s.problem.dry_matter[k] = 900;
     s.solution.solution_ingredient[k] = k;
     s.solution.solution_row[k] = k;
-    s.tableau.at(k, 40) = 1.0 / 12;
+    s.tableau.slot[k][0] = 1.0 / 12;  // the right-hand side
   }
   Harness h;
   h.terminal.type("9");
