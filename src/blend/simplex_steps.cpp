@@ -27,8 +27,9 @@ constexpr double kNoRatio = std::numeric_limits<double>::infinity();  // a row t
   return std::fabs(entry) <= kZeroTolerance ? 0.0 : entry;
 }
 
-// Slots 0..count (right-hand side and held columns) in whole vectors.
-int vector_end(const Tableau& t) { return (t.count + kWidth) / kWidth * kWidth; }
+// Slots 0..count (right-hand side and held columns) in whole pairs of vectors, so that the
+// elimination takes eight entries a step.
+int vector_end(const Tableau& t) { return (t.count + 2 * kWidth) / (2 * kWidth) * (2 * kWidth); }
 
 // Problem row held by tableau row i.
 int problem_row_of(const Tableau& t, int i) {
@@ -174,8 +175,8 @@ namespace {
                                              int end) {
   double* v = static_cast<double*>(__builtin_assume_aligned(row, 32));
   const double* l = static_cast<const double*>(__builtin_assume_aligned(lead, 32));
-  for (int s = 0; s < end; s += kWidth)
-    for (int k = 0; k < kWidth; ++k) v[s + k] = cleaned(v[s + k] - l[s + k] * factor);
+  for (int s = 0; s < end; s += 2 * kWidth)
+    for (int k = 0; k < 2 * kWidth; ++k) v[s + k] = cleaned(v[s + k] - l[s + k] * factor);
 }
 
 // An artificial column is not held: the last held column moves into the freed slot s, and
