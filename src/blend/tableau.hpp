@@ -22,7 +22,7 @@ enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };
 // It is held packed. A column in the basis is a unit column, and the column of an artificial
 // that has left the basis is never read again (an artificial never enters), so neither is
 // held: each row holds its right-hand side in slot 0 and the entries of the other columns
-// side by side in slots 1..count, padded with zeros to whole vectors of eight, so that a pivot
+// side by side in slots 1..count, padded with zeros to a multiple of eight entries, so that a pivot
 // works on the entries that can change and on nothing else. `at` reads the full tableau.
 //
 // Building sets every entry it uses, so a tableau to be built need not be zeroed first
