@@ -12,7 +12,7 @@ namespace mixmate::blend {
 
 struct BlendSession {
   FormulationProblem problem;
-  Tableau tableau{};
+  Tableau tableau;
   Solution solution;
   ProblemGrid grid;
   ConcentrateSplit split;

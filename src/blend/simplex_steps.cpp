@@ -61,7 +61,7 @@ void build_tableau(const FormulationProblem& problem, Tableau& t) {
   t.m = problem.row_count;
   t.rhs_column = t.n + t.ge + t.m + 2;
   assert(t.m + 2 <= kTableauRows && t.rhs_column <= kTableauColumns);
-  for (int i = 0; i <= t.m + 2; ++i) t.slot[static_cast<size_t>(i)].fill(0);
+  for (auto& row : t.slot) row.fill(0);  // the ratio test reads rows beyond m+2 too
   for (int c = 2; c <= t.n + t.ge + 1; ++c) hold_column(t, c);  // ingredients, then surplus
   for (int i = 1; i <= t.m; ++i) {
     const int p = problem_row_of(t, i);

@@ -24,12 +24,9 @@ enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };
 // held: each row holds its right-hand side in slot 0 and the entries of the other columns
 // side by side in slots 1..count, padded with zeros to a multiple of eight entries, so that a pivot
 // works on the entries that can change and on nothing else. `at` reads the full tableau.
-//
-// Building sets every entry it uses, so a tableau to be built need not be zeroed first
-// (`Tableau t;`); one filled by hand starts from `Tableau t{};`.
 struct Tableau {
   // slot[i][s]: row i (1..m+2); s = 0 the right-hand side, 1..count a held column.
-  alignas(64) std::array<std::array<double, kSlots>, kTableauRows + 1> slot;
+  alignas(64) std::array<std::array<double, kSlots>, kTableauRows + 1> slot{};
   // column_of[s]: the column held in slot s (0 for the right-hand side and the padding), as
   // a double so that it is compared four slots at a time beside the entries.
   alignas(64) std::array<double, kSlots> column_of{};
