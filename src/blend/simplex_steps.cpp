@@ -23,6 +23,18 @@ constexpr double kNoRatio = std::numeric_limits<double>::infinity();  // a row t
 // calling convention between the two builds).
 [[gnu::always_inline]] inline void load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 
+// The smallest lane by "<" no larger than `start`, and the largest lane no smaller than 0.
+[[gnu::always_inline]] inline double smallest_lane(const Lanes& v, double start) {
+  for (int k = 0; k < kWidth; ++k) start = v[k] < start ? v[k] : start;
+  return start;
+}
+
+[[gnu::always_inline]] inline double largest_lane(const Lanes& v) {
+  double largest = 0;
+  for (int k = 0; k < kWidth; ++k) largest = v[k] > largest ? v[k] : largest;
+  return largest;
+}
+
 [[gnu::always_inline]] inline double cleaned(double entry) {
   return std::fabs(entry) <= kZeroTolerance ? 0.0 : entry;
 }
@@ -99,8 +111,7 @@ __attribute__((target_clones("avx2", "default"))) int choose_entering(const Tabl
     load(v, row + s);
     lowest = v < lowest ? v : lowest;
   }
-  double low = 0;
-  for (int k = 0; k < kWidth; ++k) low = lowest[k] < low ? lowest[k] : low;
+  const double low = smallest_lane(lowest, 0);
   minimum = 0;
   if (!(low < 0)) return 0;
   const Lanes target = {low, low, low, low};
@@ -113,10 +124,8 @@ __attribute__((target_clones("avx2", "default"))) int choose_entering(const Tabl
     const Lanes found = v == target ? c : none;  // column numbers are distinct
     highest = found > highest ? found : highest;
   }
-  double entering = 0;
-  for (int k = 0; k < kWidth; ++k) entering = highest[k] > entering ? highest[k] : entering;
   minimum = low;
-  return static_cast<int>(entering);
+  return static_cast<int>(largest_lane(highest));
 }
 
 // As in choose_entering: the ratios are divided four rows at a time (a row whose entry is not
@@ -146,8 +155,7 @@ __attribute__((target_clones("avx2", "default"))) int ratio_test(const Tableau& 
     lowest = q < lowest ? q : lowest;
     row_number += kWidth;
   }
-  double low = kRatioCeiling;
-  for (int k = 0; k < kWidth; ++k) low = lowest[k] < low ? lowest[k] : low;
+  const double low = smallest_lane(lowest, kRatioCeiling);
   const Lanes target = {low, low, low, low};
   row_number = Lanes{1, 2, 3, 4};
   Lanes highest = {0, 0, 0, 0};
@@ -156,9 +164,7 @@ __attribute__((target_clones("avx2", "default"))) int ratio_test(const Tableau& 
     highest = q == target ? row_number : highest;
     row_number += kWidth;
   }
-  double leaving = 0;
-  for (int k = 0; k < kWidth; ++k) leaving = highest[k] > leaving ? highest[k] : leaving;
-  return static_cast<int>(leaving);
+  return static_cast<int>(largest_lane(highest));
 }
 
 namespace {
