@@ -16,6 +16,9 @@ fail() { echo "FAIL: $*" >&2; echo "---- screen ----" >&2; e2e_screen >&2 || tru
 e2e_start() {
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" \
     "env TERM=${E2E_TERM:-xterm-256color} MIXMATE_PRINTER='$MIXMATE_PRINTER' '$MIXMATE_BIN/$1'; printf \"[exit %d]\" \$?; sleep 600"
+  # The server outlives its sessions, so a test that kills one and starts the next never
+  # reaches a server that is still shutting down.
+  tmux -L "$E2E_SOCKET" set-option -s exit-empty off >/dev/null
   tmux -L "$E2E_SOCKET" set-option -t e2e status off >/dev/null
   tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1 || true
 }
