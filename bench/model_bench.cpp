@@ -1,7 +1,8 @@
 // The requirement model for one description (the 550 kg cow giving 20 kg of milk).
 #include <benchmark/benchmark.h>
 
-#include "gauge/requirement_model.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/requirement_model.hpp"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <random>
 #include <stdexcept>
 
-#include "blend/simplex.hpp"
-#include "diet_problems.hpp"
-#include "fixtures.hpp"
-#include "glpk_reference.hpp"
+#include "formulation/simplex.hpp"
+#include "formulation/diet_problems.hpp"
+#include "formulation/fixtures.hpp"
+#include "formulation/glpk_reference.hpp"
 
 namespace {
 
-using mixmate::blend::FormulationProblem;
-using mixmate::blend::testing::Feed;
+using mixmate::formulation::FormulationProblem;
+using mixmate::testing::Feed;
 
 float draw(std::mt19937& rng, float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng); }
 
@@ -41,18 +41,18 @@ FormulationProblem largest_problem(int n, int restricted) {
     if (i < restricted) f.restriction = -draw(rng, 150, 600);
     feeds.push_back(f);
   }
-  mixmate::blend::testing::Needs needs;
+  mixmate::testing::Needs needs;
   needs.values = {60, 10.5f, 130, 85, 25, 4.5f, 3, 1.5f, 150};
-  return mixmate::blend::testing::load_problem(feeds, needs);
+  return mixmate::testing::load_problem(feeds, needs);
 }
 
 void BM_Simplex(benchmark::State& state) {
   const FormulationProblem problem = largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  mixmate::blend::Tableau tableau;
-  if (mixmate::blend::solve(problem, tableau) != mixmate::blend::SolveOutcome::optimal)
+  mixmate::formulation::Tableau tableau;
+  if (mixmate::formulation::solve(problem, tableau) != mixmate::formulation::SolveOutcome::optimal)
     throw std::runtime_error("the benchmark problem has no optimal solution");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mixmate::blend::solve(problem, tableau));
+    benchmark::DoNotOptimize(mixmate::formulation::solve(problem, tableau));
   }
   state.counters["rows"] = problem.row_count;
   state.counters["pivots"] = tableau.iterations;
@@ -61,7 +61,7 @@ void BM_Simplex(benchmark::State& state) {
 void BM_Glpk(benchmark::State& state) {
   const FormulationProblem problem = largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mixmate::blend::testing::glpk_solve(problem));
+    benchmark::DoNotOptimize(mixmate::testing::glpk_solve(problem));
   }
   state.counters["rows"] = problem.row_count;
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/error_condition.hpp"
-#include "datafile/item_reader.hpp"
+#include "core/error_condition.hpp"
+#include "core/item_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/error_condition.hpp"
+#include "core/error_condition.hpp"
 #include "larder/matrix_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "blend/problem_file.hpp"
-#include "console/error_condition.hpp"
+#include "formulation/problem_file.hpp"
+#include "core/error_condition.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  mixmate::blend::FormulationProblem problem;
+  mixmate::formulation::FormulationProblem problem;
   problem.max_restriction_count = size > 0 ? data[0] % 10 : 0;  // the rows the values go to move with it
   try {
-    mixmate::blend::read_requirement_file(std::string(reinterpret_cast<const char*>(data), size), problem);
+    mixmate::formulation::read_requirement_file(std::string(reinterpret_cast<const char*>(data), size), problem);
   } catch (const mixmate::ErrorCondition&) {
   }
   return 0;

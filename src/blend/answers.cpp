@@ -5,7 +5,7 @@
 #include "blend/blend_session.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

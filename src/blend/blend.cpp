@@ -6,7 +6,8 @@
 
 #include "blend/blend_session.hpp"
 #include "blend/post_solve_menu.hpp"
-#include "blend/problem_file.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/problem_file.hpp"
 #include "blend/problem_grid.hpp"
 #include "blend/problem_loading.hpp"
 #include "blend/solve_screens.hpp"

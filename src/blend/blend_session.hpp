@@ -2,11 +2,12 @@
 // solve, the grid state and the last concentrate split.
 #pragma once
 
-#include "blend/concentrate_split.hpp"
-#include "blend/formulation_problem.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/concentrate_split.hpp"
+#include "formulation/formulation_problem.hpp"
 #include "blend/problem_grid.hpp"
-#include "blend/solution.hpp"
-#include "blend/tableau.hpp"
+#include "formulation/solution.hpp"
+#include "formulation/tableau.hpp"
 
 namespace mixmate::blend {
 

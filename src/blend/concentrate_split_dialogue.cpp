@@ -4,10 +4,12 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
-#include "blend/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/concentrate_split_screens.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

@@ -1,9 +1,11 @@
 // The two screens of a confirmed split: the concentrate's composition by dry and fresh
 // weight with its intake and the daily costs, then its approximate nutrient contents.
 #include "blend/blend_session.hpp"
-#include "blend/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/concentrate_split_screens.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 
@@ -77,7 +79,7 @@ void show_concentrate_nutrients(Console& con, const BlendSession& session) {
     con.print(p.row_label[r]);
     con.colours(Pair::normal);
     con.tab(46);
-    con.print_line(picture_form(concentrate_row_content(session, r), "###.##"));
+    con.print_line(picture_form(concentrate_row_content(session.problem, session.tableau, session.solution, session.split, r), "###.##"));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "blend/grid_parts.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

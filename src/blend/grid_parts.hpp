@@ -2,7 +2,8 @@
 // jumps, and the number entry.
 #pragma once
 
-#include "blend/formulation_problem.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/formulation_problem.hpp"
 #include "blend/problem_grid.hpp"
 #include "console/key.hpp"
 

@@ -2,8 +2,9 @@
 // composition of the complete diet beside the requirements.
 #include "blend/blend_session.hpp"
 #include "blend/printed_report_parts.hpp"
-#include "blend/sensitivity.hpp"
-#include "console/number_forms.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/sensitivity.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

@@ -1,9 +1,10 @@
 // The printed concentrate split: which entries are fed apart, the concentrate's fresh
 // composition, intake and costs, and its approximate nutrient contents.
 #include "blend/blend_session.hpp"
-#include "blend/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "blend/printed_report_parts.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 
@@ -39,7 +40,7 @@ void print_nutrients(Printer& pr, const BlendSession& s) {
   print_line_at(pr, 44, "----------");
   for (int r = 1; r <= s.problem.le_row_count + s.problem.ge_row_count; ++r) {
     print_at(pr, 26, s.problem.row_label[r]);
-    print_line_at(pr, 46, picture_form(concentrate_row_content(s, r), "###.##"));
+    print_line_at(pr, 46, picture_form(concentrate_row_content(s.problem, s.tableau, s.solution, s.split, r), "###.##"));
   }
   pr.line_break();
   pr.line_break();

@@ -2,7 +2,7 @@
 // line, and the names of the two files the problem came from.
 #include "blend/blend_session.hpp"
 #include "blend/printed_report_parts.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

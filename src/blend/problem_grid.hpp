@@ -2,13 +2,17 @@
 // until "\" asks for the solve.
 #pragma once
 
+#include "blend/uses_formulation.hpp"
+
 namespace mixmate {
 class Console;
 }
 
-namespace mixmate::blend {
-
+namespace mixmate::formulation {
 struct FormulationProblem;
+}
+
+namespace mixmate::blend {
 
 inline constexpr int kColumnsPerPage = 5;
 inline constexpr int kPages = 6;

@@ -5,11 +5,12 @@
 #include <array>
 #include <string>
 
-#include "blend/problem_file.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/problem_file.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
-#include "console/error_condition.hpp"
-#include "console/files.hpp"
+#include "core/error_condition.hpp"
+#include "core/files.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::blend {

@@ -4,8 +4,11 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
-#include "blend/concentrate_split.hpp"
-#include "blend/sensitivity.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/concentrate_split_screens.hpp"
+#include "formulation/concentrate_split.hpp"
+#include "blend/sensitivity_screens.hpp"
+#include "formulation/sensitivity.hpp"
 #include "console/console.hpp"
 
 namespace mixmate::blend {

@@ -1,9 +1,11 @@
 // The two sensitivity screens after the answers: constraining and over-supplied components,
 // then the approximate composition of the complete diet beside the requirements.
 #include "blend/blend_session.hpp"
-#include "blend/sensitivity.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/sensitivity_screens.hpp"
+#include "formulation/sensitivity.hpp"
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::blend {
 

@@ -2,14 +2,19 @@
 // the box that reports why there is no solution.
 #pragma once
 
+#include "blend/uses_formulation.hpp"
+
 namespace mixmate {
 class Console;
+}
+
+namespace mixmate::formulation {
+enum class SolveOutcome;
 }
 
 namespace mixmate::blend {
 
 struct BlendSession;
-enum class SolveOutcome;
 
 void show_working_message(Console& con);
 // The box of an outcome without a solution: the post-solve menu goes below it, except after

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/console.hpp"
-#include "console/files.hpp"
+#include "core/files.hpp"
 
 namespace mixmate {
 

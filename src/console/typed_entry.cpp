@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/console.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate {
 

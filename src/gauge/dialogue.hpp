@@ -5,8 +5,9 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "gauge/description.hpp"
-#include "gauge/description_lines.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/description.hpp"
+#include "requirements/description_lines.hpp"
 
 namespace mixmate::gauge {
 

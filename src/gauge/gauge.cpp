@@ -8,7 +8,8 @@
 #include "gauge/printout.hpp"
 #include "gauge/question_screen.hpp"
 #include "gauge/report_screen.hpp"
-#include "gauge/requirement_set.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/requirement_set.hpp"
 #include "gauge/store_requirements.hpp"
 #include "shell/hand_over.hpp"
 

@@ -2,7 +2,7 @@
 // weight change, days pregnant, milk yield and fat, and the two diet limits.
 #include <string>
 
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 #include "gauge/question_screen.hpp"
 #include "gauge/questions.hpp"
 

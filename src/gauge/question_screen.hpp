@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "gauge/description_lines.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/description_lines.hpp"
 
 namespace mixmate::gauge {
 

@@ -1,7 +1,7 @@
 // Report texts shared by the screen and the printer, built through the picture forms.
 #include "gauge/report_rows.hpp"
 
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::gauge {
 

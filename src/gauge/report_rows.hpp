@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "gauge/requirement_set.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/requirement_set.hpp"
 
 namespace mixmate::gauge {
 

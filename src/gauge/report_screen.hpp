@@ -3,7 +3,8 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "gauge/requirement_set.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/requirement_set.hpp"
 
 namespace mixmate::gauge {
 

@@ -2,10 +2,11 @@
 // write says why on row 24 and asks for the name again, so the requirements are kept.
 #include "gauge/store_requirements.hpp"
 
-#include "console/error_condition.hpp"
-#include "console/files.hpp"
+#include "core/error_condition.hpp"
+#include "core/files.hpp"
 #include "gauge/report_screen.hpp"
-#include "gauge/requirement_file.hpp"
+#include "gauge/uses_requirements.hpp"
+#include "requirements/requirement_file.hpp"
 
 namespace mixmate::gauge {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "console/boxes.hpp"
-#include "console/error_condition.hpp"
-#include "console/files.hpp"
+#include "core/error_condition.hpp"
+#include "core/files.hpp"
 #include "larder/chosen_file.hpp"
 #include "larder/file_name_entry.hpp"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 #include "larder/grid_parts.hpp"
 
 namespace mixmate::larder {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/boxes.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 #include "larder/grid_parts.hpp"
 
 namespace mixmate::larder {

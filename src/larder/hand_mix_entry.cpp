@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 #include "larder/hand_mix_screens.hpp"
 
 namespace mixmate::larder {

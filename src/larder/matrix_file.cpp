@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "console/error_condition.hpp"
-#include "console/number_forms.hpp"
-#include "datafile/item_reader.hpp"
-#include "datafile/record_writer.hpp"
+#include "core/error_condition.hpp"
+#include "core/number_forms.hpp"
+#include "core/item_reader.hpp"
+#include "core/record_writer.hpp"
 
 namespace mixmate::larder {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/error_condition.hpp"
-#include "console/files.hpp"
+#include "core/error_condition.hpp"
+#include "core/files.hpp"
 #include "larder/matrix_file.hpp"
 
 namespace mixmate::larder {

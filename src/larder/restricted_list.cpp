@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "console/number_forms.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::larder {
 

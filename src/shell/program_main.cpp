@@ -12,8 +12,8 @@
 
 #include "console/ansi_terminal.hpp"
 #include "console/console.hpp"
-#include "console/error_condition.hpp"
-#include "console/number_forms.hpp"
+#include "core/error_condition.hpp"
+#include "core/number_forms.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate {

@@ -4,9 +4,10 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
-#include "blend/simplex.hpp"
-#include "console/error_condition.hpp"
-#include "diet_problems.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/simplex.hpp"
+#include "core/error_condition.hpp"
+#include "formulation/diet_problems.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "blend/problem_grid.hpp"
-#include "diet_problems.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/diet_problems.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "blend/problem_loading.hpp"
-#include "blend/formulation_problem.hpp"
-#include "diet_problems.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/formulation_problem.hpp"
+#include "formulation/diet_problems.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"

@@ -10,9 +10,11 @@
 #include <optional>
 #include <sstream>
 
-#include "blend/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/concentrate_split_screens.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "blend/printed_report.hpp"
-#include "diet_problems.hpp"
+#include "formulation/diet_problems.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"

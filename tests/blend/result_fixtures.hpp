@@ -9,10 +9,13 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
-#include "blend/simplex.hpp"
-#include "fixtures.hpp"
+#include "blend/uses_formulation.hpp"
+#include "formulation/simplex.hpp"
+#include "formulation/fixtures.hpp"
 
 namespace mixmate::blend::testing {
+
+using namespace mixmate::testing;
 
 inline BlendSession solved_session(const std::vector<Feed>& feeds, const Needs& needs) {
   BlendSession s;

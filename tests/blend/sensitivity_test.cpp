@@ -8,11 +8,13 @@
 #include <random>
 #include <string>
 
-#include "blend/sensitivity.hpp"
-#include "diet_problems.hpp"
-#include "glpk_reference.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/sensitivity_screens.hpp"
+#include "formulation/sensitivity.hpp"
+#include "formulation/diet_problems.hpp"
+#include "formulation/glpk_reference.hpp"
 #include "result_fixtures.hpp"
-#include "solver_readout.hpp"
+#include "formulation/solver_readout.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 

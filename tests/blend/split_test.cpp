@@ -3,7 +3,9 @@
 // the split emptied by every optimal solve.
 #include <gtest/gtest.h>
 
-#include "blend/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
+#include "blend/concentrate_split_screens.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "blend/solve_screens.hpp"
 #include "console/key.hpp"
 #include "result_fixtures.hpp"
@@ -200,7 +202,7 @@ TEST(SplitTest, AllEntriesExcludedGiveZeroConcentrateAndTheWholeCostAsRoughage) 
   h2.terminal.type("12y ");
   EXPECT_EQ(run_concentrate_split(h2.con, s), SplitResult::confirmed);
   for (int r = 1; r <= s.problem.le_row_count + s.problem.ge_row_count; ++r) {
-    EXPECT_EQ(concentrate_row_content(s, r), 0) << s.problem.row_label[r];
+    EXPECT_EQ(concentrate_row_content(s.problem, s.tableau, s.solution, s.split, r), 0) << s.problem.row_label[r];
     EXPECT_ROW(h2.con.screen(), 7 + r, 46, "  0.00");
   }
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "datafile/item_reader.hpp"
+#include "core/item_reader.hpp"
 #include "gauge/gauge.hpp"
 #include "gauge_harness.hpp"
 #include "shell/hand_over.hpp"

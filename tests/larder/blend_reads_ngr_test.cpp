@@ -2,7 +2,7 @@
 // dry matter and nutrient value in its problem row, and the restriction rows in file order.
 #include <gtest/gtest.h>
 
-#include "blend/problem_file.hpp"
+#include "formulation/problem_file.hpp"
 #include "larder/chosen_file.hpp"
 
 namespace mixmate::larder {
@@ -30,10 +30,10 @@ ChosenSet restricted_set() {
 
 TEST(BlendReadsNgrTest, EveryValueLandsInItsProblemRow) {
   const ChosenSet chosen = restricted_set();
-  blend::FormulationProblem problem;
-  blend::discard_problem(problem);
-  blend::read_ingredient_file(chosen_file_bytes(chosen), problem);
-  blend::construct_model(problem);
+  formulation::FormulationProblem problem;
+  formulation::discard_problem(problem);
+  formulation::read_ingredient_file(chosen_file_bytes(chosen), problem);
+  formulation::construct_model(problem);
 
   ASSERT_EQ(problem.ingredient_count, 4);
   EXPECT_EQ(problem.max_restriction_count, 2);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "datafile/record_writer.hpp"
+#include "core/record_writer.hpp"
 
 namespace mixmate::larder {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "console/files.hpp"
+#include "core/files.hpp"
 #include "larder/chosen_file.hpp"
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"

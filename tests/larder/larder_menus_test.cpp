@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "console/error_condition.hpp"
+#include "core/error_condition.hpp"
 #include "larder/matrix_file.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/error_condition.hpp"
+#include "core/error_condition.hpp"
 
 namespace mixmate::larder {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "datafile/item_reader.hpp"
+#include "core/item_reader.hpp"
 #include "larder/chosen_file.hpp"
 
 namespace mixmate::larder {

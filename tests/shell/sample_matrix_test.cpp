@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "datafile/item_reader.hpp"
+#include "core/item_reader.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace mixmate {

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "blend/problem_file.hpp"
-#include "console/error_condition.hpp"
+#include "blend/problem_loading.hpp"
+#include "formulation/problem_file.hpp"
+#include "core/error_condition.hpp"
 #include "larder/chosen_file.hpp"
 #include "larder/matrix_file.hpp"
 
@@ -24,7 +25,7 @@ std::string refusal(const Reader& read, const std::string& contents) {
     return e.what();
   } catch (const larder::NotAnIngredientFile& e) {
     return e.what();
-  } catch (const blend::ProblemRefused& e) {
+  } catch (const formulation::ProblemRefused& e) {
     return e.what();
   }
   return "";
@@ -79,8 +80,8 @@ TEST(BadInputTest, LardersChosenFileReaderRefusesDamagedFiles) {
 }
 
 TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
-  blend::FormulationProblem problem;
-  const Reader ingredients = [&](const std::string& c) { blend::read_ingredient_file(c, problem); };
+  formulation::FormulationProblem problem;
+  const Reader ingredients = [&](const std::string& c) { formulation::read_ingredient_file(c, problem); };
   expect_all_refused(ingredients, {
       {"empty", ""},
       {"binary junk", kJunk},
@@ -92,7 +93,7 @@ TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
       {"seven nutrient groups", "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"},
       {"huge number", "1,0,0\r\n\"MAIZE\",0,1E+39,860\r\n"},
   });
-  const Reader requirements = [&](const std::string& c) { blend::read_requirement_file(c, problem); };
+  const Reader requirements = [&](const std::string& c) { formulation::read_requirement_file(c, problem); };
   expect_all_refused(requirements, {
       {"empty", ""},
       {"binary junk", kJunk},
@@ -135,7 +136,7 @@ TEST(BadAnswerTest, BlendRefusesAFileNameWithAPathAndALongAnswer) {
   testing::ScratchDir::write_here("NEEDS.REQ", kNeeds);
   testing::Harness h;
   h.terminal.type("../OUTSIDE\r" + std::string(300, 'x') + "\rFEED\rNEEDS\r");
-  blend::FormulationProblem problem;
+  formulation::FormulationProblem problem;
   blend::load_problem(h.con, problem);
   EXPECT_EQ(problem.ingredient_file_name, "FEED.NGR");
   EXPECT_EQ(h.terminal.beeps(), 4);  // two for each refused answer

@@ -1,0 +1,89 @@
+// Data-file reader: items separated by commas or line ends; quoted texts keep their blanks;
+// the end of the file is its physical end or the byte 0x1A.
+#include "core/item_reader.hpp"
+
+#include <algorithm>
+
+#include "core/error_condition.hpp"
+#include "core/number_forms.hpp"
+
+namespace mixmate {
+
+namespace {
+constexpr char kEndOfFile = '\x1A';
+}
+
+bool ItemReader::at_file_end() const { return pos_ >= data_.size() || data_[pos_] == kEndOfFile; }
+
+void ItemReader::skip_blanks() {
+  while (!at_file_end() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+}
+
+void ItemReader::skip_blanks_and_line_ends() {
+  while (!at_file_end() && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
+    ++pos_;
+}
+
+bool ItemReader::at_end() {
+  size_t keep = pos_;
+  skip_blanks_and_line_ends();
+  const bool end = at_file_end();
+  pos_ = keep;
+  return end;
+}
+
+int ItemReader::line() const {
+  return 1 + static_cast<int>(std::count(data_.begin(), data_.begin() + static_cast<long>(std::min(pos_, data_.size())), '\n'));
+}
+
+void ItemReader::finish_item() {
+  ++items_;
+  skip_blanks();
+  if (at_file_end()) return;
+  if (data_[pos_] == ',') {
+    ++pos_;
+  } else if (data_[pos_] == '\r') {
+    ++pos_;
+    if (!at_file_end() && data_[pos_] == '\n') ++pos_;
+  } else if (data_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+float ItemReader::number() {
+  skip_blanks_and_line_ends();
+  if (at_file_end()) throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
+  const size_t start = pos_;
+  if (data_[pos_] == '"') {
+    throw ErrorCondition(error::type_mismatch, "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
+  }
+  while (!at_file_end() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+  float value = 0;
+  if (!parse_number(std::string_view(data_).substr(start, pos_ - start), value)) {
+    pos_ = start;
+    throw ErrorCondition(error::type_mismatch, "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
+  }
+  finish_item();
+  return value;
+}
+
+std::string ItemReader::text() {
+  skip_blanks();
+  if (at_file_end()) throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
+  std::string value;
+  if (data_[pos_] == '"') {
+    const size_t close = data_.find_first_of(std::string("\"") + kEndOfFile, pos_ + 1);
+    const size_t end = close == std::string::npos ? data_.size() : close;
+    value = data_.substr(pos_ + 1, end - pos_ - 1);
+    pos_ = close != std::string::npos && data_[close] == '"' ? close + 1 : end;
+  } else {
+    const size_t start = pos_;
+    while (!at_file_end() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    value = data_.substr(start, pos_ - start);
+  }
+  if (value.size() > kMaxTextLength) value.resize(kMaxTextLength);
+  finish_item();
+  return value;
+}
+
+}  // namespace mixmate

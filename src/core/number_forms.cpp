@@ -1,0 +1,136 @@
+// Number text forms: the 7-significant-digit digits, plain/embedded/file forms, pictures,
+// and the number syntax that typed entry and data files accept.
+#include "core/number_forms.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace mixmate {
+
+namespace {
+
+struct Decimal {
+  bool negative = false;
+  std::string digits;  // significant digits, no trailing zeros
+  int exponent = 0;    // of the first digit
+};
+
+Decimal to_decimal(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", value);  // d.dddddde±XX: 7 significant digits
+  Decimal d;
+  const char* p = buffer;
+  if (*p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits.push_back(*p);
+  d.exponent = std::atoi(p + 1);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+std::string fixed_text(const Decimal& d) {
+  const int count = static_cast<int>(d.digits.size());
+  if (d.exponent < 0) return "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+  std::string whole = d.digits.substr(0, static_cast<size_t>(std::min(count, d.exponent + 1)));
+  whole.append(static_cast<size_t>(std::max(0, d.exponent + 1 - count)), '0');
+  std::string fraction = count > d.exponent + 1 ? d.digits.substr(static_cast<size_t>(d.exponent + 1)) : "";
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+std::string e_text(const Decimal& d) {
+  std::string text(1, d.digits[0]);
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+  return text + exponent;
+}
+
+}  // namespace
+
+std::string number_digits(double value) {
+  if (value == 0 || std::isnan(value)) return "0";
+  if (std::isinf(value)) return value < 0 ? "-1.701412E+38" : "1.701412E+38";
+  Decimal d = to_decimal(value);
+  const int places = static_cast<int>(d.digits.size()) - 1 - d.exponent;
+  const bool fixed = d.exponent <= 6 && places <= 7;
+  return (d.negative ? "-" : "") + (fixed ? fixed_text(d) : e_text(d));
+}
+
+std::string file_form(double value) { return number_digits(value); }
+
+std::string embedded_form(double value) {
+  std::string digits = number_digits(value);
+  return digits[0] == '-' ? digits : " " + digits;
+}
+
+std::string plain_form(double value) { return embedded_form(value) + " "; }
+
+std::string picture_form(double value, std::string_view picture) {
+  const size_t first = picture.find_first_of("#.");
+  if (first == std::string_view::npos) return std::string(picture);
+  size_t last = first;
+  while (last + 1 < picture.size() && (picture[last + 1] == '#' || picture[last + 1] == '.')) ++last;
+  const std::string_view field = picture.substr(first, last - first + 1);
+  const size_t point = field.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
+  const size_t width = field.size();
+
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string number = buffer;
+  if (number[0] == '-' && number.find_first_not_of("-0.") == std::string::npos) {
+    number.erase(0, 1);  // a value that rounds to zero has no sign
+  }
+  if (point == 0 && number.rfind("0.", 0) == 0) number.erase(0, 1);
+  if (point == 0 && number.rfind("-0.", 0) == 0) number.erase(1, 1);
+  std::string shown = number.size() > width ? "%" + number : std::string(width - number.size(), ' ') + number;
+  return std::string(picture.substr(0, first)) + shown + std::string(picture.substr(last + 1));
+}
+
+bool parse_number(std::string_view text, float& value) {
+  size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < text.size() && text[i] == ' ') ++i;
+  };
+  skip_blanks();
+  if (i == text.size()) {
+    value = 0;
+    return true;
+  }
+  std::string token;
+  if (text[i] == '+' || text[i] == '-') token.push_back(text[i++]);
+  size_t digits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) token.push_back(text[i++]), ++digits;
+  if (i < text.size() && text[i] == '.') {
+    token.push_back(text[i++]);
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) token.push_back(text[i++]), ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::string exponent = "e";
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
+    size_t exponent_digits = 0;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent.push_back(text[j++]), ++exponent_digits;
+    if (exponent_digits == 0) return false;
+    token += exponent;
+    i = j;
+  }
+  skip_blanks();
+  if (i != text.size()) return false;
+  errno = 0;
+  const double parsed = std::strtod(token.c_str(), nullptr);
+  if (errno == ERANGE && std::abs(parsed) > 1) return false;
+  if (std::abs(parsed) > std::numeric_limits<float>::max()) return false;
+  value = static_cast<float>(parsed);
+  return true;
+}
+
+}  // namespace mixmate

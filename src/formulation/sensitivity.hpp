@@ -1,0 +1,34 @@
+// What explains an optimal result: the binding rows with their shadow costs, the rows with
+// a surplus, and the content of each row in a mixture of solution entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mixmate::formulation {
+
+struct FormulationProblem;
+struct Solution;
+struct Tableau;
+
+struct LabelledValue {
+  int row = 0;  // the problem row the value belongs to
+  std::string label;
+  float value = 0;
+};
+
+// Surplus and slack columns with a non-zero cost-row entry, in column order (every ">=" row,
+// then every "<=" row), each with the absolute value of that entry.
+std::vector<LabelledValue> constraining_components(const FormulationProblem& problem, const Tableau& tableau);
+
+// Constraint rows, in tableau order, whose basis is a surplus or slack column, each with
+// its right-hand side.
+std::vector<LabelledValue> over_supplied_components(const FormulationProblem& problem, const Tableau& tableau);
+
+// Proportion of solution entry k of the ration dry matter.
+float entry_share(const Tableau& tableau, const Solution& solution, int k);
+
+// Content of problem row r in the whole ration: the sum over the solution entries of their
+// share times their coefficient in row r.
+float row_content(const FormulationProblem& problem, const Tableau& tableau, const Solution& solution, int r);
+}  // namespace mixmate::formulation

@@ -1,0 +1,101 @@
+// Number text forms: digits, plain/embedded/file forms, pictures and number parsing.
+#include "core/number_forms.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace mixmate {
+namespace {
+
+struct FormCase {
+  const char* name;
+  double value;
+  const char* plain;
+  const char* embedded;
+  const char* file;
+};
+
+const FormCase kForms[] = {
+    {"zero", 0, " 0 ", " 0", "0"},
+    {"one_half", 0.5, " .5 ", " .5", ".5"},
+    {"minus_one_quarter", -0.25, "-.25 ", "-.25", "-.25"},
+    {"ten_million", 1e7, " 1E+07 ", " 1E+07", "1E+07"},
+    {"seven_digit_whole", 9999999, " 9999999 ", " 9999999", "9999999"},
+    {"one_ten_millionth", 1e-7, " .0000001 ", " .0000001", ".0000001"},
+    {"seven_places", 0.0012345, " .0012345 ", " .0012345", ".0012345"},
+    {"one_hundred_millionth", 1e-8, " 1E-08 ", " 1E-08", "1E-08"},
+    {"minus_two_hundred", -200, "-200 ", "-200", "-200"},
+    {"dry_matter_cost", 120.5f / 860 * 100, " 14.01163 ", " 14.01163", "14.01163"},
+    {"float_tenth", 0.1f, " .1 ", " .1", ".1"},
+    {"eight_digits_rounded", 12345678, " 1.234568E+07 ", " 1.234568E+07", "1.234568E+07"},
+    {"small_with_digits", 0.00012345, " 1.2345E-04 ", " 1.2345E-04", "1.2345E-04"},
+    {"milk_fat", 36.8f, " 36.8 ", " 36.8", "36.8"},
+};
+
+class NumberFormTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(NumberFormTest, PlainEmbeddedAndFileForms) {
+  const FormCase& c = GetParam();
+  EXPECT_EQ(plain_form(c.value), c.plain);
+  EXPECT_EQ(embedded_form(c.value), c.embedded);
+  EXPECT_EQ(file_form(c.value), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NumberFormTest, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PictureCase {
+  const char* name;
+  double value;
+  const char* picture;
+  const char* shown;
+};
+
+const PictureCase kPictures[] = {
+    {"pi", M_PI, "####.##", "   3.14"},
+    {"twenty_thousand_overflows", 20000, "####.##", "%20000.00"},
+    {"negative_takes_a_position", -3.14159, "####.##", "  -3.14"},
+    {"zero_with_leading_digit", 0, "####.##", "   0.00"},
+    {"rounds_to_tenth", 12.46, "####.#", "  12.5"},
+    {"one_thousand_in_tenths", 1000, "###.#", "%1000.0"},
+    {"fits_exactly", 999.94, "###.#", "999.9"},
+    {"three_decimals", 8.5227, "###.###", "  8.523"},
+    {"leading_text_kept", 54.857, "            ####.##", "              54.86"},
+    {"negative_zero_has_no_sign", -0.001, "###.##", "  0.00"},
+    {"negative_too_wide", -1000, "###.#", "%-1000.0"},
+};
+
+class PictureTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureTest, RoundsAndAlignsInItsField) {
+  const PictureCase& c = GetParam();
+  EXPECT_EQ(picture_form(c.value, c.picture), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PictureTest, ::testing::ValuesIn(kPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseNumberTest, AcceptsNumbersAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    bool ok;
+    float value;
+  } cases[] = {
+      {"", true, 0},        {"   ", true, 0},     {" 12.5 ", true, 12.5f}, {".5", true, 0.5f},
+      {"-3", true, -3},     {"+4", true, 4},      {"1E3", true, 1000},     {"2.5d-1", true, 0.25f},
+      {"1.", true, 1},      {"abc", false, 0},    {"12a", false, 0},       {"1 2", false, 0},
+      {"12,5", false, 0},   {".", false, 0},      {"-", false, 0},         {"1E+39", false, 0},
+      {"1e", false, 0},
+  };
+  for (const Case& c : cases) {
+    float value = -99;
+    EXPECT_EQ(parse_number(c.text, value), c.ok) << "'" << c.text << "'";
+    if (c.ok) {
+      EXPECT_FLOAT_EQ(value, c.value) << "'" << c.text << "'";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mixmate

@@ -1,0 +1,22 @@
+// The independent solver the simplex is checked against: GLPK's simplex on the same
+// problem, giving the outcome, the minimum cost and the row duals.
+#pragma once
+
+#include <array>
+
+#include "formulation/formulation_problem.hpp"
+#include "formulation/tableau.hpp"
+
+namespace mixmate::testing {
+
+using namespace mixmate::formulation;
+
+struct Reference {
+  SolveOutcome outcome = SolveOutcome::infeasible;
+  double cost = 0;
+  std::array<double, kMaxRows + 1> dual{};  // per problem row
+};
+
+Reference glpk_solve(const FormulationProblem& problem);
+
+}  // namespace mixmate::testing
