@@ -3,6 +3,8 @@
 // stopped part-way by a low iteration limit.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
 #include "formulation/simplex.hpp"
@@ -49,6 +51,24 @@ TEST(SimplexModelTest, SolvesStoppedPartWayHoldTheSameTableau) {
     expect_same_as_dense(testing::random_diet_problem(rng), limit, k);
   }
 }
+
+// FNV-1a over the bit patterns of every kept entry of the final tableaux.
+std::uint64_t entries_digest(int problems) {
+  std::mt19937 rng(2950);
+  std::uint64_t digest = 14695981039346656037ull;
+  for (int k = 1; k <= problems; ++k) {
+    Tableau t;
+    solve(testing::random_diet_problem(rng), t);
+    for (int i = 1; i <= t.cost_row(); ++i)
+      for (int j = 1; j <= t.rhs_column; ++j) digest = (digest ^ std::bit_cast<std::uint64_t>(t.at(i, j))) * 1099511628211ull;
+  }
+  return digest;
+}
+
+// The figure was taken from the build without target flags; a build for another processor
+// (-march=native in CI) must give every entry bit for bit the same, so no multiply and
+// subtract may be fused in the solver.
+TEST(SimplexModelTest, EntriesAreTheSameOnEveryTarget) { EXPECT_EQ(entries_digest(3000), 0x7ad630251615baf2ull); }
 
 }  // namespace
 }  // namespace mixmate::formulation
