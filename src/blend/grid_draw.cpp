@@ -52,13 +52,14 @@ void draw_values(const GridView& view, int screen_row,
 
 void draw_problem_row(const GridView& view, int r) {
   Console& con = view.con;
-  const FormulationProblem& p = view.problem;
+  const FormulationProblem& problem = view.problem;
   const int screen_row = screen_row_of_line(view, r);
-  con.write_at(screen_row, 1, Pair::highlight, p.row_label[r]);
-  draw_values(view, screen_row, p.composition[r]);
-  con.write_at(screen_row, kRelationColumn, Pair::normal, relation_marker(row_relation(p, r)));
+  con.write_at(screen_row, 1, Pair::highlight, problem.row_label[r]);
+  draw_values(view, screen_row, problem.composition[r]);
+  con.write_at(screen_row, kRelationColumn, Pair::normal,
+               relation_marker(row_relation(problem, r)));
   con.write_at(screen_row, kRequirementColumn, Pair::normal,
-               picture_form(p.requirement[r], kCellPicture));
+               picture_form(problem.requirement[r], kCellPicture));
 }
 
 }  // namespace
