@@ -25,12 +25,13 @@ constexpr std::array<ScreenText, 5> kFixedTexts = {{
     {3, 25, Pair::label, " Press '\\' to calculate least cost feed                 "},
 }};
 
-int first_column(const ProblemGrid& grid) { return kColumnsPerPage * (grid.page - 1) + 1; }
+int first_column(const ProblemGrid& grid) { return kProblemPaging.first_on_page(grid.page); }
 
 void draw_heading(const GridView& view) {
   Console& con = view.con;
   const int first = first_column(view.grid);
-  for (int k = 0; k < kColumnsPerPage; ++k) con.write_at(6, 10 * (k + 1), Pair::highlight, plain_form(first + k));
+  for (int k = 0; k < kColumnsPerPage; ++k)
+    con.write_at(6, 10 * (k + 1), Pair::highlight, plain_form(first + k));
   for (int k = 0; k < kColumnsPerPage; ++k) {
     const std::string& name = view.problem.ingredient_name[first + k];
     if (!name.empty()) con.write_at(6, 10 * (k + 1), Pair::highlight, name.substr(0, kCellWidth));
@@ -39,22 +40,26 @@ void draw_heading(const GridView& view) {
 }
 
 // The values of one line on this page: blank where 0 or below.
-void draw_values(const GridView& view, int screen_row, const std::array<float, kMaxIngredients + 1>& values) {
+void draw_values(const GridView& view, int screen_row,
+                 const std::array<float, kMaxIngredients + 1>& values) {
   const int first = first_column(view.grid);
   for (int k = 0; k < kColumnsPerPage; ++k) {
     if (values[first + k] > 0)
-      view.con.write_at(screen_row, 10 * (k + 1), Pair::normal, picture_form(values[first + k], kCellPicture));
+      view.con.write_at(screen_row, 10 * (k + 1), Pair::normal,
+                        picture_form(values[first + k], kCellPicture));
   }
 }
 
 void draw_problem_row(const GridView& view, int r) {
   Console& con = view.con;
-  const FormulationProblem& p = view.problem;
+  const FormulationProblem& problem = view.problem;
   const int screen_row = screen_row_of_line(view, r);
-  con.write_at(screen_row, 1, Pair::highlight, p.row_label[r]);
-  draw_values(view, screen_row, p.composition[r]);
-  con.write_at(screen_row, kRelationColumn, Pair::normal, relation_marker(row_relation(p, r)));
-  con.write_at(screen_row, kRequirementColumn, Pair::normal, picture_form(p.requirement[r], kCellPicture));
+  con.write_at(screen_row, 1, Pair::highlight, problem.row_label[r]);
+  draw_values(view, screen_row, problem.composition[r]);
+  con.write_at(screen_row, kRelationColumn, Pair::normal,
+               relation_marker(row_relation(problem, r)));
+  con.write_at(screen_row, kRequirementColumn, Pair::normal,
+               picture_form(problem.requirement[r], kCellPicture));
 }
 
 }  // namespace
@@ -66,7 +71,8 @@ void draw_grid(const GridView& view) {
   draw_texts(con, kFixedTexts);
   draw_box(con, 1, 1, 18, BoxStyle::double_line, Pair::title, {"FEED FORMULATION"});
   draw_heading(view);
-  const int last = std::min(shown_rows(view.problem), view.grid.first_shown_row + kVisibleProblemRows - 1);
+  const int last =
+      std::min(shown_rows(view.problem), view.grid.first_shown_row + kVisibleProblemRows - 1);
   for (int r = view.grid.first_shown_row; r <= last; ++r) draw_problem_row(view, r);
   const int dm_row = screen_row_of_line(view, dm_cost_line(view));
   con.write_at(dm_row, 1, Pair::highlight, "DM cost");

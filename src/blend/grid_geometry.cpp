@@ -22,7 +22,7 @@ int screen_row_of_line(const GridView& view, int line) {
 
 int current_ingredient(const GridView& view) {
   if (view.grid.cursor_column == kRequirementColumn) return 0;
-  return kColumnsPerPage * (view.grid.page - 1) + view.grid.cursor_column / 10;
+  return kProblemPaging.column_under(view.grid.page, view.grid.cursor_column);
 }
 
 float& current_value(const GridView& view) {

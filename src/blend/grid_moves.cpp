@@ -1,5 +1,8 @@
 // Cursor steps and jumps of the grid: one cell with an arrow, page changes at the edges,
 // Home with a second key, and the long jumps to the first page or the first free column.
+// Moves along a line come from the paged grid; the "DM cost" line has no requirement cell.
+#include <optional>
+
 #include "blend/grid_parts.hpp"
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
@@ -31,87 +34,60 @@ void move_to(const GridView& view, int page, int line, int column) {
   }
 }
 
-int last_cell_column(const GridView& view) {
-  return on_dm_cost_line(view) ? kLastIngredientCellColumn : kRequirementColumn;
-}
+GridSpot spot(const GridView& view) { return {view.grid.page, view.grid.cursor_column}; }
 
-void previous_page(const GridView& view) {
-  const int column = on_dm_cost_line(view) ? kLastIngredientCellColumn : kRequirementColumn;
-  move_to(view, view.grid.page - 1, view.grid.line, column);
-}
+// Problem rows end with the requirement cell; the "DM cost" line does not.
+bool has_requirement_cell(const GridView& view) { return !on_dm_cost_line(view); }
 
-void next_page(const GridView& view) { move_to(view, view.grid.page + 1, view.grid.line, 10); }
-
-void step_left(const GridView& view) {
-  const ProblemGrid& g = view.grid;
-  if (g.cursor_column == kRequirementColumn) return move_to(view, g.page, g.line, kLastIngredientCellColumn);
-  if (g.cursor_column > 10) return move_to(view, g.page, g.line, g.cursor_column - 10);
-  if (g.page == 1) return view.con.beep();
-  previous_page(view);
-}
-
-void step_right(const GridView& view) {
-  const ProblemGrid& g = view.grid;
-  if (g.cursor_column < kLastIngredientCellColumn) return move_to(view, g.page, g.line, g.cursor_column + 10);
-  if (g.cursor_column == kLastIngredientCellColumn && !on_dm_cost_line(view))
-    return move_to(view, g.page, g.line, kRequirementColumn);
-  if (g.page == kPages) return view.con.beep();
-  next_page(view);
+// Takes a move along the current line; beeps when it is refused.
+void move_along(const GridView& view, std::optional<GridSpot> to) {
+  if (!to) return view.con.beep();
+  move_to(view, to->page, view.grid.line, to->cursor_column);
 }
 
 void step_down(const GridView& view) {
-  const ProblemGrid& g = view.grid;
+  const ProblemGrid& grid = view.grid;
   if (on_dm_cost_line(view)) return view.con.beep();
-  const int below = g.line + 1;
+  const int below = grid.line + 1;
   const bool onto_dm_cost = below == dm_cost_line(view);
-  const int column = onto_dm_cost && g.cursor_column == kRequirementColumn ? kLastIngredientCellColumn : g.cursor_column;
-  move_to(view, g.page, below, column);
-}
-
-KeyCode next_extended(GridKeys& keys) {
-  for (;;) {
-    const Key key = keys.jump_key();
-    if (key.is_extended()) return key.code;
-  }
+  const int column = onto_dm_cost && grid.cursor_column == kRequirementColumn
+                         ? kLastIngredientCellColumn
+                         : grid.cursor_column;
+  move_to(view, grid.page, below, column);
 }
 
 // First column after the current one whose ingredient has no name, never beyond 30; from a
 // requirement cell the search starts two columns after the page.
 int first_free_column(const GridView& view) {
-  const ProblemGrid& g = view.grid;
-  const int current = g.cursor_column == kRequirementColumn ? kColumnsPerPage * g.page + 1 : current_ingredient(view);
-  for (int j = current + 1; j < kMaxIngredients; ++j)
-    if (view.problem.ingredient_name[j].empty()) return j;
-  return kMaxIngredients;
+  const ProblemGrid& grid = view.grid;
+  const int current = grid.cursor_column == kRequirementColumn
+                          ? kProblemPaging.first_on_page(grid.page + 1)
+                          : current_ingredient(view);
+  return first_free_after(kProblemPaging, current, [&view](int column) {
+    return view.problem.ingredient_name[column].empty();
+  });
 }
 
-void long_jump(const GridView& view, KeyCode key) {
-  if (key == KeyCode::left) return move_to(view, 1, view.grid.line, 10);
-  if (key != KeyCode::right) return;
-  const int column = first_free_column(view);
-  move_to(view, (column - 1) / kColumnsPerPage + 1, view.grid.line, 10 * ((column - 1) % kColumnsPerPage + 1));
+void long_jump_right(const GridView& view) {
+  const GridSpot target = spot_of(kProblemPaging, first_free_column(view));
+  move_to(view, target.page, view.grid.line, target.cursor_column);
 }
 
-void home_jump(const GridView& view, GridKeys& keys, KeyCode second) {
-  const ProblemGrid& g = view.grid;
-  switch (second) {
+void home_arrow(const GridView& view, KeyCode arrow) {
+  const ProblemGrid& grid = view.grid;
+  switch (arrow) {
     case KeyCode::up:
-      if (g.line == 1) return view.con.beep(2);
-      return move_to(view, g.page, 1, g.cursor_column);
+      if (grid.line == 1) return view.con.beep(2);
+      return move_to(view, grid.page, 1, grid.cursor_column);
     case KeyCode::down:
       if (on_dm_cost_line(view)) return view.con.beep(2);
-      return move_to(view, g.page, dm_cost_line(view),
-                     g.cursor_column == kRequirementColumn ? kLastIngredientCellColumn : g.cursor_column);
+      return move_to(view, grid.page, dm_cost_line(view),
+                     grid.cursor_column == kRequirementColumn ? kLastIngredientCellColumn
+                                                              : grid.cursor_column);
     case KeyCode::left:
-      if (g.cursor_column != 10) return move_to(view, g.page, g.line, 10);
-      if (g.page == 1) return view.con.beep();
-      return move_to(view, g.page - 1, g.line, 10);
-    case KeyCode::right:
-      if (g.cursor_column != last_cell_column(view)) return move_to(view, g.page, g.line, last_cell_column(view));
-      if (g.page == kPages) return view.con.beep();
-      return next_page(view);
-    case KeyCode::home: return long_jump(view, next_extended(keys));
-    default: return view.con.beep();
+      return move_along(view, home_left(spot(view)));
+    default:
+      return move_along(view, home_right(kProblemPaging, spot(view), has_requirement_cell(view)));
   }
 }
 
@@ -122,17 +98,24 @@ void step(const GridView& view, KeyCode arrow) {
     case KeyCode::up:
       if (view.grid.line == 1) return view.con.beep();
       return move_to(view, view.grid.page, view.grid.line - 1, view.grid.cursor_column);
-    case KeyCode::down: return step_down(view);
-    case KeyCode::left: return step_left(view);
-    case KeyCode::right: return step_right(view);
-    default: return;
+    case KeyCode::down:
+      return step_down(view);
+    case KeyCode::left:
+      return move_along(view, step_left(kProblemPaging, spot(view), has_requirement_cell(view)));
+    case KeyCode::right:
+      return move_along(view, step_right(kProblemPaging, spot(view), has_requirement_cell(view)));
+    default:
+      return;
   }
 }
 
 void jump(const GridView& view, GridKeys& keys, KeyCode first) {
-  const KeyCode second = next_extended(keys);
-  if (first == KeyCode::home) return home_jump(view, keys, second);
-  long_jump(view, second);
+  const GridJumps jumps{
+      [&view](KeyCode arrow) { home_arrow(view, arrow); },
+      [&view] { move_to(view, 1, view.grid.line, kCellStep); },
+      [&view] { long_jump_right(view); },
+  };
+  run_jump(view.con, keys, first, jumps);
 }
 
 }  // namespace mixmate::blend

@@ -2,17 +2,21 @@
 // jumps, and the number entry.
 #pragma once
 
-#include "blend/uses_formulation.hpp"
-#include "formulation/formulation_problem.hpp"
 #include "blend/problem_grid.hpp"
+#include "blend/uses_formulation.hpp"
 #include "console/key.hpp"
+#include "console/paged_grid.hpp"
+#include "formulation/formulation_problem.hpp"
 
 namespace mixmate {
 class Console;
-class GridKeys;
 }  // namespace mixmate
 
 namespace mixmate::blend {
+
+// 30 ingredient columns, five a page, and the requirement cell after them on problem rows.
+inline constexpr PagedGridShape kProblemPaging{kMaxIngredients, kColumnsPerPage,
+                                               kRequirementColumn};
 
 struct GridView {
   Console& con;

@@ -8,32 +8,20 @@
 
 namespace mixmate::blend {
 
-namespace {
-
-// Handles the key the grid waited for; false when it leaves the grid.
-bool handle_grid_key(const GridView& view, GridKeys& keys, const Key& key) {
-  if (key.is_char('\\')) return false;
-  if (key.is_extended()) {
-    jump(view, keys, key.code);
-  } else if (key.is_digit() || key.is_char('.')) {
-    enter_number(view, keys, key.ch);
-  } else {
-    view.con.beep();
-  }
-  return true;
-}
-
-}  // namespace
-
 void edit_problem(Console& con, FormulationProblem& problem, ProblemGrid& grid) {
   grid = ProblemGrid{};
   const GridView view{con, problem, grid};
   GridKeys keys(con);
   draw_grid(view);
-  while (handle_grid_key(view, keys, keys.wait([&](KeyCode arrow) { step(view, arrow); }))) {
-  }
-  keys.drop_held();
-  con.cursor_start_line(7);
+  const GridKeyHandlers handlers{
+      [&view](KeyCode arrow) { step(view, arrow); },
+      [&view, &keys](KeyCode first) { jump(view, keys, first); },
+      [&view, &keys](const Key& key) {
+        if (!starts_value(key)) return view.con.beep();
+        enter_number(view, keys, key.ch);
+      },
+  };
+  run_grid_keys(con, keys, handlers);
 }
 
 }  // namespace mixmate::blend

@@ -15,7 +15,6 @@ struct FormulationProblem;
 namespace mixmate::blend {
 
 inline constexpr int kColumnsPerPage = 5;
-inline constexpr int kPages = 6;
 inline constexpr int kRequirementColumn = 62;
 inline constexpr int kLastIngredientCellColumn = 50;
 inline constexpr int kFirstGridRow = 8;

@@ -7,8 +7,8 @@
 namespace mixmate::larder {
 
 int active_slot(const LarderSession& session) {
-  const int per_page = grid_shape(GridForm::database).per_page;
-  return (session.grid.page - 1) * per_page + session.grid.cursor_column / 10;
+  const PagedGridShape& paging = grid_shape(GridForm::database).paging;
+  return paging.column_under(session.grid.page, session.grid.cursor_column);
 }
 
 std::string insert_column(Console& con, LarderSession& session) {

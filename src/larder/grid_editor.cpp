@@ -17,16 +17,14 @@ void show_notice(Console& con, std::string_view notice) {
   con.colours(Pair::normal);
 }
 
-// Acts on one key that is not an arrow; the cursor is on the active cell again afterwards.
-void handle_key(GridEditor& g, const Key& key) {
-  if (key.is_extended()) {
-    run_jump(g, key);
-  } else if (g.place().cursor_row == kNameRow) {
-    name_entry(g, key);
+// Starts the entry of the active cell's row; the cursor is on the active cell again afterwards.
+void start_entry(GridEditor& editor, const Key& key) {
+  if (editor.place().cursor_row == kNameRow) {
+    name_entry(editor, key);
   } else {
-    value_entry(g, key);
+    value_entry(editor, key);
   }
-  show_cursor(g);
+  show_cursor(editor);
 }
 
 }  // namespace
@@ -36,18 +34,18 @@ void run_grid_editor(Console& con, LarderSession& session, GridForm form) {
 }
 
 void run_grid_editor(Console& con, LarderSession& session, GridForm form, std::string_view notice) {
-  GridEditor g{con, session, form, grid_shape(form), GridKeys(con)};
-  g.place().cursor_row = kFirstComponentRow;
-  g.place().cursor_column = kFirstCursorColumn;
-  draw_frame(g);
+  GridEditor editor{con, session, form, grid_shape(form), GridKeys(con)};
+  editor.place().cursor_row = kFirstComponentRow;
+  editor.place().cursor_column = kCellStep;
+  draw_frame(editor);
   show_notice(con, notice);
-  show_cursor(g);
-  for (;;) {
-    const Key key = g.keys.wait([&g](KeyCode arrow) { move_arrow(g, arrow); });
-    if (key.is_char('\\')) break;
-    handle_key(g, key);
-  }
-  con.cursor_start_line(7);
+  show_cursor(editor);
+  const GridKeyHandlers handlers{
+      [&editor](KeyCode arrow) { move_arrow(editor, arrow); },
+      [&editor](KeyCode first) { run_jump(editor, first); },
+      [&editor](const Key& key) { start_entry(editor, key); },
+  };
+  run_grid_keys(con, editor.keys, handlers);
 }
 
 }  // namespace mixmate::larder

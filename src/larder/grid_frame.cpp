@@ -17,37 +17,43 @@ constexpr std::string_view kFirstInstruction =
 constexpr std::string_view kSecondInstruction =
     " To edit a value, position cursor and type in new value ";
 
-void draw_fixed_texts(GridEditor& g) {
+void draw_fixed_texts(GridEditor& editor) {
   const ScreenText texts[] = {
-      {23, 1, Pair::title, kFirstLegend},       {24, 1, Pair::title, g.shape.second_legend},
-      {25, 1, Pair::title, kThirdLegend},       {1, 25, Pair::label, kFirstInstruction},
-      {2, 25, Pair::label, kSecondInstruction}, {3, 25, Pair::label, g.shape.third_instruction},
+      {23, 1, Pair::title, kFirstLegend},
+      {24, 1, Pair::title, editor.shape.second_legend},
+      {25, 1, Pair::title, kThirdLegend},
+      {1, 25, Pair::label, kFirstInstruction},
+      {2, 25, Pair::label, kSecondInstruction},
+      {3, 25, Pair::label, editor.shape.third_instruction},
   };
-  draw_texts(g.con, texts);
-  draw_box(g.con, 1, 1, g.shape.title_width, BoxStyle::double_line, Pair::title, {g.shape.title});
+  draw_texts(editor.con, texts);
+  draw_box(editor.con, 1, 1, editor.shape.title_width, BoxStyle::double_line, Pair::title,
+           {editor.shape.title});
 }
 
-void draw_labels_and_names(GridEditor& g) {
+void draw_labels_and_names(GridEditor& editor) {
   for (int c = 1; c <= kComponentCount; ++c) {
-    g.con.write_at(c + 9, 1, Pair::highlight, component_label(c));
+    editor.con.write_at(c + 9, 1, Pair::highlight, component_label(c));
   }
-  const int first = (g.place().page - 1) * g.shape.per_page;
-  for (int j = 2; j <= g.shape.per_page + 1 && first + j - 1 <= g.shape.columns; ++j) {
+  const PagedGridShape& paging = editor.paging();
+  const int first = paging.first_on_page(editor.place().page) - 1;
+  for (int j = 2; j <= paging.per_page + 1 && first + j - 1 <= paging.columns; ++j) {
     const int column = 10 * j - 9;
-    g.con.write_at(kNameRow, column, Pair::highlight,
-                   fit_to_row(cell_name(g, first + j - 1), column));
+    editor.con.write_at(kNameRow, column, Pair::highlight,
+                        fit_to_row(cell_name(editor, first + j - 1), column));
   }
 }
 
-void draw_values(GridEditor& g) {
-  const int first = (g.place().page - 1) * g.shape.per_page;
-  for (int j = 2; j <= g.shape.per_page + 1 && first + j - 1 <= g.shape.columns; ++j) {
+void draw_values(GridEditor& editor) {
+  const PagedGridShape& paging = editor.paging();
+  const int first = paging.first_on_page(editor.place().page) - 1;
+  for (int j = 2; j <= paging.per_page + 1 && first + j - 1 <= paging.columns; ++j) {
     for (int c = 1; c <= kComponentCount; ++c) {
-      const float v = cell_value(g, c, first + j - 1);
+      const float v = cell_value(editor, c, first + j - 1);
       if (v == 0) continue;
       const int column = 10 * j - 9;
       const std::string shown = picture_form(v, c == component::fw_cost ? "####.##" : "####.#");
-      g.con.write_at(c + 9, column, Pair::normal, fit_to_row(shown, column));
+      editor.con.write_at(c + 9, column, Pair::normal, fit_to_row(shown, column));
     }
   }
 }
@@ -59,18 +65,18 @@ std::string fit_to_row(std::string_view text, int column) {
   return std::string(text.substr(0, room));
 }
 
-void draw_frame(GridEditor& g) {
-  g.con.colours(Pair::normal);
-  g.con.clear();
-  draw_fixed_texts(g);
-  draw_labels_and_names(g);
-  draw_values(g);
-  g.con.colours(Pair::normal);
+void draw_frame(GridEditor& editor) {
+  editor.con.colours(Pair::normal);
+  editor.con.clear();
+  draw_fixed_texts(editor);
+  draw_labels_and_names(editor);
+  draw_values(editor);
+  editor.con.colours(Pair::normal);
 }
 
-void show_cursor(GridEditor& g) {
-  g.con.locate(g.place().cursor_row, g.place().cursor_column, true);
-  g.con.cursor_shape(0, 31);
+void show_cursor(GridEditor& editor) {
+  editor.con.locate(editor.place().cursor_row, editor.place().cursor_column, true);
+  editor.con.cursor_shape(0, 31);
 }
 
 }  // namespace mixmate::larder

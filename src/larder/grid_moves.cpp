@@ -1,160 +1,110 @@
-// Cursor moves of the grid editor: the four arrows, the Home jumps and the far jumps.
+// Cursor moves of the grid editor: the four arrows, the Home jumps and the far jumps. Moves
+// along a row come from the paged grid; a page change redraws the frame.
+#include <optional>
+
 #include "larder/grid_parts.hpp"
 
 namespace mixmate::larder {
 
 namespace {
 
-void go_to_page(GridEditor& g, int page, int cursor_column) {
-  g.place().page = page;
-  g.place().cursor_column = cursor_column;
-  draw_frame(g);
+void go_to_page(GridEditor& editor, GridSpot spot) {
+  editor.place().page = spot.page;
+  editor.place().cursor_column = spot.cursor_column;
+  draw_frame(editor);
 }
 
-void move_up(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_row == kNameRow) {
-    g.con.beep();
+GridSpot spot(GridEditor& editor) { return {editor.place().page, editor.place().cursor_column}; }
+
+// Takes a move along the row: beeps when refused, redraws when the page changes.
+void move_along(GridEditor& editor, std::optional<GridSpot> to) {
+  if (!to) return editor.con.beep();
+  if (to->page != editor.place().page) return go_to_page(editor, *to);
+  editor.place().cursor_column = to->cursor_column;
+}
+
+void move_up(GridEditor& editor) {
+  GridPlace& place = editor.place();
+  if (place.cursor_row == kNameRow) {
+    editor.con.beep();
   } else {
-    p.cursor_row = p.cursor_row == kFirstComponentRow ? kNameRow : p.cursor_row - 1;
+    place.cursor_row = place.cursor_row == kFirstComponentRow ? kNameRow : place.cursor_row - 1;
   }
 }
 
-void move_down(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_row == kLastComponentRow) {
-    g.con.beep();
+void move_down(GridEditor& editor) {
+  GridPlace& place = editor.place();
+  if (place.cursor_row == kLastComponentRow) {
+    editor.con.beep();
   } else {
-    p.cursor_row = p.cursor_row == kNameRow ? kFirstComponentRow : p.cursor_row + 1;
+    place.cursor_row = place.cursor_row == kNameRow ? kFirstComponentRow : place.cursor_row + 1;
   }
 }
 
-void move_left(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_column > kFirstCursorColumn) {
-    p.cursor_column -= 10;
-  } else if (p.page == 1) {
-    g.con.beep();
+void to_row(GridEditor& editor, int row) {
+  if (editor.place().cursor_row == row) {
+    editor.con.beep(2);
   } else {
-    go_to_page(g, p.page - 1, g.shape.last_cursor_column());
+    editor.place().cursor_row = row;
   }
 }
 
-void move_right(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_column < g.shape.last_cursor_column()) {
-    p.cursor_column += 10;
-  } else if (p.page == g.shape.pages()) {
-    g.con.beep();
-  } else {
-    go_to_page(g, p.page + 1, kFirstCursorColumn);
-  }
-}
-
-// Home Left and Home Right: to the page's edge, or across it to the next page.
-void home_left(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_column != kFirstCursorColumn) {
-    p.cursor_column = kFirstCursorColumn;
-  } else if (p.page == 1) {
-    g.con.beep();
-  } else {
-    go_to_page(g, p.page - 1, kFirstCursorColumn);
-  }
-}
-
-void home_right(GridEditor& g) {
-  GridPlace& p = g.place();
-  if (p.cursor_column != g.shape.last_cursor_column()) {
-    p.cursor_column = g.shape.last_cursor_column();
-  } else if (p.page == g.shape.pages()) {
-    g.con.beep();
-  } else {
-    go_to_page(g, p.page + 1, kFirstCursorColumn);
-  }
-}
-
-void to_row(GridEditor& g, int row) {
-  if (g.place().cursor_row == row) {
-    g.con.beep(2);
-  } else {
-    g.place().cursor_row = row;
-  }
-}
-
-// The next extended key; ordinary keys are ignored while a jump waits.
-Key next_extended(GridEditor& g) {
-  for (;;) {
-    const Key key = g.keys.jump_key();
-    if (key.is_extended()) return key;
-  }
-}
-
-void far_right(GridEditor& g) {
-  const int k = g.active();
-  if (k == g.shape.columns) return;
-  const int target = first_free_after(g, k);
-  go_to_page(g, (target - 1) / g.shape.per_page + 1, ((target - 1) % g.shape.per_page + 1) * 10);
-}
-
-void far_jump(GridEditor& g) {
-  const Key key = next_extended(g);
-  if (key.code == KeyCode::left) go_to_page(g, 1, kFirstCursorColumn);
-  if (key.code == KeyCode::right) far_right(g);
-}
-
-void home_jump(GridEditor& g) {
-  switch (next_extended(g).code) {
+void home_arrow(GridEditor& editor, KeyCode arrow) {
+  switch (arrow) {
     case KeyCode::up:
-      to_row(g, kFirstComponentRow);
+      to_row(editor, kFirstComponentRow);
       break;
     case KeyCode::down:
-      to_row(g, kLastComponentRow);
+      to_row(editor, kLastComponentRow);
       break;
     case KeyCode::left:
-      home_left(g);
-      break;
-    case KeyCode::right:
-      home_right(g);
-      break;
-    case KeyCode::home:
-      far_jump(g);
+      move_along(editor, home_left(spot(editor)));
       break;
     default:
-      g.con.beep();
+      move_along(editor, home_right(editor.paging(), spot(editor), false));
       break;
   }
+}
+
+// To the first free column after the active ingredient; the cursor stays on the last one.
+void far_right(GridEditor& editor) {
+  const int active = editor.active();
+  if (active == editor.paging().columns) return;
+  const int target = first_free_after(editor.paging(), active,
+                                      [&editor](int k) { return column_is_free(editor, k); });
+  go_to_page(editor, spot_of(editor.paging(), target));
 }
 
 }  // namespace
 
-void move_arrow(GridEditor& g, KeyCode arrow) {
+void move_arrow(GridEditor& editor, KeyCode arrow) {
   switch (arrow) {
     case KeyCode::up:
-      move_up(g);
+      move_up(editor);
       break;
     case KeyCode::down:
-      move_down(g);
+      move_down(editor);
       break;
     case KeyCode::left:
-      move_left(g);
+      move_along(editor, step_left(editor.paging(), spot(editor), false));
       break;
     case KeyCode::right:
-      move_right(g);
+      move_along(editor, step_right(editor.paging(), spot(editor), false));
       break;
     default:
       break;
   }
-  show_cursor(g);
+  show_cursor(editor);
 }
 
-void run_jump(GridEditor& g, const Key& first) {
-  if (first.code == KeyCode::home) {
-    home_jump(g);
-  } else {
-    far_jump(g);
-  }
-  show_cursor(g);
+void run_jump(GridEditor& editor, KeyCode first) {
+  const GridJumps jumps{
+      [&editor](KeyCode arrow) { home_arrow(editor, arrow); },
+      [&editor] { go_to_page(editor, first_spot()); },
+      [&editor] { far_right(editor); },
+  };
+  mixmate::run_jump(editor.con, editor.keys, first, jumps);
+  show_cursor(editor);
 }
 
 }  // namespace mixmate::larder

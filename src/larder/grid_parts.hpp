@@ -7,6 +7,7 @@
 
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
+#include "console/paged_grid.hpp"
 #include "larder/chosen_set.hpp"
 #include "larder/grid_editor.hpp"
 
@@ -15,18 +16,13 @@ namespace mixmate::larder {
 inline constexpr int kNameRow = 8;
 inline constexpr int kFirstComponentRow = 10;
 inline constexpr int kLastComponentRow = 20;
-inline constexpr int kFirstCursorColumn = 10;
 
 struct GridShape {
-  int columns;   // ingredients in the table
-  int per_page;  // data columns on one page
+  PagedGridShape paging;  // ingredients in the table, data columns on one page
   std::string_view title;
   int title_width;
   std::string_view third_instruction;
   std::string_view second_legend;
-
-  int pages() const { return (columns + per_page - 1) / per_page; }
-  int last_cursor_column() const { return 10 * per_page; }
 };
 
 const GridShape& grid_shape(GridForm form);
@@ -39,30 +35,31 @@ struct GridEditor {
   GridKeys keys;
 
   GridPlace& place() { return session.grid; }
+  const PagedGridShape& paging() const { return shape.paging; }
   // The ingredient under the cursor.
   int active() const {
-    return (session.grid.page - 1) * shape.per_page + session.grid.cursor_column / 10;
+    return shape.paging.column_under(session.grid.page, session.grid.cursor_column);
   }
 };
 
 // The table the form edits (database slots or chosen positions).
-const std::string& cell_name(const GridEditor& g, int k);
-float cell_value(const GridEditor& g, int c, int k);
-void store_name(GridEditor& g, int k, std::string name);
-void store_value(GridEditor& g, int c, int k, float value);
-// The first column after k that holds no ingredient, or the last column when none does.
-int first_free_after(const GridEditor& g, int k);
+const std::string& cell_name(const GridEditor& editor, int k);
+float cell_value(const GridEditor& editor, int c, int k);
+void store_name(GridEditor& editor, int k, std::string name);
+void store_value(GridEditor& editor, int c, int k, float value);
+// Whether column k holds no ingredient.
+bool column_is_free(const GridEditor& editor, int k);
 
 // The part of `text` that fits on its row from `column` (nothing wraps to the next row).
 std::string fit_to_row(std::string_view text, int column);
 
-void draw_frame(GridEditor& g);
-void show_cursor(GridEditor& g);
+void draw_frame(GridEditor& editor);
+void show_cursor(GridEditor& editor);
 
-void move_arrow(GridEditor& g, KeyCode arrow);
-void run_jump(GridEditor& g, const Key& first);
+void move_arrow(GridEditor& editor, KeyCode arrow);
+void run_jump(GridEditor& editor, KeyCode first);
 
-void value_entry(GridEditor& g, const Key& first);
-void name_entry(GridEditor& g, const Key& first);
+void value_entry(GridEditor& editor, const Key& first);
+void name_entry(GridEditor& editor, const Key& first);
 
 }  // namespace mixmate::larder

@@ -5,15 +5,13 @@ namespace mixmate::larder {
 
 namespace {
 
-constexpr GridShape kDatabaseShape{kSlotCount,
-                                   7,
+constexpr GridShape kDatabaseShape{{kSlotCount, 7},
                                    "INGREDIENT DATABASE",
                                    23,
                                    " Press '\\' to exit to Ingredient Database Menu          ",
                                    " Metabolisable Energy in MJ/kg Dry Weight      "};
 
-constexpr GridShape kChosenShape{kChosenCapacity,
-                                 6,
+constexpr GridShape kChosenShape{{kChosenCapacity, 6},
                                  "CHOSEN INGREDIENTS",
                                  22,
                                  " Press '\\' to exit to Menu for Selection of Ingredients ",
@@ -25,39 +23,35 @@ const GridShape& grid_shape(GridForm form) {
   return form == GridForm::database ? kDatabaseShape : kChosenShape;
 }
 
-const std::string& cell_name(const GridEditor& g, int k) {
-  if (g.form == GridForm::database) return g.session.database.name(k);
-  return g.session.chosen.at(k).name;
+const std::string& cell_name(const GridEditor& editor, int k) {
+  if (editor.form == GridForm::database) return editor.session.database.name(k);
+  return editor.session.chosen.at(k).name;
 }
 
-float cell_value(const GridEditor& g, int c, int k) {
-  if (g.form == GridForm::database) return g.session.database.value(c, k);
-  return g.session.chosen.at(k).value[static_cast<size_t>(c)];
+float cell_value(const GridEditor& editor, int c, int k) {
+  if (editor.form == GridForm::database) return editor.session.database.value(c, k);
+  return editor.session.chosen.at(k).value[static_cast<size_t>(c)];
 }
 
-void store_name(GridEditor& g, int k, std::string name) {
-  if (g.form == GridForm::database) {
-    g.session.database.set_name(k, std::move(name));
+void store_name(GridEditor& editor, int k, std::string name) {
+  if (editor.form == GridForm::database) {
+    editor.session.database.set_name(k, std::move(name));
   } else {
-    g.session.chosen.at(k).name = std::move(name);
+    editor.session.chosen.at(k).name = std::move(name);
   }
 }
 
-void store_value(GridEditor& g, int c, int k, float value) {
-  if (g.form == GridForm::database) {
-    g.session.database.set_value(c, k, value);
+void store_value(GridEditor& editor, int c, int k, float value) {
+  if (editor.form == GridForm::database) {
+    editor.session.database.set_value(c, k, value);
   } else {
-    g.session.chosen.at(k).value[static_cast<size_t>(c)] = value;
+    editor.session.chosen.at(k).value[static_cast<size_t>(c)] = value;
   }
 }
 
-int first_free_after(const GridEditor& g, int k) {
-  for (int j = k + 1; j <= g.shape.columns; ++j) {
-    const bool free = g.form == GridForm::database ? g.session.database.is_free(j)
-                                                   : g.session.chosen.at(j).name.empty();
-    if (free) return j;
-  }
-  return g.shape.columns;
+bool column_is_free(const GridEditor& editor, int k) {
+  if (editor.form == GridForm::database) return editor.session.database.is_free(k);
+  return editor.session.chosen.at(k).name.empty();
 }
 
 }  // namespace mixmate::larder

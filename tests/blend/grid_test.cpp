@@ -131,6 +131,23 @@ TEST_F(GridFixture, EntryRules) {
   }
 }
 
+// The entry rules this grid shares with the database grid, with its own parameters: a
+// refused point beeps, nine characters at most, Delete empties the entry as Backspace does.
+TEST_F(GridFixture, EntryRulesAtTheirBoundaries) {
+  const EntryCase cases[] = {
+      {"1.5\r", 1.5f, 0},  // 1 is the smallest whole part that takes a point
+      {"0.5\r", 5, 1},     // below 1 the point beeps and is dropped
+      {"123456789.\r", 123456789.f, 1},
+      {"7\1773\r", 3, 0},  // 7, Delete, 3
+  };
+  for (const EntryCase& c : cases) {
+    h.terminal.reset_beeps();
+    edit(c.keys);
+    EXPECT_FLOAT_EQ(problem.composition[1][1], c.stored) << c.keys;
+    EXPECT_EQ(h.terminal.beeps(), c.beeps) << c.keys;
+  }
+}
+
 TEST_F(GridFixture, OtherFirstKeysBeepAndStartNoEntry) {
   edit("-a ");
   EXPECT_EQ(h.terminal.beeps(), 3);

@@ -188,6 +188,30 @@ TEST_F(GridEditorTest, ValueEntryTakesAPointOnlyAfterAWholeNumber) {
   }
 }
 
+// The entry rules this grid shares with the problem grid, with its own parameters: a refused
+// point is ignored in silence, eight characters at most, Delete is not Backspace.
+TEST_F(GridEditorTest, ValueEntryRulesAtTheirBoundaries) {
+  struct Case {
+    const char* typed;
+    float stored;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"1.5\r", 1.5F, 0},               // 1 is the smallest whole part that takes a point
+      {"0.5\r", 5.0F, 0},               // below 1 the point is dropped
+      {"1.2.5\r", 1.25F, 0},            // a second point too
+      {"12345678.\r", 12345678.0F, 1},  // no room left, not even for the point
+      {"7\x7f\r", 7.0F, 1},             // Delete is refused
+  };
+  for (const Case& c : cases) {
+    h.terminal.reset_beeps();
+    h.terminal.type(c.typed);
+    run();
+    EXPECT_FLOAT_EQ(session.database.value(1, 1), c.stored) << c.typed;
+    EXPECT_EQ(h.terminal.beeps(), c.beeps) << c.typed;
+  }
+}
+
 TEST_F(GridEditorTest, ValueEntryShowsTheShortPictureUntilTheNextRedraw) {
   h.terminal.type("120.55\r");
   run();

@@ -12,7 +12,8 @@
 
 namespace mixmate::testing {
 
-::testing::AssertionResult row_has(const Screen& screen, int row, int column, std::string_view text);
+::testing::AssertionResult row_has(const Screen& screen, int row, int column,
+                                   std::string_view text);
 ::testing::AssertionResult colours_are(const Screen& screen, int row, int column, int length,
                                        int fg, int bg);
 ::testing::AssertionResult row_is_blank(const Screen& screen, int row);
@@ -20,8 +21,13 @@ namespace mixmate::testing {
 // The screen as golden text (75 lines).
 std::string golden_text(const Screen& screen);
 // Compares with tests/golden/<name>.txt; with MIXMATE_UPDATE_GOLDEN=1 in the environment the
-// file is written instead (on purpose only).
+// file is written instead (on purpose only). A failure names the part (text, foreground or
+// background), the row and the screen column of the first difference, and says how to
+// refresh the file.
 ::testing::AssertionResult matches_golden(const Screen& screen, std::string_view name);
+// The comparison itself, of a golden text with the text of a screen.
+::testing::AssertionResult compare_with_golden(std::string_view golden, std::string_view actual,
+                                               std::string_view name);
 
 }  // namespace mixmate::testing
 
