@@ -54,7 +54,7 @@ TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
   EXPECT_ROW(screen(), 23, 25, "└────────────────Enter Choice");
   EXPECT_COLOURS(screen(), 23, 25, 17, 14, 5);
   EXPECT_COLOURS(screen(), 23, 42, 12, 15, 4);
-  EXPECT_FALSE(session.solved);
+  EXPECT_FALSE(session.result.has_value());
 }
 
 TEST_F(FlowFixture, MenuIgnoresOtherKeysAndRefusesToPrintAFailedSolve) {
@@ -89,10 +89,10 @@ TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   h.terminal.press(KeyCode::home);
   h.terminal.press(KeyCode::right);
   EXPECT_EQ(run_work("10.5\r\\"), "(waiting)");
-  EXPECT_TRUE(session.solved);
+  EXPECT_TRUE(session.result.has_value());
   EXPECT_FLOAT_EQ(session.problem.requirement[2], 10.5f);
   EXPECT_ROW(screen(), 2, 34, "║ ANSWERS ║");
-  EXPECT_EQ(session.solution.solution_count, 4);
+  EXPECT_EQ(session.result->entries.size(), 4u);
 }
 
 TEST_F(FlowFixture, ChoiceFourHandsOverToHubOnACleanScreen) {
@@ -124,17 +124,38 @@ TEST(SolveScreensTest, IterationLimitIsReportedLikeTheOtherOutcomes) {
   EXPECT_EQ(h.terminal.beeps(), 4);
 }
 
+// Minimise -5 x with x at least 1: nothing holds the cost down. No tie row, so built by hand.
+FormulationProblem unbounded_problem() {
+  FormulationProblem problem;
+  problem.ingredient_count = 1;
+  problem.ingredient_name[1] = "Oil";
+  problem.dm_cost[1] = -5;
+  problem.dry_matter[1] = 900;
+  problem.ge_row_count = 1;
+  problem.row_count = 1;
+  problem.composition[1][1] = 1;
+  problem.requirement[1] = 1;
+  return problem;
+}
+
+// The box only draws; the flow ends the program after it, back to the operating system.
 TEST(SolveScreensTest, UnboundedEndsTheProgramWithItsBoxShown) {
+  Harness drawn;
+  show_failed_outcome(drawn.con, SolveOutcome::unbounded);
+  EXPECT_ROW(drawn.con.screen(), 11, 29, "║ SOLUTION UNBOUNDED ║");
   Harness h;
+  BlendSession session;
+  session.problem = unbounded_problem();
   std::string target = "(none)";
   try {
-    show_failed_outcome(h.con, SolveOutcome::unbounded);
+    solve_and_show(h.con, session);
   } catch (const HandOver& over) {
     target = over.target;
   }
   EXPECT_EQ(target, "");  // back to the operating system, not to hub
   EXPECT_ROW(h.con.screen(), 11, 29, "║ SOLUTION UNBOUNDED ║");
   EXPECT_COLOURS(h.con.screen(), 10, 29, 22, 31, 14);
+  EXPECT_EQ(h.terminal.beeps(), 4);
 }
 
 // The whole program from both prompts to the first answer page.

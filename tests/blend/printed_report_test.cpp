@@ -215,7 +215,7 @@ TEST_F(PrintedReportTest, PrinterFailureIsReportedAndTheSolutionKept) {
   print_report(h_.con, s);
   EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 16));
   EXPECT_EQ(h_.paper.text(), "");
-  EXPECT_TRUE(s.solved);
+  EXPECT_TRUE(s.result.has_value());
   h_.paper.fail_with("");
   EXPECT_TRUE(matches_golden_report(print(s), "blend_report_plain"));
 }
@@ -232,7 +232,7 @@ TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
 
 TEST_F(PrintedReportTest, NothingIsPrintedWithoutAnOptimalSolve) {
   BlendSession s = report_problem();
-  s.solved = false;
+  s.result.reset();
   EXPECT_EQ(print(s), "");
   EXPECT_EQ(h_.paper.jobs(), 0);
 }
