@@ -9,7 +9,7 @@ Formulation formulate(const FormulationProblem& problem, Tableau& tableau) {
   Formulation formulation;
   formulation.outcome = solve(problem, tableau);
   if (formulation.outcome != SolveOutcome::optimal) return formulation;
-  if (solution_meets_rows(problem, tableau))
+  if (solution_holds(problem, tableau))
     formulation.result = make_result(problem, tableau);
   else
     formulation.out_of_range = largest_value(problem);

@@ -12,14 +12,14 @@ namespace mixmate::formulation {
 
 struct Formulation {
   SolveOutcome outcome = SolveOutcome::infeasible;
-  // An optimum that meets the problem's rows, and its result.
+  // An optimum that holds against the problem, and its result.
   std::optional<FormulationResult> result;
   // An optimum that does not: the problem's values are beyond what the solver can handle.
   std::optional<LargestValue> out_of_range;
 };
 
 // Solves the problem into `tableau` (kept for the views that read it) and, on an optimal
-// outcome, checks the solution against the rows and makes the result.
+// outcome, checks the solution against the problem and makes the result.
 Formulation formulate(const FormulationProblem& problem, Tableau& tableau);
 
 }  // namespace mixmate::formulation

@@ -1,18 +1,20 @@
-// The solution of an optimal tableau checked against the problem's rows in double
-// precision, and the problem's value of largest magnitude for the message when it fails.
+// The solution of an optimal tableau checked against the problem's rows and costs in
+// double precision, and the problem's value of largest magnitude for the message when it
+// fails.
 #include "formulation/solution_check.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "formulation/dual_certificate.hpp"
 #include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
 
 namespace {
 
-using Shares = std::array<double, kMaxIngredients + 1>;
+using Shares = IngredientShares;
 
 // Share of every ingredient: the right-hand side of the row it is basic in, else 0.
 Shares shares_of(const Tableau& tableau) {
@@ -54,18 +56,32 @@ bool shares_whole(const FormulationProblem& problem, const Shares& shares) {
   return std::fabs(total - 1) <= kCheckTolerance;
 }
 
+// The minimum cost the tableau holds against the cost of its shares.
+bool cost_matches(const FormulationProblem& problem, const Tableau& tableau, const Shares& shares) {
+  const double held = -tableau.at(tableau.cost_row(), tableau.rhs_column);
+  double cost = 0;
+  double magnitude = std::fabs(held);
+  for (int j = 1; j <= problem.ingredient_count; ++j) {
+    const double term = problem.dm_cost[j] * shares[static_cast<size_t>(j)];
+    cost += term;
+    magnitude = std::max(magnitude, std::fabs(term));
+  }
+  return std::fabs(held - cost) <= kCheckTolerance * magnitude;
+}
+
 void consider(LargestValue& largest, float value, const std::string& place) {
   if (std::fabs(value) > std::fabs(largest.value)) largest = {value, place};
 }
 
 }  // namespace
 
-bool solution_meets_rows(const FormulationProblem& problem, const Tableau& tableau) {
+bool solution_holds(const FormulationProblem& problem, const Tableau& tableau) {
   const Shares shares = shares_of(tableau);
   if (!shares_whole(problem, shares)) return false;
   for (int r = 1; r <= problem.row_count; ++r)
     if (!row_met(problem, shares, r)) return false;
-  return true;
+  return cost_matches(problem, tableau, shares) &&
+         basis_proves_optimal(problem, tableau, shares, kCheckTolerance);
 }
 
 LargestValue largest_value(const FormulationProblem& problem) {

@@ -81,6 +81,23 @@ TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) 
   EXPECT_EQ(h.terminal.beeps(), 1);  // the answers page only
 }
 
+// 99999999 typed as the protein of soya: the solver's optimum misses the rows, so the
+// figures are not shown; the box names the value and the menu follows as after no solution.
+TEST_F(FlowFixture, ValuesOutOfRangeAreSaidInPlaceOfTheFigures) {
+  session.problem = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  session.problem.composition[3][3] = 99999999;
+  EXPECT_EQ(run_work("\\1"), "(waiting)");
+  EXPECT_ROW(screen(), 9, 16, "╔═══════════════════════════════════════════════╗");
+  EXPECT_ROW(screen(), 10, 16, "║ VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE ║");
+  EXPECT_COLOURS(screen(), 10, 16, 49, 31, 14);
+  EXPECT_ROW(screen(), 12, 16, "Largest value: 1E+08 (CP of Soya)");
+  EXPECT_COLOURS(screen(), 12, 16, 33, 15, 1);
+  EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
+  EXPECT_FALSE(session.result.has_value());
+  EXPECT_EQ(h.terminal.beeps(), 5);  // four for the box, one refusing to print
+  EXPECT_TRUE(h.paper.text().empty());
+}
+
 TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
   // back to the grid, ME requirement down to 10.5, solve again
