@@ -1,6 +1,8 @@
 // The two answer pages of an optimal solve and the pause between result pages.
 #pragma once
 
+#include "blend/uses_formulation.hpp"
+
 namespace mixmate {
 class Console;
 }
@@ -11,9 +13,6 @@ struct FormulationResult;
 }  // namespace mixmate::formulation
 
 namespace mixmate::blend {
-
-using formulation::FormulationProblem;
-using formulation::FormulationResult;
 
 // The dry-matter page and the fresh-weight page, each ended by press_space_pause.
 void show_answers(Console& con, const FormulationProblem& problem, const FormulationResult& result);
