@@ -85,7 +85,7 @@ TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) 
 // figures are not shown; the box names the value and the menu follows as after no solution.
 TEST_F(FlowFixture, ValuesOutOfRangeAreSaidInPlaceOfTheFigures) {
   session.problem = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
-  session.problem.composition[3][3] = 99999999;
+  session.problem.composition[3][3] = 99999999.f;
   EXPECT_EQ(run_work("\\1"), "(waiting)");
   EXPECT_ROW(screen(), 9, 16, "╔═══════════════════════════════════════════════╗");
   EXPECT_ROW(screen(), 10, 16, "║ VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE ║");

@@ -93,7 +93,7 @@ TEST(SolutionCheckTest, WrongOptimaOfValuesOutOfScaleAreRefused) {
 
 TEST(SolutionCheckTest, TheFiguresRefusedAreWrong) {
   FormulationProblem soya = ration();
-  soya.composition[3][3] = 99999999;
+  soya.composition[3][3] = 99999999.f;
   Tableau tableau;
   ASSERT_EQ(solve(soya, tableau), SolveOutcome::optimal);
   EXPECT_GT(testing::minimum_cost(tableau), testing::glpk_solve(soya).cost + .01);
