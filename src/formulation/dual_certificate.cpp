@@ -60,7 +60,8 @@ std::optional<Vector> solve_system(System& system, int m) {
   return prices;
 }
 
-bool within(double difference, double scale, double tolerance) {
+// 0 or more, but for a rounding of `tolerance` relative to `scale`.
+bool not_negative(double difference, double scale, double tolerance) {
   return difference >= -tolerance * scale;
 }
 
@@ -72,7 +73,7 @@ bool reduced_costs_hold(const FormulationProblem& problem, const Vector& prices,
       priced += problem.composition[r][j] * prices[r];
       magnitude = std::max(magnitude, std::fabs(problem.composition[r][j] * prices[r]));
     }
-    if (!within(problem.dm_cost[j] - priced, magnitude, tolerance)) return false;
+    if (!not_negative(problem.dm_cost[j] - priced, magnitude, tolerance)) return false;
   }
   return true;
 }
@@ -91,8 +92,8 @@ bool price_signs_hold(const FormulationProblem& problem, const Vector& prices, d
   for (int r = 1; r <= problem.row_count; ++r) {
     const double priced = prices[r] * row_scale(problem, r);
     const Relation relation = row_relation(problem, r);
-    if (relation == Relation::at_least && !within(priced, cost_scale, tolerance)) return false;
-    if (relation == Relation::at_most && !within(-priced, cost_scale, tolerance)) return false;
+    if (relation == Relation::at_least && !not_negative(priced, cost_scale, tolerance)) return false;
+    if (relation == Relation::at_most && !not_negative(-priced, cost_scale, tolerance)) return false;
   }
   return true;
 }
