@@ -2,22 +2,16 @@
 // on a fresh-weight basis with the daily amounts and costs.
 #include "blend/answers.hpp"
 
-#include "blend/blend_session.hpp"
+#include "blend/uses_formulation.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/formulation_problem.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::blend {
 
 namespace {
-
-float share(const BlendSession& s, int k) {
-  return static_cast<float>(s.tableau.at(s.solution.solution_row[k], s.tableau.rhs_column));
-}
-
-const std::string& entry_name(const BlendSession& s, int k) {
-  return s.problem.ingredient_name[s.solution.solution_ingredient[k]];
-}
 
 // A total line: text, its value at column 55 with "###.#", the line ended.
 void total_line(Console& con, std::string_view text, float value) {
@@ -27,44 +21,45 @@ void total_line(Console& con, std::string_view text, float value) {
   con.line_break();
 }
 
-void draw_description(Console& con, const FormulationProblem& p) {
-  con.print(p.animal_description[1]);
-  if (!p.animal_description[2].empty()) con.line_break();
-  con.print_line(p.animal_description[2]);
-  con.print_line(p.animal_description[3]);
-  con.print_line(p.animal_description[4]);
+void draw_description(Console& con, const FormulationProblem& problem) {
+  con.print(problem.animal_description[1]);
+  if (!problem.animal_description[2].empty()) con.line_break();
+  con.print_line(problem.animal_description[2]);
+  con.print_line(problem.animal_description[3]);
+  con.print_line(problem.animal_description[4]);
   con.line_break();
 }
 
-void draw_dry_matter_entries(Console& con, const BlendSession& s) {
-  for (int k = 1; k <= s.solution.solution_count; ++k) {
+void draw_dry_matter_entries(Console& con, const FormulationResult& result) {
+  for (const ResultEntry& entry : result.entries) {
     con.colours(Pair::highlight);
     con.tab(14);
-    con.print(entry_name(s, k));
+    con.print(entry.name);
     con.colours(Pair::normal);
     con.tab(40);
-    con.print(picture_form(share(s, k) * 1000, "###.#"));
+    con.print(picture_form(entry.dm_proportion, "###.#"));
     con.line_break();
   }
 }
 
-void draw_dry_matter_page(Console& con, const BlendSession& s) {
+void draw_dry_matter_page(Console& con, const FormulationProblem& problem,
+                          const FormulationResult& result) {
   con.clear();
   draw_box(con, 1, 34, 11, BoxStyle::double_line, Pair::title, {"ANSWERS"});
   con.colours(Pair::normal);
   con.beep();
   con.line_break();
   con.line_break();
-  draw_description(con, s.problem);
+  draw_description(con, problem);
   con.colours(Pair::highlight);
   con.tab(14);
   con.print_line("INGREDIENT           PROPORTION (Dry weight basis)");
   con.line_break();
-  draw_dry_matter_entries(con, s);
+  draw_dry_matter_entries(con, result);
   con.line_break();
-  total_line(con, "MINIMUM COST (c/kg) OF RATION DRY MATTER", s.solution.minimum_dm_cost);
+  total_line(con, "MINIMUM COST (c/kg) OF RATION DRY MATTER", result.minimum_dm_cost);
   con.line_break();
-  total_line(con, "DRY MATTER INTAKE (kg/ANIMAL/DAY)", s.problem.dm_intake);
+  total_line(con, "DRY MATTER INTAKE (kg/ANIMAL/DAY)", result.dm_intake);
   con.line_break();
   con.line_break();
 }
@@ -83,43 +78,41 @@ void draw_fresh_weight_heading(Console& con) {
   con.line_break();
 }
 
-void draw_fresh_weight_entries(Console& con, const BlendSession& s) {
-  const Solution& sol = s.solution;
-  for (int k = 1; k <= sol.solution_count; ++k) {
-    const float d = s.problem.dry_matter[sol.solution_ingredient[k]];
+void draw_fresh_weight_entries(Console& con, const FormulationResult& result) {
+  for (const ResultEntry& entry : result.entries) {
     con.colours(Pair::highlight);
     con.tab(14);
-    con.print(entry_name(s, k));
+    con.print(entry.name);
     con.tab(34);
     con.colours(Pair::normal);
-    con.print(picture_form(share(s, k) / (d * sol.fresh_per_dm) * 1000000, "###.#"));
+    con.print(picture_form(entry.fresh_proportion, "###.#"));
     con.tab(55);
-    con.print(picture_form(sol.fresh_amount[k], "###.###"));
+    con.print(picture_form(entry.fresh_amount, "###.###"));
     con.line_break();
   }
 }
 
-void draw_fresh_weight_page(Console& con, const BlendSession& s) {
-  const Solution& sol = s.solution;
+void draw_fresh_weight_page(Console& con, const FormulationResult& result) {
   draw_fresh_weight_heading(con);
-  draw_fresh_weight_entries(con, s);
+  draw_fresh_weight_entries(con, result);
   con.line_break();
   con.line_break();
-  total_line(con, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)", sol.minimum_dm_cost / sol.fresh_per_dm);
+  total_line(con, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)", result.minimum_fresh_cost);
   con.line_break();
-  total_line(con, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)", sol.total_fresh_intake);
+  total_line(con, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)", result.total_fresh_intake);
   con.line_break();
-  total_line(con, "MINIMUM COST OF RATION (c/ANIMAL/DAY)", sol.minimum_dm_cost * s.problem.dm_intake);
+  total_line(con, "MINIMUM COST OF RATION (c/ANIMAL/DAY)", result.daily_cost);
   con.line_break();
   con.line_break();
 }
 
 }  // namespace
 
-void show_answers(Console& con, const BlendSession& session) {
-  draw_dry_matter_page(con, session);
+void show_answers(Console& con, const FormulationProblem& problem,
+                  const FormulationResult& result) {
+  draw_dry_matter_page(con, problem, result);
   press_space_pause(con);
-  draw_fresh_weight_page(con, session);
+  draw_fresh_weight_page(con, result);
   press_space_pause(con);
 }
 

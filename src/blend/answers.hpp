@@ -1,17 +1,21 @@
-// The two answer pages of an optimal solve, the solution list they build, and the pause
-// between result pages.
+// The two answer pages of an optimal solve and the pause between result pages.
 #pragma once
+
+#include "blend/uses_formulation.hpp"
 
 namespace mixmate {
 class Console;
 }
 
+namespace mixmate::formulation {
+struct FormulationProblem;
+struct FormulationResult;
+}  // namespace mixmate::formulation
+
 namespace mixmate::blend {
 
-struct BlendSession;
-
 // The dry-matter page and the fresh-weight page, each ended by press_space_pause.
-void show_answers(Console& con, const BlendSession& session);
+void show_answers(Console& con, const FormulationProblem& problem, const FormulationResult& result);
 
 // " Press <SPACE> to continue " at (24, 40); keys typed ahead are discarded and only the
 // space bar goes on.

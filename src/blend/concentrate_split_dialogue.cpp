@@ -20,11 +20,11 @@ constexpr ScreenText kNothingExcluded[] = {
     {11, 21, Pair::highlight, "RATION WILL BE FED AS A COMPLETE DIET"},
 };
 
-const std::string& entry_name(const BlendSession& s, int k) {
-  return s.problem.ingredient_name[s.solution.solution_ingredient[k]];
+const std::string& entry_name(const FormulationResult& result, int k) {
+  return result.entries[static_cast<size_t>(k - 1)].name;
 }
 
-void draw_whole_diet(Console& con, const BlendSession& s) {
+void draw_whole_diet(Console& con, const FormulationResult& result) {
   con.clear();
   con.write_at(4, 5, Pair::highlight, "This is the whole diet, you may exclude the roughages");
   con.line_break();
@@ -33,11 +33,11 @@ void draw_whole_diet(Console& con, const BlendSession& s) {
   con.colours(Pair::normal);
   con.line_break();
   con.line_break();
-  for (int k = 1; k <= s.solution.solution_count; ++k) {
+  for (size_t k = 1; k <= result.entries.size(); ++k) {
     con.tab(24);
-    con.print(plain_form(k));
+    con.print(plain_form(static_cast<double>(k)));
     con.tab(29);
-    con.print_line(entry_name(s, k));
+    con.print_line(result.entries[k - 1].name);
   }
   con.write_at(18, 1, Pair::label, "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
   con.colours(Pair::normal);
@@ -73,10 +73,10 @@ void erase_entry(Console& con) {
   con.colours(Pair::highlight);
 }
 
-bool confirm(Console& con, const BlendSession& s, const ConcentrateSplit& split) {
+bool confirm(Console& con, const FormulationResult& result, const ConcentrateSplit& split) {
   std::string question;
   for (int e = 1; e <= split.excluded_count; ++e)
-    question += (e > 1 ? "and " : "") + entry_name(s, split.excluded_entries[e]) + " ";
+    question += (e > 1 ? "and " : "") + entry_name(result, split.excluded_entries[e]) + " ";
   question += split.excluded_count == 1 ? "is" : "are";
   con.write_at(18, 5, Pair::highlight, question + " to be excluded, is this correct ?");
   con.line_break();
@@ -86,32 +86,30 @@ bool confirm(Console& con, const BlendSession& s, const ConcentrateSplit& split)
 }
 
 // Asks until a confirmed exclusion or a "0" first; empty when nothing is excluded.
-ConcentrateSplit choose_split(Console& con, const BlendSession& s) {
+ConcentrateSplit choose_split(Console& con, const FormulationResult& result) {
   for (;;) {
-    draw_whole_diet(con, s);
-    ConcentrateSplit split = read_exclusions(con, s.solution.solution_count);
+    draw_whole_diet(con, result);
+    ConcentrateSplit split = read_exclusions(con, static_cast<int>(result.entries.size()));
     erase_entry(con);
-    if (split.excluded_count == 0 || confirm(con, s, split)) return split;
+    if (split.excluded_count == 0 || confirm(con, result, split)) return split;
   }
 }
 
 }  // namespace
 
 SplitResult run_concentrate_split(Console& con, BlendSession& session) {
-  ConcentrateSplit split = choose_split(con, session);
-  if (split.excluded_count == 0) {
+  const FormulationResult& result = *session.result;
+  const ConcentrateSplit choice = choose_split(con, result);
+  if (choice.excluded_count == 0) {
     con.clear();
     draw_texts(con, kNothingExcluded);
     con.colours(Pair::normal);
     return SplitResult::nothing_excluded;
   }
-  split.confirmed = true;
-  split.exclusion_sentence = build_exclusion_sentence(session.problem, session.solution, split);
-  compute_concentrate(session.problem, session.tableau, session.solution, split);
-  session.split = split;
-  show_concentrate_composition(con, session);
+  session.split = split_concentrate(session.problem, result, choice);
+  show_concentrate_composition(con, session.split);
   press_space_pause(con);
-  show_concentrate_nutrients(con, session);
+  show_concentrate_nutrients(con, session.split);
   return SplitResult::confirmed;
 }
 

@@ -1,11 +1,11 @@
 // The two screens of a confirmed split: the concentrate's composition by dry and fresh
 // weight with its intake and the daily costs, then its approximate nutrient contents.
-#include "blend/blend_session.hpp"
-#include "blend/uses_formulation.hpp"
 #include "blend/concentrate_split_screens.hpp"
-#include "formulation/concentrate_split.hpp"
+
+#include "blend/uses_formulation.hpp"
 #include "console/console.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/concentrate_split.hpp"
 
 namespace mixmate::blend {
 
@@ -26,15 +26,15 @@ void draw_composition_heading(Console& con) {
   con.line_break();
 }
 
-void draw_entry(Console& con, const BlendSession& s, int k) {
+void draw_entry(Console& con, const ConcentrateEntry& entry) {
   con.colours(Pair::highlight);
   con.tab(14);
-  con.print(s.problem.ingredient_name[s.solution.solution_ingredient[k]]);
+  con.print(entry.name);
   con.colours(Pair::normal);
   con.tab(34);
-  con.print(picture_form(concentrate_dry_share(s.tableau, s.solution, s.split, k), "###.#"));
+  con.print(picture_form(entry.dry_proportion, "###.#"));
   con.tab(55);
-  con.print(picture_form(concentrate_fresh_share(s.problem, s.tableau, s.solution, s.split, k), "###.#"));
+  con.print(picture_form(entry.fresh_proportion, "###.#"));
   con.line_break();
 }
 
@@ -48,20 +48,18 @@ void draw_total(Console& con, std::string_view text, float value) {
 
 }  // namespace
 
-void show_concentrate_composition(Console& con, const BlendSession& session) {
+void show_concentrate_composition(Console& con, const ConcentrateSplit& split) {
   con.clear();
   draw_composition_heading(con);
-  for (int k = 1; k <= session.solution.solution_count; ++k)
-    if (is_concentrate_entry(session.split, k)) draw_entry(con, session, k);
-  const ConcentrateSplit& split = session.split;
+  for (const ConcentrateEntry& entry : split.entries) draw_entry(con, entry);
   draw_total(con, "TOTAL CONSUMPTION OF CONCENTRATE (kg/day)", split.concentrate_fresh_intake);
   draw_total(con, "COST OF CONCENTRATE (c/ANIMAL/DAY)", split.concentrate_cost);
-  draw_total(con, "COST OF ROUGHAGE (c/ANIMAL/DAY)", roughage_cost(session.problem, session.solution, split));
+  draw_total(con, "COST OF ROUGHAGE (c/ANIMAL/DAY)", split.roughage_cost);
   con.line_break();
   con.line_break();
 }
 
-void show_concentrate_nutrients(Console& con, const BlendSession& session) {
+void show_concentrate_nutrients(Console& con, const ConcentrateSplit& split) {
   con.clear();
   con.write_at(4, 14, Pair::highlight, "APPROXIMATE COMPOSITION OF CONCENTRATE PORTION OF DIET");
   con.line_break();
@@ -72,14 +70,13 @@ void show_concentrate_nutrients(Console& con, const BlendSession& session) {
   con.print_line("COMPONENT           g or MJ/kg");
   con.colours(Pair::normal);
   con.line_break();
-  const FormulationProblem& p = session.problem;
-  for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) {
+  for (const RowContent& row : split.row_contents) {
     con.colours(Pair::highlight);
     con.tab(26);
-    con.print(p.row_label[r]);
+    con.print(row.label);
     con.colours(Pair::normal);
     con.tab(46);
-    con.print_line(picture_form(concentrate_row_content(session.problem, session.tableau, session.solution, session.split, r), "###.##"));
+    con.print_line(picture_form(row.content, "###.##"));
   }
 }
 

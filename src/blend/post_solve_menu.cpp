@@ -27,7 +27,7 @@ NextStep post_solve_menu(Console& con, BlendSession& session) {
   for (;;) {
     switch (con.choice(4)) {
       case 1:
-        if (!session.solved) {
+        if (!session.result) {
           con.beep();  // the last solve found no solution: nothing of it is printed
           break;
         }

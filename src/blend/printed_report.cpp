@@ -45,7 +45,7 @@ void report_printer_failure(Console& con, const PrinterFailure& failure) {
 
 void print_report(Console& con, BlendSession& session) {
   // A failed solve leaves no result to print.
-  if (session.solved) {
+  if (session.result) {
     try {
       print_sections(con, session);
     } catch (const PrinterFailure& failure) {

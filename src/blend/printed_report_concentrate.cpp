@@ -10,7 +10,7 @@ namespace mixmate::blend {
 
 namespace {
 
-void print_fresh_composition(Printer& pr, const BlendSession& s) {
+void print_fresh_composition(Printer& pr, const ConcentrateSplit& split) {
   print_line_at(pr, 10, "COMPOSITION OF CONCENTRATE PORTION OF THE DIET");
   print_line_at(pr, 10, "==============================================");
   pr.line_break();
@@ -18,10 +18,9 @@ void print_fresh_composition(Printer& pr, const BlendSession& s) {
   print_line_at(pr, 44, "g/kg FRESH WEIGHT");
   print_at(pr, 24, "----------");
   print_line_at(pr, 44, "-----------------");
-  for (int k = 1; k <= s.solution.solution_count; ++k) {
-    if (!is_concentrate_entry(s.split, k)) continue;
-    print_at(pr, 24, s.problem.ingredient_name[s.solution.solution_ingredient[k]]);
-    print_line_at(pr, 50, picture_form(concentrate_fresh_share(s.problem, s.tableau, s.solution, s.split, k), "###.#"));
+  for (const ConcentrateEntry& entry : split.entries) {
+    print_at(pr, 24, entry.name);
+    print_line_at(pr, 50, picture_form(entry.fresh_proportion, "###.#"));
   }
 }
 
@@ -31,16 +30,16 @@ void print_total(Printer& pr, std::string_view text, float value) {
   print_line_at(pr, 65, picture_form(value, "###.#"));
 }
 
-void print_nutrients(Printer& pr, const BlendSession& s) {
+void print_nutrients(Printer& pr, const ConcentrateSplit& split) {
   print_line_at(pr, 10, "APPROXIMATE COMPOSITION OF CONCENTRATE PORTION OF DIET");
   print_line_at(pr, 10, "=========== =========== == =========== ======= == ====");
   print_at(pr, 24, "COMPONENT");
   print_line_at(pr, 44, "g or MJ/kg");
   print_at(pr, 24, "---------");
   print_line_at(pr, 44, "----------");
-  for (int r = 1; r <= s.problem.le_row_count + s.problem.ge_row_count; ++r) {
-    print_at(pr, 26, s.problem.row_label[r]);
-    print_line_at(pr, 46, picture_form(concentrate_row_content(s.problem, s.tableau, s.solution, s.split, r), "###.##"));
+  for (const RowContent& row : split.row_contents) {
+    print_at(pr, 26, row.label);
+    print_line_at(pr, 46, picture_form(row.content, "###.##"));
   }
   pr.line_break();
   pr.line_break();
@@ -48,18 +47,18 @@ void print_nutrients(Printer& pr, const BlendSession& s) {
 
 }  // namespace
 
-void print_concentrate(Printer& pr, const BlendSession& s) {
-  const ConcentrateSplit& split = s.split;
+void print_concentrate(Printer& pr, const BlendSession& session) {
+  const ConcentrateSplit& split = session.split;
   print_line_at(pr, 15, split.exclusion_sentence);
   print_line_at(pr, 15, "portion of the diet and can then be fed ad lib.");
   pr.line_break();
-  print_fresh_composition(pr, s);
+  print_fresh_composition(pr, split);
   print_total(pr, "TOTAL CONSUMPTION OF CONCENTRATE (kg/day)", split.concentrate_fresh_intake);
   print_total(pr, "COST OF CONCENTRATE (c/ANIMAL/DAY)", split.concentrate_cost);
-  print_total(pr, "COST OF ROUGHAGE (c/ANIMAL/DAY)", roughage_cost(s.problem, s.solution, split));
+  print_total(pr, "COST OF ROUGHAGE (c/ANIMAL/DAY)", split.roughage_cost);
   pr.line_break();
   pr.line_break();
-  print_nutrients(pr, s);
+  print_nutrients(pr, split);
 }
 
 }  // namespace mixmate::blend

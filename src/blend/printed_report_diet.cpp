@@ -6,8 +6,8 @@
 #include "blend/blend_session.hpp"
 #include "blend/printed_report_parts.hpp"
 #include "blend/uses_formulation.hpp"
-#include "formulation/sensitivity.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::blend {
 
@@ -50,8 +50,8 @@ void print_header(Printer& pr, Terminal::Clock::time_point now) {
   pr.line_break();
 }
 
-void print_description(Printer& pr, const BlendSession& s) {
-  const auto& line = s.problem.animal_description;
+void print_description(Printer& pr, const BlendSession& session) {
+  const auto& line = session.problem.animal_description;
   print_at(pr, 15, line[1]);
   if (!line[2].empty()) pr.line_break();
   print_line_at(pr, 15, line[2]);
@@ -59,12 +59,12 @@ void print_description(Printer& pr, const BlendSession& s) {
   print_line_at(pr, 15, line[4]);
   pr.line_break();
   print_at(pr, 20, "DRY MATTER INTAKE (kg/ANIMAL/DAY)");
-  print_line_at(pr, 65, picture_form(s.problem.dm_intake, "###.#"));
+  print_line_at(pr, 65, picture_form(session.result->dm_intake, "###.#"));
   pr.line_break();
 }
 
-void print_whole_diet(Printer& pr, const BlendSession& s) {
-  const Solution& sol = s.solution;
+void print_whole_diet(Printer& pr, const BlendSession& session) {
+  const FormulationResult& result = *session.result;
   print_line_at(pr, 10, "COMPOSITION OF COMPLETE DIET ON A FRESH WEIGHT BASIS");
   print_line_at(pr, 10, "====================================================");
   print_at(pr, 18, "INGREDIENT");
@@ -73,16 +73,14 @@ void print_whole_diet(Printer& pr, const BlendSession& s) {
   print_at(pr, 18, "----------");
   print_at(pr, 36, "----------");
   print_line_at(pr, 52, "---------------");
-  for (int k = 1; k <= sol.solution_count; ++k) {
-    const int j = sol.solution_ingredient[k];
-    const float fresh = entry_share(s.tableau, sol, k) * 1000000 / (s.problem.dry_matter[j] * sol.fresh_per_dm);
-    print_at(pr, 20, s.problem.ingredient_name[j]);
-    print_at(pr, 38, picture_form(fresh, "###.#"));
-    print_line_at(pr, 55, picture_form(sol.fresh_amount[k], "###.###"));
+  for (const ResultEntry& entry : result.entries) {
+    print_at(pr, 20, entry.name);
+    print_at(pr, 38, picture_form(entry.fresh_proportion, "###.#"));
+    print_line_at(pr, 55, picture_form(entry.fresh_amount, "###.###"));
   }
-  print_total(pr, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)", sol.minimum_dm_cost / sol.fresh_per_dm);
-  print_total(pr, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)", sol.total_fresh_intake);
-  print_total(pr, "MINIMUM COST OF COMPLETE DIET (c/ANIMAL/DAY)", sol.minimum_dm_cost * s.problem.dm_intake);
+  print_total(pr, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)", result.minimum_fresh_cost);
+  print_total(pr, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)", result.total_fresh_intake);
+  print_total(pr, "MINIMUM COST OF COMPLETE DIET (c/ANIMAL/DAY)", result.daily_cost);
   pr.line_break();
   pr.line_break();
 }

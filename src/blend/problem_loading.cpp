@@ -6,11 +6,11 @@
 #include <string>
 
 #include "blend/uses_formulation.hpp"
-#include "formulation/problem_file.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/error_condition.hpp"
-#include "core/files.hpp"
+#include "formulation/problem_file.hpp"
+#include "formulation/problem_loading.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::blend {
@@ -91,7 +91,7 @@ void warn(Console& con, std::string_view message) {
 // Asks until a file of the stage reads. The missing-file warning is erased when the prompt
 // comes back; the reason a file is refused stays there until the next name is typed.
 template <typename Read>
-std::string load_stage(Console& con, const Stage& stage, Read read) {
+void load_stage(Console& con, const Stage& stage, Read read) {
   bool reason_shown = false;
   for (;;) {
     if (!reason_shown) con.write_at(kWarningRow, 1, Pair::normal, std::string(29, ' '));
@@ -101,7 +101,7 @@ std::string load_stage(Console& con, const Stage& stage, Read read) {
     reason_shown = false;
     try {
       read(name);
-      return name;
+      return;
     } catch (const ErrorCondition&) {
       warn(con, "Warning  -  no such file name");
     } catch (const ProblemRefused& refused) {
@@ -118,13 +118,10 @@ void load_problem(Console& con, FormulationProblem& problem) {
   con.clear();
   con.cursor(false);
   draw_title(con);
-  problem.ingredient_file_name = load_stage(con, kIngredientStage, [&](const std::string& name) {
-    discard_problem(problem);
-    read_ingredient_file(read_file(name), problem);
-  });
-  problem.requirement_file_name = load_stage(con, kRequirementStage, [&](const std::string& name) {
-    read_requirement_file(read_file(name), problem);
-  });
+  load_stage(con, kIngredientStage,
+             [&](const std::string& name) { load_ingredient_file(name, problem); });
+  load_stage(con, kRequirementStage,
+             [&](const std::string& name) { load_requirement_file(name, problem); });
   construct_model(problem);
 }
 

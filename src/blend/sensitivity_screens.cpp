@@ -1,11 +1,11 @@
 // The two sensitivity screens after the answers: constraining and over-supplied components,
 // then the approximate composition of the complete diet beside the requirements.
-#include "blend/blend_session.hpp"
-#include "blend/uses_formulation.hpp"
 #include "blend/sensitivity_screens.hpp"
-#include "formulation/sensitivity.hpp"
+
+#include "blend/uses_formulation.hpp"
 #include "console/console.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::blend {
 
@@ -22,19 +22,18 @@ void draw_labelled_value(Console& con, const LabelledValue& line, std::string_vi
   con.line_break();
 }
 
-void draw_constraining_list(Console& con, const BlendSession& s) {
+void draw_constraining_list(Console& con, const FormulationResult& result) {
   con.locate(3, 1);
   con.print_line("These are the components which constrained the formulation of");
   con.print_line("the ration, with the cost (c/kg) of increasing the proportion");
   con.print_line("of each by one MJ or one g/kg of the DRY matter");
   con.line_break();
-  for (const LabelledValue& line : constraining_components(s.problem, s.tableau))
-    draw_labelled_value(con, line, "##.###");
+  for (const LabelledValue& line : result.constraining) draw_labelled_value(con, line, "##.###");
   con.line_break();
   con.line_break();
 }
 
-void draw_over_supplied_list(Console& con, const BlendSession& s) {
+void draw_over_supplied_list(Console& con, const FormulationResult& result) {
   con.print_line("The following components are over-supplied or over-restricted");
   con.line_break();
   con.colours(Pair::highlight);
@@ -42,8 +41,7 @@ void draw_over_supplied_list(Console& con, const BlendSession& s) {
   con.print_line("g or Mj/kg");
   con.colours(Pair::normal);
   con.line_break();
-  for (const LabelledValue& line : over_supplied_components(s.problem, s.tableau))
-    draw_labelled_value(con, line, "###.###");
+  for (const LabelledValue& line : result.over_supplied) draw_labelled_value(con, line, "###.###");
 }
 
 void draw_composition_heading(Console& con) {
@@ -60,33 +58,31 @@ void draw_composition_heading(Console& con) {
   con.line_break();
 }
 
-void draw_composition_row(Console& con, const BlendSession& s, int r) {
-  const FormulationProblem& p = s.problem;
+void draw_composition_row(Console& con, const RowContent& row) {
   con.colours(Pair::highlight);
   con.tab(16);
-  con.print(p.row_label[r]);
+  con.print(row.label);
   con.tab(36);
   con.colours(Pair::normal);
-  con.print(picture_form(row_content(p, s.tableau, s.solution, r), "###.##"));
+  con.print(picture_form(row.content, "###.##"));
   con.tab(51);
-  con.print(std::string(relation_marker(row_relation(p, r))) + " ");
-  con.print(picture_form(p.requirement[r], "###.##"));
+  con.print(std::string(relation_marker(row.relation)) + " ");
+  con.print(picture_form(row.requirement, "###.##"));
   con.line_break();
 }
 
 }  // namespace
 
-void show_constraining_components(Console& con, const BlendSession& session) {
+void show_constraining_components(Console& con, const FormulationResult& result) {
   con.clear();
-  draw_constraining_list(con, session);
-  draw_over_supplied_list(con, session);
+  draw_constraining_list(con, result);
+  draw_over_supplied_list(con, result);
 }
 
-void show_diet_composition(Console& con, const BlendSession& session) {
+void show_diet_composition(Console& con, const FormulationResult& result) {
   con.clear();
   draw_composition_heading(con);
-  const FormulationProblem& p = session.problem;
-  for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) draw_composition_row(con, session, r);
+  for (const RowContent& row : result.row_contents) draw_composition_row(con, row);
 }
 
 }  // namespace mixmate::blend

@@ -1,16 +1,18 @@
 // The working message, the outcome boxes (no feasible solution, unbounded, the cycling
-// guard) and the way from a solve to the result screens.
+// guard, values out of range) and the way from a solve to the result screens.
 #include "blend/solve_screens.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
 #include "blend/result_sequence.hpp"
 #include "blend/uses_formulation.hpp"
-#include "formulation/simplex.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
+#include "core/number_forms.hpp"
+#include "formulation/formulate.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::blend {
@@ -25,6 +27,13 @@ void alert_box(Console& con, int row, int column, std::string_view text) {
   const std::string line = " " + std::string(text) + " ";
   draw_box(con, row, column, width, BoxStyle::double_line, Pair::alert_title, {line});
   con.colours(Pair::normal);
+}
+
+// The value as the plain form writes it, without its blanks.
+std::string trimmed_plain_form(double value) {
+  const std::string text = plain_form(value);
+  const size_t first = text.find_first_not_of(' ');
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -43,20 +52,32 @@ void show_failed_outcome(Console& con, SolveOutcome outcome) {
     case SolveOutcome::infeasible: return alert_box(con, 9, 24, "NO FEASIBLE SOLUTION FOUND");
     case SolveOutcome::iteration_limit: return alert_box(con, 9, 18, "NO SOLUTION FOUND AFTER 500 ITERATIONS");
     case SolveOutcome::unbounded:
-      alert_box(con, 10, 29, "SOLUTION UNBOUNDED");
-      leave_system();
+      return alert_box(con, 10, 29, "SOLUTION UNBOUNDED");
   }
+}
+
+void show_out_of_range(Console& con, const LargestValue& largest) {
+  alert_box(con, 9, 16, "VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE");
+  std::string line =
+      "Largest value: " + trimmed_plain_form(largest.value) + " (" + largest.place + ")";
+  line.resize(std::min<size_t>(line.size(), 80 - 16 + 1));  // on row 12 alone
+  con.write_at(12, 16, Pair::highlight, line);
+  con.colours(Pair::normal);
 }
 
 void solve_and_show(Console& con, BlendSession& session) {
   show_working_message(con);
-  session.solved = false;
-  session.outcome = solve(session.problem, session.tableau);
-  if (session.outcome != SolveOutcome::optimal) return show_failed_outcome(con, session.outcome);
-  collect_solution(session.problem, session.tableau, session.solution);
-  session.split = ConcentrateSplit{};
-  session.solved = true;
-  show_result_screens(con, session);
+  session.result.reset();
+  Formulation formulation = formulate(session.problem, session.tableau);
+  session.outcome = formulation.outcome;
+  if (formulation.result) {
+    session.result = std::move(formulation.result);
+    session.split = ConcentrateSplit{};
+    return show_result_screens(con, session);
+  }
+  if (formulation.out_of_range) return show_out_of_range(con, *formulation.out_of_range);
+  show_failed_outcome(con, session.outcome);
+  if (session.outcome == SolveOutcome::unbounded) leave_system();
 }
 
 }  // namespace mixmate::blend

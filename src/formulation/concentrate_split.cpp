@@ -2,16 +2,59 @@
 // shares of it, its nutrient contents and the cost of the roughages fed apart.
 #include "formulation/concentrate_split.hpp"
 
-#include "formulation/formulation_problem.hpp"
-#include "formulation/sensitivity.hpp"
-#include "formulation/solution.hpp"
-
 namespace mixmate::formulation {
 
 namespace {
 
-const std::string& entry_name(const FormulationProblem& p, const Solution& s, int k) {
-  return p.ingredient_name[s.solution_ingredient[k]];
+// "HAY can be excluded from the concentrate", or "HAY and STRAW can be ...".
+std::string exclusion_sentence(const FormulationResult& result, const ConcentrateSplit& split) {
+  std::string sentence;
+  for (int e = 1; e <= split.excluded_count; ++e) {
+    if (e > 1) sentence += " and ";
+    sentence += result.entries[static_cast<size_t>(split.excluded_entries[e] - 1)].name;
+  }
+  return sentence + " can be excluded from the concentrate";
+}
+
+void add_sums(const FormulationProblem& problem, const FormulationResult& result,
+              ConcentrateSplit& split) {
+  for (size_t k = 1; k <= result.entries.size(); ++k) {
+    if (!is_concentrate_entry(split, static_cast<int>(k))) continue;
+    const ResultEntry& entry = result.entries[k - 1];
+    split.concentrate_dm_share += entry.dm_share;
+    split.concentrate_fresh_per_dm += entry.dm_share / problem.dry_matter[entry.ingredient] * 1000;
+    split.concentrate_fresh_intake += entry.fresh_amount;
+    split.concentrate_cost +=
+        entry.dm_share * problem.dm_cost[entry.ingredient] * problem.dm_intake;
+  }
+  split.roughage_cost = result.daily_cost - split.concentrate_cost;
+}
+
+void add_entries(const FormulationProblem& problem, const FormulationResult& result,
+                 ConcentrateSplit& split) {
+  for (size_t k = 1; k <= result.entries.size(); ++k) {
+    if (!is_concentrate_entry(split, static_cast<int>(k))) continue;
+    const ResultEntry& entry = result.entries[k - 1];
+    split.entries.push_back(
+        {static_cast<int>(k), entry.name, entry.dm_share * 1000 / split.concentrate_dm_share,
+         entry.dm_share * 1000000 /
+             (problem.dry_matter[entry.ingredient] * split.concentrate_fresh_per_dm)});
+  }
+}
+
+void add_row_contents(const FormulationProblem& problem, const FormulationResult& result,
+                      ConcentrateSplit& split) {
+  for (const RowContent& whole : result.row_contents) {
+    RowContent row = whole;
+    row.content = 0;
+    for (size_t k = 1; k <= result.entries.size(); ++k) {
+      if (!is_concentrate_entry(split, static_cast<int>(k))) continue;
+      const ResultEntry& entry = result.entries[k - 1];
+      row.content += entry.dm_share * problem.composition[row.row][entry.ingredient] /
+                     split.concentrate_dm_share;
+    }
+    split.row_contents.push_back(row);
+  }
 }
 
 }  // namespace
@@ -22,54 +65,18 @@ bool is_concentrate_entry(const ConcentrateSplit& split, int k) {
   return true;
 }
 
-std::string build_exclusion_sentence(const FormulationProblem& p, const Solution& s, const ConcentrateSplit& split) {
-  std::string sentence;
-  for (int e = 1; e <= split.excluded_count; ++e) {
-    if (e > 1) sentence += " and ";
-    sentence += entry_name(p, s, split.excluded_entries[e]);
-  }
-  return sentence + " can be excluded from the concentrate";
-}
-
-void compute_concentrate(const FormulationProblem& p, const Tableau& t, const Solution& s, ConcentrateSplit& split) {
-  split.concentrate_dm_share = 0;
-  split.concentrate_fresh_per_dm = 0;
-  split.concentrate_fresh_intake = 0;
-  split.concentrate_cost = 0;
-  for (int k = 1; k <= s.solution_count; ++k) {
-    if (!is_concentrate_entry(split, k)) continue;
-    const int j = s.solution_ingredient[k];
-    const float share = entry_share(t, s, k);
-    split.concentrate_dm_share += share;
-    split.concentrate_fresh_per_dm += share / p.dry_matter[j] * 1000;
-    split.concentrate_fresh_intake += s.fresh_amount[k];
-    split.concentrate_cost += share * p.dm_cost[j] * p.dm_intake;
-  }
-}
-
-float concentrate_dry_share(const Tableau& t, const Solution& s, const ConcentrateSplit& split, int k) {
-  return entry_share(t, s, k) * 1000 / split.concentrate_dm_share;
-}
-
-float concentrate_fresh_share(const FormulationProblem& p, const Tableau& t, const Solution& s,
-                              const ConcentrateSplit& split, int k) {
-  return entry_share(t, s, k) * 1000000 / (p.dry_matter[s.solution_ingredient[k]] * split.concentrate_fresh_per_dm);
-}
-
-float concentrate_row_content(const FormulationProblem& p, const Tableau& t, const Solution& s,
-                              const ConcentrateSplit& split, int r) {
-  float content = 0;
-  for (int k = 1; k <= s.solution_count; ++k) {
-    if (!is_concentrate_entry(split, k)) continue;
-    const int j = s.solution_ingredient[k];
-    content += entry_share(t, s, k) * p.composition[r][j] /
-               split.concentrate_dm_share;
-  }
-  return content;
-}
-
-float roughage_cost(const FormulationProblem& p, const Solution& s, const ConcentrateSplit& split) {
-  return s.minimum_dm_cost * p.dm_intake - split.concentrate_cost;
+ConcentrateSplit split_concentrate(const FormulationProblem& problem,
+                                   const FormulationResult& result,
+                                   const ConcentrateSplit& choice) {
+  ConcentrateSplit split;
+  split.excluded_count = choice.excluded_count;
+  split.excluded_entries = choice.excluded_entries;
+  split.confirmed = true;
+  split.exclusion_sentence = exclusion_sentence(result, split);
+  add_sums(problem, result, split);
+  add_entries(problem, result, split);
+  add_row_contents(problem, result, split);
+  return split;
 }
 
 }  // namespace mixmate::formulation

@@ -1,5 +1,5 @@
-// What explains an optimal result: the binding rows with their shadow costs, the rows with
-// a surplus, and the content of each row in a mixture of solution entries.
+// What explains an optimal result: the binding rows with their shadow costs and the rows
+// with a surplus.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 namespace mixmate::formulation {
 
 struct FormulationProblem;
-struct Solution;
 struct Tableau;
 
 struct LabelledValue {
@@ -25,10 +24,4 @@ std::vector<LabelledValue> constraining_components(const FormulationProblem& pro
 // its right-hand side.
 std::vector<LabelledValue> over_supplied_components(const FormulationProblem& problem, const Tableau& tableau);
 
-// Proportion of solution entry k of the ration dry matter.
-float entry_share(const Tableau& tableau, const Solution& solution, int k);
-
-// Content of problem row r in the whole ration: the sum over the solution entries of their
-// share times their coefficient in row r.
-float row_content(const FormulationProblem& problem, const Tableau& tableau, const Solution& solution, int r);
 }  // namespace mixmate::formulation

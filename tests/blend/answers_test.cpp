@@ -1,13 +1,15 @@
-// The answer pages on key scripts: the solution list, proportions on a dry and a fresh
+// The answer pages on key scripts: the listed entries, proportions on a dry and a fresh
 // weight basis, the totals, the description lines and the press-space pause.
+#include "blend/answers.hpp"
+
 #include <gtest/gtest.h>
 
-#include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
 #include "blend/uses_formulation.hpp"
-#include "formulation/simplex.hpp"
 #include "core/error_condition.hpp"
 #include "formulation/diet_problems.hpp"
+#include "formulation/formulate.hpp"
+#include "formulation/solver_readout.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 
@@ -19,9 +21,13 @@ using ::mixmate::testing::Harness;
 BlendSession solved_session(const std::vector<testing::Feed>& feeds, const testing::Needs& needs) {
   BlendSession s;
   s.problem = testing::load_problem(feeds, needs);
-  EXPECT_EQ(solve(s.problem, s.tableau), SolveOutcome::optimal);
-  collect_solution(s.problem, s.tableau, s.solution);
+  s.result = formulate(s.problem, s.tableau).result;
+  EXPECT_TRUE(s.result.has_value());
   return s;
+}
+
+void show_answers(Console& con, const BlendSession& s) {
+  blend::show_answers(con, s.problem, *s.result);
 }
 
 // 0.75 of a feed of 880 g/kg dry matter (held there by its minimum) and 0.25 of one of 250.
@@ -33,9 +39,9 @@ BlendSession three_to_one() {
 
 TEST(AnswersTest, FreshWeightFiguresOfTheWorkedExample) {
   const BlendSession s = three_to_one();
-  ASSERT_EQ(s.solution.solution_count, 2);
-  EXPECT_NEAR(s.solution.fresh_per_dm, 1.8523f, 5e-5f);
-  EXPECT_FLOAT_EQ(s.solution.minimum_dm_cost, 17.5f);
+  ASSERT_EQ(s.result->entries.size(), 2u);
+  EXPECT_NEAR(s.result->fresh_per_dm, 1.8523f, 5e-5f);
+  EXPECT_FLOAT_EQ(s.result->minimum_dm_cost, 17.5f);
   Harness h;
   h.terminal.type("  ");
   show_answers(h.con, s);
@@ -46,7 +52,7 @@ TEST(AnswersTest, FreshWeightFiguresOfTheWorkedExample) {
   EXPECT_ROW(p2, 8, 34, "539.9                 10.000");
   EXPECT_ROW(p2, 9, 14, "Meal");
   EXPECT_ROW(p2, 9, 34, "460.1                  8.523");
-  EXPECT_NEAR(s.solution.fresh_amount[2], 8.523f, 5e-4f);
+  EXPECT_NEAR(s.result->entries[1].fresh_amount, 8.523f, 5e-4f);
   EXPECT_ROW(p2, 12, 1, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)");
   EXPECT_ROW(p2, 12, 55, "  9.4");
   EXPECT_ROW(p2, 14, 1, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)");
@@ -105,7 +111,7 @@ TEST(AnswersTest, EmptySecondDescriptionLinePutsTheThirdUnderTheFirst) {
 
 TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
   const BlendSession s = solved_session({{"Hay", 0, 5, 850, 0, {}}, {"Maize", 0, 9, 880, 0, {}}}, {});
-  ASSERT_EQ(s.solution.solution_count, 1);
+  ASSERT_EQ(s.result->entries.size(), 1u);
   Harness h;
   EXPECT_THROW(show_answers(h.con, s), ScriptExhausted);
   EXPECT_ROW(h.con.screen(), 12, 14, "Hay");
@@ -119,21 +125,22 @@ TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
 TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   BlendSession s = three_to_one();
   // make the silage row hold a share of 0.00005
-  const int row = s.solution.solution_row[1];
+  int row = 1;
+  while (s.tableau.basis[row] != s.result->entries[0].ingredient + 1) ++row;
   s.tableau.slot[row][0] = 0.00005;  // its right-hand side
-  collect_solution(s.problem, s.tableau, s.solution);
-  EXPECT_EQ(s.solution.solution_count, 1);
-  EXPECT_NEAR(s.solution.fresh_per_dm, .75f / 880 * 1000, 1e-6f);
+  s.result = make_result(s.problem, s.tableau);
+  EXPECT_EQ(s.result->entries.size(), 1u);
+  EXPECT_NEAR(s.result->fresh_per_dm, .75f / 880 * 1000, 1e-6f);
 }
 
 TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {
   std::vector<testing::Feed> feeds;
   for (int i = 1; i <= 18; ++i) feeds.push_back({"M" + std::to_string(i), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
   const BlendSession s = solved_session(feeds, {});
-  EXPECT_EQ(s.solution.solution_count, 10);  // nine minima and the cheapest rest
+  EXPECT_EQ(s.result->entries.size(), 10u);  // nine minima and the cheapest rest
   double total = 0;
-  for (int k = 1; k <= s.solution.solution_count; ++k)
-    total += s.tableau.at(s.solution.solution_row[k], s.tableau.rhs_column);
+  for (const ResultEntry& entry : s.result->entries)
+    total += testing::share(s.tableau, entry.ingredient);
   EXPECT_NEAR(total, 1, 1e-9);
 }
 

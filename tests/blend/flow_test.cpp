@@ -54,7 +54,7 @@ TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
   EXPECT_ROW(screen(), 23, 25, "└────────────────Enter Choice");
   EXPECT_COLOURS(screen(), 23, 25, 17, 14, 5);
   EXPECT_COLOURS(screen(), 23, 42, 12, 15, 4);
-  EXPECT_FALSE(session.solved);
+  EXPECT_FALSE(session.result.has_value());
 }
 
 TEST_F(FlowFixture, MenuIgnoresOtherKeysAndRefusesToPrintAFailedSolve) {
@@ -81,6 +81,23 @@ TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) 
   EXPECT_EQ(h.terminal.beeps(), 1);  // the answers page only
 }
 
+// 99999999 typed as the protein of soya: the solver's optimum misses the rows, so the
+// figures are not shown; the box names the value and the menu follows as after no solution.
+TEST_F(FlowFixture, ValuesOutOfRangeAreSaidInPlaceOfTheFigures) {
+  session.problem = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  session.problem.composition[3][3] = 99999999.f;
+  EXPECT_EQ(run_work("\\1"), "(waiting)");
+  EXPECT_ROW(screen(), 9, 16, "╔═══════════════════════════════════════════════╗");
+  EXPECT_ROW(screen(), 10, 16, "║ VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE ║");
+  EXPECT_COLOURS(screen(), 10, 16, 49, 31, 14);
+  EXPECT_ROW(screen(), 12, 16, "Largest value: 1E+08 (CP of Soya)");
+  EXPECT_COLOURS(screen(), 12, 16, 33, 15, 1);
+  EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
+  EXPECT_FALSE(session.result.has_value());
+  EXPECT_EQ(h.terminal.beeps(), 5);  // four for the box, one refusing to print
+  EXPECT_TRUE(h.paper.text().empty());
+}
+
 TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
   // back to the grid, ME requirement down to 10.5, solve again
@@ -89,10 +106,10 @@ TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   h.terminal.press(KeyCode::home);
   h.terminal.press(KeyCode::right);
   EXPECT_EQ(run_work("10.5\r\\"), "(waiting)");
-  EXPECT_TRUE(session.solved);
+  EXPECT_TRUE(session.result.has_value());
   EXPECT_FLOAT_EQ(session.problem.requirement[2], 10.5f);
   EXPECT_ROW(screen(), 2, 34, "║ ANSWERS ║");
-  EXPECT_EQ(session.solution.solution_count, 4);
+  EXPECT_EQ(session.result->entries.size(), 4u);
 }
 
 TEST_F(FlowFixture, ChoiceFourHandsOverToHubOnACleanScreen) {
@@ -124,17 +141,38 @@ TEST(SolveScreensTest, IterationLimitIsReportedLikeTheOtherOutcomes) {
   EXPECT_EQ(h.terminal.beeps(), 4);
 }
 
+// Minimise -5 x with x at least 1: nothing holds the cost down. No tie row, so built by hand.
+FormulationProblem unbounded_problem() {
+  FormulationProblem problem;
+  problem.ingredient_count = 1;
+  problem.ingredient_name[1] = "Oil";
+  problem.dm_cost[1] = -5;
+  problem.dry_matter[1] = 900;
+  problem.ge_row_count = 1;
+  problem.row_count = 1;
+  problem.composition[1][1] = 1;
+  problem.requirement[1] = 1;
+  return problem;
+}
+
+// The box only draws; the flow ends the program after it, back to the operating system.
 TEST(SolveScreensTest, UnboundedEndsTheProgramWithItsBoxShown) {
+  Harness drawn;
+  show_failed_outcome(drawn.con, SolveOutcome::unbounded);
+  EXPECT_ROW(drawn.con.screen(), 11, 29, "║ SOLUTION UNBOUNDED ║");
   Harness h;
+  BlendSession session;
+  session.problem = unbounded_problem();
   std::string target = "(none)";
   try {
-    show_failed_outcome(h.con, SolveOutcome::unbounded);
+    solve_and_show(h.con, session);
   } catch (const HandOver& over) {
     target = over.target;
   }
   EXPECT_EQ(target, "");  // back to the operating system, not to hub
   EXPECT_ROW(h.con.screen(), 11, 29, "║ SOLUTION UNBOUNDED ║");
   EXPECT_COLOURS(h.con.screen(), 10, 29, 22, 31, 14);
+  EXPECT_EQ(h.terminal.beeps(), 4);
 }
 
 // The whole program from both prompts to the first answer page.

@@ -190,6 +190,24 @@ TEST_F(PrintedReportTest, EmptySecondDescriptionLineLeavesAnEmptyPrintedLine) {
   EXPECT_EQ(lines[9], "");
 }
 
+// 150 g/kg of a hay of 810 g/kg dry matter beside a barley of 850: its fresh share lies at
+// a tie of the last decimal, where the report once rounded it to 156.2 and the screen to
+// 156.3. Both now show the one figure of the result.
+TEST_F(PrintedReportTest, FreshProportionPrintedIsTheOneOnTheScreen) {
+  BlendSession s = testing::solved_session(
+      {feed("Hay", 150, 30, 810, 20, {}), feed("Barley", 0, 20, 850, 20, {})},
+      needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const std::vector<std::string> lines = lines_of(print(s));
+  const int hay = line_holding(lines, "Hay");
+  ASSERT_NE(hay, -1);
+  EXPECT_EQ(lines[static_cast<size_t>(hay)].substr(37, 5), "156.3");
+  h_.terminal.type(" ");
+  EXPECT_THROW(show_answers(h_.con, s.problem, *s.result), ScriptExhausted);
+  const int row = 7 + testing::entry_of(s, "Hay");
+  EXPECT_ROW(h_.con.screen(), row, 14, "Hay");
+  EXPECT_ROW(h_.con.screen(), row, 34, "156.3");
+}
+
 TEST_F(PrintedReportTest, NoConcentrateSectionWithoutAConfirmedSplit) {
   BlendSession s = report_problem();
   h_.terminal.type("0");
@@ -215,7 +233,7 @@ TEST_F(PrintedReportTest, PrinterFailureIsReportedAndTheSolutionKept) {
   print_report(h_.con, s);
   EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 16));
   EXPECT_EQ(h_.paper.text(), "");
-  EXPECT_TRUE(s.solved);
+  EXPECT_TRUE(s.result.has_value());
   h_.paper.fail_with("");
   EXPECT_TRUE(matches_golden_report(print(s), "blend_report_plain"));
 }
@@ -232,7 +250,7 @@ TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
 
 TEST_F(PrintedReportTest, NothingIsPrintedWithoutAnOptimalSolve) {
   BlendSession s = report_problem();
-  s.solved = false;
+  s.result.reset();
   EXPECT_EQ(print(s), "");
   EXPECT_EQ(h_.paper.jobs(), 0);
 }

@@ -1,5 +1,5 @@
 // Solved sessions for the tests of the result screens, the split and the printed report:
-// a problem loaded from its files, solved and its solution list built, as after a solve.
+// a problem loaded from its files, solved and its result made, as after a solve.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
 #include "blend/uses_formulation.hpp"
-#include "formulation/simplex.hpp"
 #include "formulation/fixtures.hpp"
+#include "formulation/formulate.hpp"
 
 namespace mixmate::blend::testing {
 
@@ -22,9 +22,10 @@ inline BlendSession solved_session(const std::vector<Feed>& feeds, const Needs& 
   s.problem = load_problem(feeds, needs);
   s.problem.ingredient_file_name = "HERD.NGR";
   s.problem.requirement_file_name = "STEER.REQ";
-  EXPECT_EQ(solve(s.problem, s.tableau), SolveOutcome::optimal);
-  collect_solution(s.problem, s.tableau, s.solution);
-  s.solved = true;
+  Formulation formulation = formulate(s.problem, s.tableau);
+  EXPECT_EQ(formulation.outcome, SolveOutcome::optimal);
+  EXPECT_TRUE(formulation.result.has_value());
+  s.result = std::move(formulation.result);
   return s;
 }
 
@@ -49,7 +50,6 @@ inline BlendSession hay_and_barley() {
                         needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-// The solution entry that holds the named ingredient.
 // Three feeds of which the cheapest is too fat and too poor in energy for the ration alone:
 // the fat limit, the ME requirement and the tie bind; shadow costs 1 (ME) and .26 (Fat).
 inline BlendSession cheap_rich_lean() {
@@ -59,9 +59,10 @@ inline BlendSession cheap_rich_lean() {
                         needs({40, 10, 90, 60, 10, 4, 2, 1, 150}));
 }
 
+// The result entry that holds the named ingredient.
 inline int entry_of(const BlendSession& s, const std::string& name) {
-  for (int k = 1; k <= s.solution.solution_count; ++k)
-    if (s.problem.ingredient_name[s.solution.solution_ingredient[k]] == name) return k;
+  for (size_t k = 1; k <= s.result->entries.size(); ++k)
+    if (s.result->entries[k - 1].name == name) return static_cast<int>(k);
   return 0;
 }
 

@@ -21,7 +21,7 @@ using testing::feed;
 using testing::needs;
 
 const std::string& name_of(const BlendSession& s, int k) {
-  return s.problem.ingredient_name[s.solution.solution_ingredient[k]];
+  return s.result->entries[static_cast<size_t>(k - 1)].name;
 }
 
 TEST(SplitTest, ChoiceScreenListsTheWholeDietAndAsksForNumbers) {
@@ -108,7 +108,7 @@ TEST(SplitTest, SameEntryTwiceIsNamedTwiceAndExcludedOnce) {
   EXPECT_EQ(run_concentrate_split(h2.con, s), SplitResult::confirmed);
   EXPECT_TRUE(s.split.confirmed);
   EXPECT_EQ(s.split.exclusion_sentence, name + " and " + name + " can be excluded from the concentrate");
-  const float p1 = static_cast<float>(s.tableau.at(s.solution.solution_row[1], s.tableau.rhs_column));
+  const float p1 = s.result->entries[0].dm_share;
   EXPECT_NEAR(s.split.concentrate_dm_share, 1 - p1, 1e-6f);
 }
 
@@ -160,7 +160,7 @@ TEST(SplitTest, HayExcludedLeavesBarleyAloneWithItsCost) {
   EXPECT_FLOAT_EQ(s.split.concentrate_cost, .4f * 20 * 10);
   EXPECT_EQ(s.split.exclusion_sentence, "Hay can be excluded from the concentrate");
   // the whole diet is unchanged
-  EXPECT_EQ(s.solution.solution_count, 2);
+  EXPECT_EQ(s.result->entries.size(), 2u);
 }
 
 TEST(SplitTest, ConcentrateNutrientsScreenShowsTheBarleyContents) {
@@ -201,9 +201,11 @@ TEST(SplitTest, AllEntriesExcludedGiveZeroConcentrateAndTheWholeCostAsRoughage) 
   Harness h2;
   h2.terminal.type("12y ");
   EXPECT_EQ(run_concentrate_split(h2.con, s), SplitResult::confirmed);
-  for (int r = 1; r <= s.problem.le_row_count + s.problem.ge_row_count; ++r) {
-    EXPECT_EQ(concentrate_row_content(s.problem, s.tableau, s.solution, s.split, r), 0) << s.problem.row_label[r];
-    EXPECT_ROW(h2.con.screen(), 7 + r, 46, "  0.00");
+  ASSERT_EQ(s.split.row_contents.size(),
+            static_cast<size_t>(s.problem.le_row_count + s.problem.ge_row_count));
+  for (const RowContent& row : s.split.row_contents) {
+    EXPECT_EQ(row.content, 0) << row.label;
+    EXPECT_ROW(h2.con.screen(), 7 + row.row, 46, "  0.00");
   }
 }
 
@@ -212,16 +214,12 @@ TEST(SplitTest, AllEntriesExcludedGiveZeroConcentrateAndTheWholeCostAsRoughage) 
 TEST(SplitTest, TwelveEntriesAreListedAndEveryDigitIsAccepted) {
   BlendSession s;
   s.problem.ingredient_count = 12;
-  s.tableau.m = 13;
-  s.tableau.n = 12;
-  s.tableau.rhs_column = 40;
-  s.solution.solution_count = 12;
+  s.result.emplace();
   for (int k = 1; k <= 12; ++k) {
     s.problem.ingredient_name[k] = "F" + std::to_string(k);
     s.problem.dry_matter[k] = 900;
-    s.solution.solution_ingredient[k] = k;
-    s.solution.solution_row[k] = k;
-    s.tableau.slot[k][0] = 1.0 / 12;  // the right-hand side
+    s.result->entries.push_back(
+        {k, s.problem.ingredient_name[k], 1.f / 12, 1000.f / 12, 1000.f / 12, 1});
   }
   Harness h;
   h.terminal.type("9");

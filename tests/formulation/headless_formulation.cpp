@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "formulation/formulate.hpp"
 #include "formulation/formulation_problem.hpp"
-#include "formulation/simplex.hpp"
-#include "formulation/solution.hpp"
 
 using namespace mixmate::formulation;
 
@@ -26,10 +25,10 @@ int main() {
   problem.requirement[2] = 1;
   problem.dm_intake = 10;
   Tableau tableau;
-  if (solve(problem, tableau) != SolveOutcome::optimal) return std::puts("not optimal"), 1;
-  Solution solution;
-  collect_solution(problem, tableau, solution);
+  const Formulation formulation = formulate(problem, tableau);
+  if (!formulation.result) return std::puts("no sound optimum"), 1;
   // 0.6 HAY + 0.4 MAIZ meets ME 10 at 14 c/kg DM
-  if (std::fabs(solution.minimum_dm_cost - 14) > 1e-4f) return std::puts("wrong cost"), 1;
+  if (std::fabs(formulation.result->minimum_dm_cost - 14) > 1e-4f)
+    return std::puts("wrong cost"), 1;
   return 0;
 }

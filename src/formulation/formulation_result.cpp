@@ -1,0 +1,72 @@
+// Making the result of an optimal tableau: the listed entries with their dry and fresh
+// shares and daily amounts, the costs, the sensitivity lists and the row contents.
+#include "formulation/formulation_result.hpp"
+
+#include "core/error_condition.hpp"
+#include "formulation/tableau.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+// The ingredients basic at a listed share, in tableau row order, with fresh_per_dm.
+void list_entries(const FormulationProblem& problem, const Tableau& tableau,
+                  FormulationResult& result) {
+  for (int i = 1; i <= tableau.m; ++i) {
+    const int c = tableau.basis[i];
+    if (!tableau.is_ingredient_column(c) || tableau.at(i, tableau.rhs_column) < kListedShare)
+      continue;
+    const int j = c - 1;
+    const float share = static_cast<float>(tableau.at(i, tableau.rhs_column));
+    if (!(problem.dry_matter[j] > 0))
+      throw ErrorCondition(error::division_by_zero, problem.ingredient_name[j]);
+    result.fresh_per_dm += share / problem.dry_matter[j] * 1000;
+    result.entries.push_back({j, problem.ingredient_name[j], share, share * 1000, 0, 0});
+  }
+  if (!(result.fresh_per_dm > 0))
+    throw ErrorCondition(error::division_by_zero, "no ingredient in the ration");
+}
+
+void add_fresh_figures(const FormulationProblem& problem, FormulationResult& result) {
+  for (ResultEntry& entry : result.entries) {
+    const float dry_matter = problem.dry_matter[entry.ingredient];
+    entry.fresh_proportion = entry.dm_share / (dry_matter * result.fresh_per_dm) * 1000000;
+    entry.fresh_amount = entry.dm_share / dry_matter * problem.dm_intake * 1000;
+    result.total_fresh_intake = entry.fresh_amount + result.total_fresh_intake;
+  }
+  result.minimum_fresh_cost = result.minimum_dm_cost / result.fresh_per_dm;
+  result.daily_cost = result.minimum_dm_cost * problem.dm_intake;
+}
+
+void add_row_contents(const FormulationProblem& problem, FormulationResult& result) {
+  for (int r = 1; r <= problem.le_row_count + problem.ge_row_count; ++r) {
+    float content = 0;
+    for (const ResultEntry& entry : result.entries)
+      content += entry.dm_share * problem.composition[r][entry.ingredient];
+    result.row_contents.push_back(
+        {r, problem.row_label[r], row_relation(problem, r), content, problem.requirement[r]});
+  }
+}
+
+void add_ingredient_costs(const FormulationProblem& problem, FormulationResult& result) {
+  for (int j = 1; j <= problem.ingredient_count; ++j)
+    result.ingredients.push_back({problem.ingredient_name[j], problem.dm_cost[j],
+                                  problem.dm_cost[j] * problem.dry_matter[j] / 100});
+}
+
+}  // namespace
+
+FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau) {
+  FormulationResult result;
+  list_entries(problem, tableau, result);
+  result.minimum_dm_cost = static_cast<float>(-tableau.at(tableau.cost_row(), tableau.rhs_column));
+  result.dm_intake = problem.dm_intake;
+  add_fresh_figures(problem, result);
+  result.constraining = constraining_components(problem, tableau);
+  result.over_supplied = over_supplied_components(problem, tableau);
+  add_row_contents(problem, result);
+  add_ingredient_costs(problem, result);
+  return result;
+}
+
+}  // namespace mixmate::formulation
