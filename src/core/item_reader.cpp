@@ -72,7 +72,8 @@ float ItemReader::number() {
   if (read != NumberText::number) {
     pos_ = start;
     const int number = read == NumberText::out_of_range ? error::overflow : error::type_mismatch;
-    throw ErrorCondition(number, "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
+    throw ErrorCondition(number,
+                         "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
   }
   finish_item();
   return value;

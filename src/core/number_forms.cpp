@@ -99,7 +99,8 @@ namespace {
 // True when the text is "inf" or "infinity" in any letter case.
 bool names_infinity(std::string_view text) {
   std::string lower;
-  for (const char ch : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+  for (const char ch : text)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
   return lower == "inf" || lower == "infinity";
 }
 
@@ -125,7 +126,8 @@ NumberText read_number(std::string_view text, float& value) {
   }
   if (digits == 0) {
     const size_t end = text.find_last_not_of(' ');
-    return names_infinity(text.substr(i, end + 1 - i)) ? NumberText::out_of_range : NumberText::not_a_number;
+    return names_infinity(text.substr(i, end + 1 - i)) ? NumberText::out_of_range
+                                                       : NumberText::not_a_number;
   }
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::string exponent = "e";
@@ -147,6 +149,8 @@ NumberText read_number(std::string_view text, float& value) {
   return NumberText::number;
 }
 
-bool parse_number(std::string_view text, float& value) { return read_number(text, value) == NumberText::number; }
+bool parse_number(std::string_view text, float& value) {
+  return read_number(text, value) == NumberText::number;
+}
 
 }  // namespace mixmate

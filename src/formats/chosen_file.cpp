@@ -50,8 +50,10 @@ void read_record(ItemReader& in, ChosenRecord& record) {
   const int line = in.line();
   record.name = in.text();
   if (record.name.find('"') != std::string::npos)
-    throw FileRefused(error::type_mismatch, "a name holds a double quote, which the file cannot keep"
-                                            " (line " + std::to_string(line) + ")");
+    throw FileRefused(error::type_mismatch,
+                      "a name holds a double quote, which the file cannot keep"
+                      " (line " +
+                          std::to_string(line) + ")");
   record.restriction = in.number();
   record.dm_cost = in.number();
   record.dry_matter = in.number();

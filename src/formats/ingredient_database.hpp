@@ -30,9 +30,13 @@ struct IngredientDatabase {
   IngredientDatabase();  // every slot free with its placeholder name (" 1" ... " 98")
 
   const std::string& name(int k) const { return slot[static_cast<size_t>(k)].name; }
-  float value(int c, int k) const { return slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)]; }
+  float value(int c, int k) const {
+    return slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)];
+  }
   void set_name(int k, std::string text) { slot[static_cast<size_t>(k)].name = std::move(text); }
-  void set_value(int c, int k, float x) { slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)] = x; }
+  void set_value(int c, int k, float x) {
+    slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)] = x;
+  }
   // A slot is free when its name, read as a number (leading blanks skipped), is not 0.
   bool is_free(int k) const;
 };

@@ -22,8 +22,8 @@ inline constexpr int kMaxRestricted = kMaxRows - kFixedRows;  // 9
 // artificials besides its fixed ones; 37 keeps it within its 58 columns.
 inline constexpr int kMaxTableauWidth = 37;
 
-inline constexpr size_t kNameWidth = 8;   // names after a MATRIX load, and on every screen
-inline constexpr size_t kLabelWidth = 4;  // labels of problem rows
+inline constexpr size_t kNameWidth = 8;        // names after a MATRIX load, and on every screen
+inline constexpr size_t kLabelWidth = 4;       // labels of problem rows
 inline constexpr size_t kMaxTextLength = 255;  // longest text item of the data-file form
 
 // What keeps a set of `ingredients` with `maxima` and `minima` restrictions from being one

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/error_condition.hpp"
-#include "core/number_forms.hpp"
 #include "core/item_reader.hpp"
+#include "core/number_forms.hpp"
 #include "core/record_writer.hpp"
 #include "formats/file_text.hpp"
 
@@ -15,8 +15,8 @@ namespace mixmate::formats {
 namespace {
 
 [[noreturn]] void refuse(int number, int record, const std::string& fault) {
-  throw FileRefused(
-      number, std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
+  throw FileRefused(number,
+                    std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
 }
 
 // A whole number from 1 to `last`, or the fault named after `what`.

@@ -13,9 +13,9 @@
 namespace mixmate::formats {
 
 struct RequirementFile {
-  float fat_maximum = 0;                                 // g/kg DM
-  std::array<float, kNutrientGroups> requirement{};     // ME .. fibre minimum, per kg DM
-  float dm_intake = 0;                                   // kg DM per animal per day
+  float fat_maximum = 0;                                     // g/kg DM
+  std::array<float, kNutrientGroups> requirement{};          // ME .. fibre minimum, per kg DM
+  float dm_intake = 0;                                       // kg DM per animal per day
   std::array<std::string, kDescriptionLines> description{};  // lines A to D
 };
 

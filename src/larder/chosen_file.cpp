@@ -9,8 +9,8 @@ namespace mixmate::larder {
 namespace {
 
 // Components of the file's eight nutrient groups, in file order.
-constexpr int kGroupComponents[] = {component::me, component::cp,   component::rdp,
-                                    component::udp, component::ca,  component::phos,
+constexpr int kGroupComponents[] = {component::me,  component::cp,   component::rdp,
+                                    component::udp, component::ca,   component::phos,
                                     component::mg,  component::fibre};
 
 float dm_cost(const ChosenIngredient& p) {
@@ -18,8 +18,8 @@ float dm_cost(const ChosenIngredient& p) {
 }
 
 formats::ChosenRecord to_record(const ChosenIngredient& p) {
-  formats::ChosenRecord record{p.name, p.restriction, dm_cost(p), p.value[component::dm],
-                               p.value[component::fat], {}};
+  formats::ChosenRecord record{
+      p.name, p.restriction, dm_cost(p), p.value[component::dm], p.value[component::fat], {}};
   for (size_t g = 0; g < formats::kNutrientGroups; ++g)
     record.nutrient[g] = p.value[static_cast<size_t>(kGroupComponents[g])];
   return record;

@@ -10,7 +10,8 @@
 
 namespace mixmate::requirements {
 
-// Trailing blanks are dropped. An empty answer is "REQ.req"; a name ending in ".req" in any case stays; others get ".req".
+// Trailing blanks are dropped. An empty answer is "REQ.req"; a name ending in ".req" in any case
+// stays; others get ".req".
 std::string requirement_file_name(std::string_view answer);
 
 // The file's contents: the fat maximum, ME to the fibre minimum, the intake and the lines.

@@ -21,15 +21,15 @@ ChosenFile two_ingredients() {
 TEST(ChosenFileFormatTest, HeaderRecordsFatAndEightGroupsOfOneValueARecord) {
   const std::string expected =
       "2,1,0\r\n\"BARLEY\",0,14.01163,860\r\n\"HAY\",-200,13.52273,880\r\n11\r\n110.5\r\n"
-      "1\r\n2\r\n11\r\n12\r\n21\r\n22\r\n31\r\n32\r\n41\r\n42\r\n51\r\n52\r\n61\r\n62\r\n71\r\n72\r\n"
+      "1\r\n2\r\n11\r\n12\r\n21\r\n22\r\n31\r\n32\r\n41\r\n42\r\n51\r\n52\r\n61\r\n62\r\n71\r\n72\r"
+      "\n"
       "\x1a";
   EXPECT_EQ(chosen_file_bytes(two_ingredients()), expected);
   EXPECT_EQ(chosen_file_bytes(ChosenFile{}), "0,0,0\r\n\x1a");
 }
 
 TEST(ChosenFileFormatTest, ReadsUnquotedNamesAndAnyLineEnds) {
-  const std::string file =
-      "1,0,0\rMAIZE MEAL,0,14,860\n40\r\n1\r2\n3\r4\r5\r6\r7\r8";
+  const std::string file = "1,0,0\rMAIZE MEAL,0,14,860\n40\r\n1\r2\n3\r4\r5\r6\r7\r8";
   const ChosenFile read = read_chosen_file(file);
   ASSERT_EQ(read.ingredient_count, 1);
   EXPECT_EQ(read.at(1).name, "MAIZE MEAL");
@@ -46,7 +46,8 @@ TEST(ChosenFileFormatTest, RefusesDamagedFilesWithNumberAndReason) {
     int number;
     const char* reason;
   } cases[] = {
-      {"count above 30", "31,0,0\r\n", error::subscript_out_of_range, "the file holds more than 30"},
+      {"count above 30", "31,0,0\r\n", error::subscript_out_of_range,
+       "the file holds more than 30"},
       {"negative count", "-1,0,0\r\n", error::bad_record_number, "the file holds no ingredients"},
       {"count not whole", "1.5,0,0\r\n", error::bad_record_number, "the file holds no ingredients"},
       {"restriction count too large", "0,1E+30,0\r\n", error::bad_record_number,

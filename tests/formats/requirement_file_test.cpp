@@ -17,8 +17,8 @@ TEST(RequirementFileFormatTest, NineRecordsOfOneValueAndTheIntakeWithTheLines) {
 }
 
 TEST(RequirementFileFormatTest, ReadsFourteenItemsWithCrOnlyLineEnds) {
-  const RequirementFile read =
-      read_requirement_file("50\r10.5\r100.25\r80\r0\r4.5\r2.25\r.75\r150\r5.5,A,\"\",\"\",D\r\x1a");
+  const RequirementFile read = read_requirement_file(
+      "50\r10.5\r100.25\r80\r0\r4.5\r2.25\r.75\r150\r5.5,A,\"\",\"\",D\r\x1a");
   EXPECT_EQ(requirement_file_bytes(read), requirement_file_bytes(steer()));
 }
 

@@ -64,8 +64,12 @@ ChosenFile random_chosen_file(Contents& contents) {
   file.min_restriction_count = contents.pick(kMaxIngredients + 1);
   for (int i = 1; i <= file.ingredient_count; ++i) {
     ChosenRecord& record = file.at(i);
-    record = {contents.text(kMaxTextLength), contents.number(), contents.number(),
-              contents.number(), contents.number(), {}};
+    record = {contents.text(kMaxTextLength),
+              contents.number(),
+              contents.number(),
+              contents.number(),
+              contents.number(),
+              {}};
     for (float& value : record.nutrient) value = contents.number();
   }
   return file;
@@ -127,7 +131,8 @@ TEST(RoundTripTest, RequirementFileReadsBackEveryItem) {
 
 // A name holding a double quote was once written as "A"B", which no reader can take back.
 TEST(RoundTripTest, NoWriterWritesATextItsReaderCannotTakeBack) {
-  for (const std::string& bad : {std::string("A\"B"), std::string("A\x1A"), std::string(256, 'A')}) {
+  for (const std::string& bad :
+       {std::string("A\"B"), std::string("A\x1A"), std::string(256, 'A')}) {
     EXPECT_FALSE(file_can_hold(bad));
     IngredientDatabase db;
     db.set_name(1, bad);

@@ -1,10 +1,11 @@
 // Loading a problem from its two files and building the model: row layout, labels,
 // relations, the refused files and the rebuild on a return to the problem.
+#include "formulation/problem_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "formulation/problem_file.hpp"
 #include "core/error_condition.hpp"
 #include "fixtures.hpp"
 
@@ -184,9 +185,12 @@ TEST(ProblemLoadingTest, ShortFilesAreReadFailures) {
     }
     return false;
   };
-  EXPECT_TRUE(is_read_failure([&](auto& p) { read_ingredient_file(ngr.substr(0, ngr.size() / 3), p); }));
-  EXPECT_TRUE(is_read_failure([&](auto& p) { read_requirement_file(req.substr(0, req.size() / 2), p); }));
-  EXPECT_TRUE(is_read_failure([](auto& p) { read_ingredient_file("2,0,0\r\n\"A\",x,1,1\r\n", p); }));
+  EXPECT_TRUE(
+      is_read_failure([&](auto& p) { read_ingredient_file(ngr.substr(0, ngr.size() / 3), p); }));
+  EXPECT_TRUE(
+      is_read_failure([&](auto& p) { read_requirement_file(req.substr(0, req.size() / 2), p); }));
+  EXPECT_TRUE(
+      is_read_failure([](auto& p) { read_ingredient_file("2,0,0\r\n\"A\",x,1,1\r\n", p); }));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The requirement file made from a requirement set: its bytes and what its reader gets back.
+#include "requirements/requirement_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "requirements/requirement_file.hpp"
 
 namespace mixmate::requirements {
 namespace {
@@ -42,7 +42,8 @@ TEST(RequirementFileTest, ReaderGetsFourteenItemsInTheirPlaces) {
   for (size_t item = energy; item < kItemCount; ++item)
     EXPECT_FLOAT_EQ(set.items[item], read.requirement[item - energy]) << kItemLabels[item];
   EXPECT_FLOAT_EQ(5.5f, read.dm_intake);
-  for (size_t line = 0; line < 4; ++line) EXPECT_EQ(set.animal_description[line], read.description[line]);
+  for (size_t line = 0; line < 4; ++line)
+    EXPECT_EQ(set.animal_description[line], read.description[line]);
 }
 
 }  // namespace

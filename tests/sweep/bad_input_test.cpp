@@ -7,10 +7,10 @@
 #include <string>
 
 #include "blend/problem_loading.hpp"
-#include "formulation/problem_file.hpp"
 #include "core/error_condition.hpp"
-#include "larder/chosen_file.hpp"
 #include "formats/matrix_file.hpp"
+#include "formulation/problem_file.hpp"
+#include "larder/chosen_file.hpp"
 
 namespace mixmate {
 namespace {
