@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/item_reader.hpp"
+
 namespace mixmate::formats {
 
 inline constexpr int kSlotCount = 98;       // database slots
@@ -18,13 +20,16 @@ inline constexpr int kDescriptionLines = 4;
 inline constexpr int kMaxRows = 20;
 inline constexpr int kFixedRows = 1 + kNutrientGroups + 2;
 inline constexpr int kMaxRestricted = kMaxRows - kFixedRows;  // 9
-// The simplex tableau has n + NEG + 2 POS columns of ingredients, slacks, surpluses and
-// artificials besides its fixed ones; 37 keeps it within its 58 columns.
-inline constexpr int kMaxTableauWidth = 37;
+// The simplex tableau's columns: the basis, one per ingredient, a surplus per ">=" row, a slack
+// or an artificial per row, and the right-hand side. The fixed rows with the basis and the
+// right-hand side take 21, each maximum adds one and each minimum two, so n + NEG + 2 POS
+// is at most 37.
+inline constexpr int kMaxTableauColumns = 58;
+inline constexpr int kMaxTableauWidth = kMaxTableauColumns - 21;
 
-inline constexpr size_t kNameWidth = 8;        // names after a MATRIX load, and on every screen
-inline constexpr size_t kLabelWidth = 4;       // labels of problem rows
-inline constexpr size_t kMaxTextLength = 255;  // longest text item of the data-file form
+inline constexpr size_t kNameWidth = 8;   // names after a MATRIX load, and on every screen
+inline constexpr size_t kLabelWidth = 4;  // labels of problem rows
+inline constexpr size_t kMaxTextLength = ItemReader::kMaxTextLength;  // longest text item
 
 // What keeps a set of `ingredients` with `maxima` and `minima` restrictions from being one
 // problem: "at most 9 restricted ingredients" or "at most N ingredients with M restrictions";
