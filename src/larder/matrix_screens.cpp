@@ -66,6 +66,7 @@ void load_database(Console& con, IngredientDatabase& db) {
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
   try {
+    // the names and values loaded; the selection marks stay as they are
     static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(matrix_contents());
   } catch (const ErrorCondition&) {
     blank_loading_box(con);
