@@ -1,5 +1,5 @@
-# larder's loaders: the MATRIX file and the chosen-ingredient file.
-if(TARGET mm_larder)
-  mixmate_fuzz_target(matrix_fuzz matrix_fuzz.cpp mm_larder)
-  mixmate_fuzz_target(larder_ngr_fuzz larder_ngr_fuzz.cpp mm_larder)
+# The readers of the files larder loads: MATRIX and the chosen-ingredient file.
+if(TARGET mm_formats)
+  mixmate_fuzz_target(matrix_fuzz matrix_fuzz.cpp mm_formats)
+  mixmate_fuzz_target(larder_ngr_fuzz larder_ngr_fuzz.cpp mm_formats)
 endif()

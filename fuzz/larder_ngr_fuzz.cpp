@@ -1,18 +1,22 @@
-// Fuzzes larder's reader of chosen-ingredient files: any bytes either give a chosen set or
-// are refused as not an ingredient file.
+// Fuzzes the reader of chosen-ingredient files: any bytes either give a file's contents, which
+// write back to bytes that read to the same contents, or are refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string contents(reinterpret_cast<const char*>(data), size);
+  using namespace mixmate::formats;
+  ChosenFile file;
   try {
-    const mixmate::larder::ChosenSet chosen = mixmate::larder::read_chosen_file(contents);
-    if (chosen.ingredient_count < 0 || chosen.ingredient_count > mixmate::larder::kChosenCapacity) std::abort();
-  } catch (const mixmate::larder::NotAnIngredientFile&) {
+    file = read_chosen_file(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const FileRefused&) {
+    return 0;
   }
+  if (file.ingredient_count < 0 || file.ingredient_count > kMaxIngredients) std::abort();
+  const std::string saved = chosen_file_bytes(file);
+  if (chosen_file_bytes(read_chosen_file(saved)) != saved) std::abort();
   return 0;
 }

@@ -1,24 +1,21 @@
-// Fuzzes the MATRIX loader: any bytes either load or raise an error condition, and a
-// database that loads writes back to a file that loads to the same database.
+// Fuzzes the MATRIX reader: any bytes either load or are refused, and a database that loads
+// writes back to a file that loads to the same database.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "core/error_condition.hpp"
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string contents(reinterpret_cast<const char*>(data), size);
-  mixmate::larder::IngredientDatabase db;
+  using namespace mixmate::formats;
+  IngredientDatabase db;
   try {
-    mixmate::larder::read_matrix(contents, db);
-  } catch (const mixmate::ErrorCondition&) {
+    db = read_matrix(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const FileRefused&) {
     return 0;
   }
-  const std::string saved = mixmate::larder::matrix_bytes(db);
-  mixmate::larder::IngredientDatabase again;
-  mixmate::larder::read_matrix(saved, again);  // must not throw
-  if (mixmate::larder::matrix_bytes(again) != saved) std::abort();
+  const std::string saved = matrix_bytes(db);
+  if (matrix_bytes(read_matrix(saved)) != saved) std::abort();  // must not throw either
   return 0;
 }

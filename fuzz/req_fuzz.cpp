@@ -1,18 +1,24 @@
-// Fuzzes blend's reader of requirement files: any bytes either read or raise an error
-// condition.
+// Fuzzes the reader of requirement files: any bytes either read, and write back to bytes that
+// read to the same contents, or are refused.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
-#include "formulation/problem_file.hpp"
-#include "core/error_condition.hpp"
+#include "formats/file_text.hpp"
+#include "formats/requirement_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  mixmate::formulation::FormulationProblem problem;
-  problem.max_restriction_count = size > 0 ? data[0] % 10 : 0;  // the rows the values go to move with it
+  using namespace mixmate::formats;
+  RequirementFile file;
   try {
-    mixmate::formulation::read_requirement_file(std::string(reinterpret_cast<const char*>(data), size), problem);
-  } catch (const mixmate::ErrorCondition&) {
+    file = read_requirement_file(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const FileRefused&) {
+    return 0;
   }
+  for (const std::string& line : file.description)
+    if (!file_can_hold(line)) return 0;  // read unquoted; blend never writes it back
+  const std::string saved = requirement_file_bytes(file);
+  if (requirement_file_bytes(read_requirement_file(saved)) != saved) std::abort();
   return 0;
 }

@@ -102,11 +102,11 @@ void load_stage(Console& con, const Stage& stage, Read read) {
     try {
       read(name);
       return;
+    } catch (const FileRefused& refused) {
+      reason_shown = !refused.is_read_failure();
+      warn(con, "Warning  -  " + (reason_shown ? refused.reason() : "no such file name"));
     } catch (const ErrorCondition&) {
       warn(con, "Warning  -  no such file name");
-    } catch (const ProblemRefused& refused) {
-      warn(con, "Warning  -  " + std::string(refused.what()));
-      reason_shown = true;
     }
   }
 }

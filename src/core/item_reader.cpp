@@ -3,6 +3,7 @@
 #include "core/item_reader.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/error_condition.hpp"
 #include "core/number_forms.hpp"
@@ -32,8 +33,16 @@ bool ItemReader::at_end() {
   return end;
 }
 
+// A line end is CR LF, a lone CR or a lone LF. The count is kept from the last place asked
+// for, so asking on every record stays linear in the size of the file.
 int ItemReader::line() const {
-  return 1 + static_cast<int>(std::count(data_.begin(), data_.begin() + static_cast<long>(std::min(pos_, data_.size())), '\n'));
+  const size_t target = std::min(pos_, data_.size());
+  const auto ends_line = [&](size_t i) {
+    return data_[i] == '\r' || (data_[i] == '\n' && (i == 0 || data_[i - 1] != '\r'));
+  };
+  for (; counted_to_ < target; ++counted_to_) lines_before_ += ends_line(counted_to_) ? 1 : 0;
+  for (; counted_to_ > target; --counted_to_) lines_before_ -= ends_line(counted_to_ - 1) ? 1 : 0;
+  return 1 + lines_before_;
 }
 
 void ItemReader::finish_item() {
@@ -59,9 +68,12 @@ float ItemReader::number() {
   }
   while (!at_file_end() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
   float value = 0;
-  if (!parse_number(std::string_view(data_).substr(start, pos_ - start), value)) {
+  const NumberText read = read_number(std::string_view(data_).substr(start, pos_ - start), value);
+  if (read != NumberText::number) {
     pos_ = start;
-    throw ErrorCondition(error::type_mismatch, "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
+    const int number = read == NumberText::out_of_range ? error::overflow : error::type_mismatch;
+    throw ErrorCondition(number,
+                         "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
   }
   finish_item();
   return value;

@@ -1,6 +1,7 @@
 // Reader of the data-file text form, one item at a time; the line structure does not matter.
-// A number where letters stand raises ErrorCondition 13 (Type mismatch); a read past the end
-// (the physical end or the byte 0x1A) raises 62 (Input past end).
+// A number where letters stand raises ErrorCondition 13 (Type mismatch), a number beyond
+// single precision 6 (Overflow); a read past the end (the physical end or the byte 0x1A)
+// raises 62 (Input past end).
 #pragma once
 
 #include <string>
@@ -31,6 +32,8 @@ class ItemReader {
   std::string data_;
   size_t pos_ = 0;
   int items_ = 0;
+  mutable size_t counted_to_ = 0;  // line ends before this position are counted
+  mutable int lines_before_ = 0;
 };
 
 }  // namespace mixmate

@@ -94,7 +94,19 @@ std::string picture_form(double value, std::string_view picture) {
   return std::string(picture.substr(0, first)) + shown + std::string(picture.substr(last + 1));
 }
 
-bool parse_number(std::string_view text, float& value) {
+namespace {
+
+// True when the text is "inf" or "infinity" in any letter case.
+bool names_infinity(std::string_view text) {
+  std::string lower;
+  for (const char ch : text)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+  return lower == "inf" || lower == "infinity";
+}
+
+}  // namespace
+
+NumberText read_number(std::string_view text, float& value) {
   size_t i = 0;
   auto skip_blanks = [&] {
     while (i < text.size() && text[i] == ' ') ++i;
@@ -102,7 +114,7 @@ bool parse_number(std::string_view text, float& value) {
   skip_blanks();
   if (i == text.size()) {
     value = 0;
-    return true;
+    return NumberText::number;
   }
   std::string token;
   if (text[i] == '+' || text[i] == '-') token.push_back(text[i++]);
@@ -112,25 +124,33 @@ bool parse_number(std::string_view text, float& value) {
     token.push_back(text[i++]);
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) token.push_back(text[i++]), ++digits;
   }
-  if (digits == 0) return false;
+  if (digits == 0) {
+    const size_t end = text.find_last_not_of(' ');
+    return names_infinity(text.substr(i, end + 1 - i)) ? NumberText::out_of_range
+                                                       : NumberText::not_a_number;
+  }
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::string exponent = "e";
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
     size_t exponent_digits = 0;
     while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent.push_back(text[j++]), ++exponent_digits;
-    if (exponent_digits == 0) return false;
+    if (exponent_digits == 0) return NumberText::not_a_number;
     token += exponent;
     i = j;
   }
   skip_blanks();
-  if (i != text.size()) return false;
+  if (i != text.size()) return NumberText::not_a_number;
   errno = 0;
   const double parsed = std::strtod(token.c_str(), nullptr);
-  if (errno == ERANGE && std::abs(parsed) > 1) return false;
-  if (std::abs(parsed) > std::numeric_limits<float>::max()) return false;
+  if (errno == ERANGE && std::abs(parsed) > 1) return NumberText::out_of_range;
+  if (std::abs(parsed) > std::numeric_limits<float>::max()) return NumberText::out_of_range;
   value = static_cast<float>(parsed);
-  return true;
+  return NumberText::number;
+}
+
+bool parse_number(std::string_view text, float& value) {
+  return read_number(text, value) == NumberText::number;
 }
 
 }  // namespace mixmate

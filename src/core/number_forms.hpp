@@ -23,4 +23,9 @@ std::string picture_form(double value, std::string_view picture);
 // Returns false when the text is not one number or does not fit single precision.
 bool parse_number(std::string_view text, float& value);
 
+// The same reading, telling a text that is no number from a number beyond single precision
+// (1E400, or "inf" in any letter case).
+enum class NumberText { number, not_a_number, out_of_range };
+NumberText read_number(std::string_view text, float& value);
+
 }  // namespace mixmate

@@ -5,14 +5,16 @@
 #include <array>
 #include <string>
 
+#include "formats/limits.hpp"
+
 namespace mixmate::formulation {
 
-inline constexpr int kMaxIngredients = 30;
-inline constexpr int kMaxRows = 20;
-inline constexpr int kMaxRestricted = 9;
-inline constexpr int kNutrientGroups = 8;  // ME, CP, RDP, UDP, Ca, Phos, Mg, Fibre
-inline constexpr int kDescriptionLines = 4;
-inline constexpr size_t kLabelLength = 4;
+using formats::kDescriptionLines;
+using formats::kMaxIngredients;
+using formats::kMaxRestricted;
+using formats::kMaxRows;
+using formats::kNutrientGroups;  // ME, CP, RDP, UDP, Ca, Phos, Mg, Fibre
+inline constexpr size_t kLabelLength = formats::kLabelWidth;
 
 struct FormulationProblem {
   int ingredient_count = 0;  // n, 1 to 30

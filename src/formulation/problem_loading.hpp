@@ -10,7 +10,7 @@ namespace mixmate::formulation {
 
 // Empties the problem and reads the chosen-ingredient file `file_name` into it; the name is
 // kept as ingredient_file_name. A file that cannot be read throws ErrorCondition (53 when
-// it is missing), one that makes no problem ProblemRefused.
+// it is missing), one that makes no problem formats::FileRefused.
 void load_ingredient_file(const std::string& file_name, FormulationProblem& problem);
 
 // Reads the requirement file `file_name` into the problem and keeps its name.

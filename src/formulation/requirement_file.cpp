@@ -1,18 +1,21 @@
-// Reading a requirement file: right-hand sides of the fat row and the eight nutrient rows,
-// the dry-matter intake and the animal description.
+// The requirement file's values in the problem: right-hand sides of the fat row and the
+// eight nutrient rows, the dry-matter intake and the animal description.
 #include "formulation/problem_file.hpp"
-#include "core/item_reader.hpp"
 
 namespace mixmate::formulation {
 
-void read_requirement_file(const std::string& contents, FormulationProblem& p) {
-  ItemReader in(contents);
-  p.requirement[1] = in.number();
+void add_requirements(const formats::RequirementFile& file, FormulationProblem& p) {
+  p.requirement[1] = file.fat_maximum;
   const int first_nutrient_row = p.max_restriction_count + 2;
-  for (int r = first_nutrient_row; r < first_nutrient_row + kNutrientGroups; ++r)
-    p.requirement[r] = in.number();
-  p.dm_intake = in.number();
-  for (int line = 1; line <= kDescriptionLines; ++line) p.animal_description[line] = in.text();
+  for (int g = 0; g < kNutrientGroups; ++g)
+    p.requirement[first_nutrient_row + g] = file.requirement[static_cast<size_t>(g)];
+  p.dm_intake = file.dm_intake;
+  for (int line = 1; line <= kDescriptionLines; ++line)
+    p.animal_description[line] = file.description[static_cast<size_t>(line - 1)];
+}
+
+void read_requirement_file(std::string_view contents, FormulationProblem& problem) {
+  add_requirements(formats::read_requirement_file(contents), problem);
 }
 
 }  // namespace mixmate::formulation

@@ -36,7 +36,7 @@ std::string ask_file_name(Console& con) {
 std::optional<std::string> write_requirement_file(const std::string& name,
                                                   const RequirementSet& set) {
   try {
-    write_file(name, requirement_file_bytes(set));
+    write_file(name, formats::requirement_file_bytes(requirement_file(set)));
     return std::nullopt;
   } catch (const ErrorCondition& failure) {
     return reason_for(failure, name);

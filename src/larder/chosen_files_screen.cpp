@@ -72,11 +72,11 @@ void show_save_failure(Console& con, std::string message) {
 std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
   try {
     return read_chosen_file(read_file(name));
+  } catch (const FileRefused&) {
+    flash_prompt_message(con, "Not an ingredient file");
   } catch (const ErrorCondition& e) {
     const bool missing = e.number() == error::file_not_found || e.number() == error::bad_file_name;
     flash_prompt_message(con, missing ? "File does not exist" : "Cannot read the file");
-  } catch (const NotAnIngredientFile&) {
-    flash_prompt_message(con, "Not an ingredient file");
   }
   return std::nullopt;
 }
@@ -88,6 +88,8 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   if (const int i = position_without_dry_matter(chosen); i != 0)
     return show_save_failure(
         con, "Cannot save the chosen ingredients: " + chosen.at(i).name + " has a DM of 0");
+  if (const std::optional<std::string> fault = problem_limit_fault(chosen))
+    return show_save_failure(con, "Cannot save the chosen ingredients: " + *fault);
   if (!list_chosen_files(con)) draw_texts(con, kNoFiles);
   const std::optional<std::string> name = prompt_for_name(con, kSavePrompt);
   con.colours(Pair::normal);

@@ -9,7 +9,7 @@
 
 namespace mixmate::larder {
 
-inline constexpr int kChosenCapacity = 30;
+inline constexpr int kChosenCapacity = formats::kMaxIngredients;
 
 struct ChosenIngredient {
   std::string name;

@@ -1,47 +1,25 @@
-// The ingredient database held by larder: 98 slots, each a name and 11 component values,
-// with the selection mark of the slot (marks move with their ingredients on insert/delete).
+// The ingredient database as larder holds it: the database of the MATRIX file with the
+// selection mark of each slot (marks move with their ingredients on insert/delete).
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
+
+#include "formats/ingredient_database.hpp"
 
 namespace mixmate::larder {
 
-inline constexpr int kSlotCount = 98;
-inline constexpr int kComponentCount = 11;
+using formats::component_label;
+using formats::IngredientSlot;
+using formats::kComponentCount;
+using formats::kSlotCount;
+using formats::placeholder_name;
+namespace component = formats::component;
 
-// Component numbers 1 to 11 in their fixed order.
-namespace component {
-inline constexpr int fw_cost = 1, dm = 2, me = 3, cp = 4, rdp = 5, udp = 6, ca = 7, phos = 8,
-                     mg = 9, fibre = 10, fat = 11;
-}
+struct IngredientDatabase : formats::IngredientDatabase {
+  std::array<bool, kSlotCount + 1> mark{};  // [1..98]: chosen on the CHOOSE INGREDIENTS screen
 
-// "FW cost", "DM", "ME", ... "Fat" for component 1 to 11.
-std::string_view component_label(int component);
-
-struct IngredientSlot {
-  std::string name;
-  std::array<float, kComponentCount + 1> value{};  // [1..11]; [0] unused
-  bool marked = false;                             // chosen on the CHOOSE INGREDIENTS screen
+  bool marked(int k) const { return mark[static_cast<size_t>(k)]; }
+  void set_marked(int k, bool on) { mark[static_cast<size_t>(k)] = on; }
 };
-
-struct IngredientDatabase {
-  std::array<IngredientSlot, kSlotCount + 1> slot{};  // [1..98]; [0] unused
-
-  IngredientDatabase();  // every slot free with its placeholder name (" 1" ... " 98")
-
-  const std::string& name(int k) const { return slot[static_cast<size_t>(k)].name; }
-  float value(int c, int k) const { return slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)]; }
-  void set_name(int k, std::string text) { slot[static_cast<size_t>(k)].name = std::move(text); }
-  void set_value(int c, int k, float x) { slot[static_cast<size_t>(k)].value[static_cast<size_t>(c)] = x; }
-  bool marked(int k) const { return slot[static_cast<size_t>(k)].marked; }
-  void set_marked(int k, bool on) { slot[static_cast<size_t>(k)].marked = on; }
-  // A slot is free when its name, read as a number (leading blanks skipped), is not 0.
-  bool is_free(int k) const;
-};
-
-// The placeholder name of slot k: k written after one blank (" 5").
-std::string placeholder_name(int k);
 
 }  // namespace mixmate::larder

@@ -6,11 +6,13 @@
 #include "console/boxes.hpp"
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 
 namespace mixmate::larder {
 
 namespace {
+
+using formats::kMatrixName;
 
 constexpr int kLoadingRow = 10;
 
@@ -64,7 +66,8 @@ void load_database(Console& con, IngredientDatabase& db) {
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
   try {
-    read_matrix(matrix_contents(), db);
+    // the names and values loaded; the selection marks stay as they are
+    static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(matrix_contents());
   } catch (const ErrorCondition&) {
     blank_loading_box(con);
     con.locate(kLoadingRow, 1);
@@ -81,7 +84,7 @@ void save_database(Console& con, const IngredientDatabase& db) {
   con.colours(Pair::normal);
   con.present();
   try {
-    write_file(kMatrixName, matrix_bytes(db));
+    write_file(kMatrixName, formats::matrix_bytes(db));
   } catch (const ErrorCondition& e) {
     report_failed_save(con, e);
   }

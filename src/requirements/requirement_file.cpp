@@ -1,10 +1,7 @@
-// The requirement file's name rule and its bytes: one value a record for the nine items,
-// then the intake and the description lines in one record.
+// The requirement file's name rule and its contents from the requirement set.
 #include "requirements/requirement_file.hpp"
 
 #include <cctype>
-
-#include "core/record_writer.hpp"
 
 namespace mixmate::requirements {
 
@@ -27,16 +24,14 @@ std::string requirement_file_name(std::string_view answer) {
   return name;
 }
 
-std::string requirement_file_bytes(const RequirementSet& set) {
-  RecordWriter writer;
-  for (const float item : set.items) {
-    writer.number(item);
-    writer.end_record();
-  }
-  writer.number(set.dm_intake);
-  for (const std::string& line : set.animal_description) writer.text(line);
-  writer.end_record();
-  return writer.close();
+formats::RequirementFile requirement_file(const RequirementSet& set) {
+  formats::RequirementFile file;
+  file.fat_maximum = set.items[fat_maximum];
+  for (size_t g = 0; g < file.requirement.size(); ++g) file.requirement[g] = set.items[energy + g];
+  file.dm_intake = set.dm_intake;
+  for (size_t line = 0; line < file.description.size(); ++line)
+    file.description[line] = set.animal_description[line];
+  return file;
 }
 
 }  // namespace mixmate::requirements

@@ -98,17 +98,31 @@ TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
 }
 
 TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
-  ScratchDir dir;
-  std::vector<testing::Feed> feeds = testing::ration_feeds();
-  feeds[2].dry_matter = 0;
-  dir.write("ZERO.NGR", testing::ngr_file(feeds));
-  Harness h;
-  h.terminal.type("ZERO\r");
-  FormulationProblem p;
-  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
-  EXPECT_EQ(h.terminal.beeps(), 2);
-  EXPECT_ROW(h.con.screen(), 15, 1, "Warning  -  an ingredient has no dry matter (DM 0)");
-  EXPECT_ROW(h.con.screen(), 14, 1, "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? ");
+  std::vector<testing::Feed> no_dry_matter = testing::ration_feeds();
+  no_dry_matter[2].dry_matter = 0;
+  std::vector<testing::Feed> too_wide(30, testing::ration_feeds()[0]);
+  for (size_t i = 0; i < 8; ++i) too_wide[i].restriction = 10;
+  const struct {
+    std::string file;
+    const char* warning;
+  } cases[] = {
+      {testing::ngr_file(no_dry_matter), "Warning  -  an ingredient has no dry matter (DM 0)"},
+      {testing::ngr_file(too_wide),
+       "Warning  -  too many ingredients: at most 21 ingredients with 8 restrictions"},
+      {"1,0,0\r\n\"MAIZE\",0,1E400,860\r\n",
+       "Warning  -  a number is out of range at item 6, line 2"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    dir.write("BAD.NGR", c.file);
+    Harness h;
+    h.terminal.type("BAD\r");
+    FormulationProblem p;
+    EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+    EXPECT_EQ(h.terminal.beeps(), 2);
+    EXPECT_ROW(h.con.screen(), 15, 1, c.warning);
+    EXPECT_ROW(h.con.screen(), 14, 1, "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? ");
+  }
 }
 
 TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {

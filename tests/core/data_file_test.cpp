@@ -76,6 +76,27 @@ TEST(ItemReaderTest, LettersInANumberAreATypeMismatch) {
   EXPECT_EQ(error_of([&] { quoted.number(); }), error::type_mismatch);
 }
 
+TEST(ItemReaderTest, NumberBeyondSinglePrecisionIsAnOverflow) {
+  for (const char* text : {"1E400", "-1E39", "inf", "-Infinity", "+INF"}) {
+    ItemReader reader(text);
+    EXPECT_EQ(error_of([&] { reader.number(); }), error::overflow) << text;
+  }
+  ItemReader not_a_number("nan");
+  EXPECT_EQ(error_of([&] { not_a_number.number(); }), error::type_mismatch);
+}
+
+TEST(ItemReaderTest, LinesEndInCrLfCrOrLfAndAreCountedAfterAStepBack) {
+  ItemReader reader("1\r2\r\n3\n4,X");
+  for (const int line : {1, 2, 3, 4}) {
+    EXPECT_EQ(reader.line(), line);
+    reader.number();
+  }
+  EXPECT_EQ(error_of([&] { reader.number(); }), error::type_mismatch);
+  EXPECT_EQ(reader.line(), 4);
+  EXPECT_FALSE(reader.at_end());
+  EXPECT_EQ(reader.line(), 4);
+}
+
 TEST(ItemReaderTest, EmptyFileAndTextPastTheEnd) {
   ItemReader empty("");
   EXPECT_TRUE(empty.at_end());

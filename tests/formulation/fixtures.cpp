@@ -1,12 +1,33 @@
-// Fixture files for blend's tests, written through the record writer.
+// Fixture files for blend's tests, written through the format writers.
 #include "fixtures.hpp"
 
+#include "formats/chosen_file.hpp"
+#include "formats/requirement_file.hpp"
 #include "formulation/problem_file.hpp"
-#include "core/record_writer.hpp"
 
 namespace mixmate::testing {
 
 using namespace mixmate::formulation;
+
+namespace {
+
+// A file of more ingredients than a file can hold: the first 30, under a header that gives
+// them all.
+std::string with_count(const std::string& bytes, size_t count) {
+  return std::to_string(count) + bytes.substr(bytes.find(','));
+}
+
+// Drops the last `count` records of a file, or repeats its last record `-count` times.
+std::string with_records_changed(std::string bytes, int count) {
+  bytes.pop_back();  // the end-of-file byte
+  const size_t last = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+  const std::string last_record = bytes.substr(last);
+  for (; count < 0; ++count) bytes += last_record;
+  for (; count > 0; --count) bytes.erase(bytes.rfind("\r\n", bytes.size() - 3) + 2);
+  return bytes + "\x1A";
+}
+
+}  // namespace
 
 std::string ngr_file(const std::vector<Feed>& feeds, int groups) {
   int neg = 0;
@@ -19,41 +40,29 @@ std::string ngr_file(const std::vector<Feed>& feeds, int groups) {
 }
 
 std::string ngr_file(const std::vector<Feed>& feeds, int neg, int pos, int groups) {
-  RecordWriter w;
-  w.number(static_cast<double>(feeds.size()));
-  w.number(neg);
-  w.number(pos);
-  w.end_record();
-  for (const Feed& f : feeds) {
-    w.text(f.name);
-    w.number(f.restriction);
-    w.number(f.dm_cost);
-    w.number(f.dry_matter);
-    w.end_record();
+  if (feeds.size() > kMaxIngredients)
+    return with_count(ngr_file({feeds.begin(), feeds.begin() + kMaxIngredients}, neg, pos, groups),
+                      feeds.size());
+  formats::ChosenFile file;
+  file.ingredient_count = static_cast<int>(feeds.size());
+  file.max_restriction_count = neg;
+  file.min_restriction_count = pos;
+  for (size_t i = 0; i < feeds.size(); ++i) {
+    const Feed& f = feeds[i];
+    file.record[i + 1] = {f.name, f.restriction, f.dm_cost, f.dry_matter, f.fat, f.nutrients};
   }
-  for (const Feed& f : feeds) {
-    w.number(f.fat);
-    w.end_record();
-  }
-  for (int g = 0; g < groups; ++g) {
-    for (const Feed& f : feeds) {
-      w.number(f.nutrients[static_cast<size_t>(g % 8)]);
-      w.end_record();
-    }
-  }
-  return w.close();
+  const std::string bytes = formats::chosen_file_bytes(file);
+  if (groups == kNutrientGroups || feeds.empty()) return bytes;
+  return with_records_changed(bytes, (kNutrientGroups - groups) * static_cast<int>(feeds.size()));
 }
 
 std::string req_file(const Needs& needs) {
-  RecordWriter w;
-  for (float v : needs.values) {
-    w.number(v);
-    w.end_record();
-  }
-  w.number(needs.dm_intake);
-  for (const std::string& line : needs.description) w.text(line);
-  w.end_record();
-  return w.close();
+  formats::RequirementFile file;
+  file.fat_maximum = needs.values[0];
+  for (size_t g = 0; g < file.requirement.size(); ++g) file.requirement[g] = needs.values[g + 1];
+  file.dm_intake = needs.dm_intake;
+  file.description = needs.description;
+  return formats::requirement_file_bytes(file);
 }
 
 FormulationProblem load_problem(const std::vector<Feed>& feeds, const Needs& needs) {

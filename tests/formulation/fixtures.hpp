@@ -1,5 +1,5 @@
 // Fixture files for blend's tests: chosen-ingredient and requirement files built through
-// the record writer, and problems loaded from them the way blend loads them.
+// the format writers, and problems loaded from them the way blend loads them.
 #pragma once
 
 #include <array>
@@ -29,7 +29,8 @@ struct Needs {
 };
 
 // The file as larder writes it; the header counts are those of the feeds unless given, and
-// `groups` nutrient groups follow the fat values.
+// `groups` nutrient groups follow the fat values (other than 8: the last records dropped, or
+// the last one repeated).
 std::string ngr_file(const std::vector<Feed>& feeds, int groups = 8);
 std::string ngr_file(const std::vector<Feed>& feeds, int neg, int pos, int groups = 8);
 std::string req_file(const Needs& needs);

@@ -1,8 +1,11 @@
 // Loading a problem from its two files and building the model: row layout, labels,
 // relations, the refused files and the rebuild on a return to the problem.
+#include "formulation/problem_file.hpp"
+
 #include <gtest/gtest.h>
 
-#include "formulation/problem_file.hpp"
+#include <functional>
+
 #include "core/error_condition.hpp"
 #include "fixtures.hpp"
 
@@ -157,7 +160,12 @@ TEST(ProblemLoadingTest, RefusesFilesBeyondItsCapacitiesOrAtOddsWithThemselves) 
   };
   for (const RefusedCase& c : cases) {
     FormulationProblem p;
-    EXPECT_THROW(read_ingredient_file(c.file, p), ProblemRefused) << c.what;
+    try {
+      read_ingredient_file(c.file, p);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const FileRefused& refused) {
+      EXPECT_FALSE(refused.is_read_failure()) << c.what << ": " << refused.reason();
+    }
   }
   FormulationProblem widest;
   EXPECT_NO_THROW(read_ingredient_file(testing::ngr_file(feeds(24, 1, 6)), widest));
@@ -168,12 +176,21 @@ TEST(ProblemLoadingTest, RefusesFilesBeyondItsCapacitiesOrAtOddsWithThemselves) 
 TEST(ProblemLoadingTest, ShortFilesAreReadFailures) {
   const std::string ngr = testing::ngr_file(feeds(3));
   const std::string req = testing::req_file(needs());
-  FormulationProblem p;
-  EXPECT_THROW(read_ingredient_file(ngr.substr(0, ngr.size() / 3), p), ErrorCondition);
-  FormulationProblem q;
-  EXPECT_THROW(read_requirement_file(req.substr(0, req.size() / 2), q), ErrorCondition);
-  FormulationProblem r;
-  EXPECT_THROW(read_ingredient_file("2,0,0\r\n\"A\",x,1,1\r\n", r), ErrorCondition);
+  const auto is_read_failure = [](const std::function<void(FormulationProblem&)>& read) {
+    FormulationProblem p;
+    try {
+      read(p);
+    } catch (const FileRefused& refused) {
+      return refused.is_read_failure();
+    }
+    return false;
+  };
+  EXPECT_TRUE(
+      is_read_failure([&](auto& p) { read_ingredient_file(ngr.substr(0, ngr.size() / 3), p); }));
+  EXPECT_TRUE(
+      is_read_failure([&](auto& p) { read_requirement_file(req.substr(0, req.size() / 2), p); }));
+  EXPECT_TRUE(
+      is_read_failure([](auto& p) { read_ingredient_file("2,0,0\r\n\"A\",x,1,1\r\n", p); }));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/item_reader.hpp"
+#include "formats/requirement_file.hpp"
 #include "gauge/gauge.hpp"
 #include "gauge_harness.hpp"
 #include "shell/hand_over.hpp"
@@ -54,18 +54,18 @@ TEST(GaugeRunTest, StoresTheFileAndHandsOverToHub) {
   h.type("herd\rn");
   EXPECT_EQ("hub", handed_over_to(h));
   EXPECT_EQ("", h.paper.text());
-  ItemReader reader(dir.read("herd.req"));
-  EXPECT_FLOAT_EQ(50, reader.number());
-  EXPECT_NEAR(10.67f, reader.number(), 0.005f);
-  EXPECT_NEAR(105.66f, reader.number(), 0.005f);
-  for (int item = 4; item <= 8; ++item) reader.number();
-  EXPECT_FLOAT_EQ(150, reader.number());
-  EXPECT_NEAR(5.14f, reader.number(), 0.005f);
-  EXPECT_EQ("Dietary requirements for a bull weighing 200 kg", reader.text());
-  EXPECT_EQ("gaining 1 kg/day.  ", reader.text());
-  EXPECT_EQ("", reader.text());
-  EXPECT_EQ("Roughage is to be fed coarse.", reader.text());
-  EXPECT_TRUE(reader.at_end());
+  const std::string bytes = dir.read("herd.req");
+  const formats::RequirementFile file = formats::read_requirement_file(bytes);
+  EXPECT_FLOAT_EQ(50, file.fat_maximum);
+  EXPECT_NEAR(10.67f, file.requirement[0], 0.005f);
+  EXPECT_NEAR(105.66f, file.requirement[1], 0.005f);
+  EXPECT_FLOAT_EQ(150, file.requirement[7]);
+  EXPECT_NEAR(5.14f, file.dm_intake, 0.005f);
+  EXPECT_EQ("Dietary requirements for a bull weighing 200 kg", file.description[0]);
+  EXPECT_EQ("gaining 1 kg/day.  ", file.description[1]);
+  EXPECT_EQ("", file.description[2]);
+  EXPECT_EQ("Roughage is to be fed coarse.", file.description[3]);
+  EXPECT_EQ(formats::requirement_file_bytes(file), bytes) << "nothing else in the file";
 }
 
 TEST(GaugeRunTest, UndegradableProteinOfZeroIsStoredAs0) {
@@ -123,9 +123,7 @@ TEST(GaugeRunTest, AfterARefusedDescriptionTheNextOneIsComputedAfresh) {
   h.type(kGrowingBull);
   h.type("bull\rn");
   EXPECT_EQ("hub", handed_over_to(h));
-  ItemReader reader(dir.read("bull.req"));
-  reader.number();
-  EXPECT_NEAR(10.67f, reader.number(), 0.005f);
+  EXPECT_NEAR(10.67f, formats::read_requirement_file(dir.read("bull.req")).requirement[0], 0.005f);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The .NGR file: its bytes for worked sets, the round trip, the refusals of damaged files
-// and the marks a load sets.
+// The chosen set in its .NGR file: the bytes for worked sets, the round trip with the FW
+// cost, a refused file, the limits of a problem and the marks a load sets.
 #include "larder/chosen_file.hpp"
 
 #include <gtest/gtest.h>
-
-#include "core/record_writer.hpp"
 
 namespace mixmate::larder {
 namespace {
@@ -80,31 +78,37 @@ TEST(ChosenFileTest, ReadBackGivesEveryValueAndTheFreshWeightCost) {
 }
 
 TEST(ChosenFileTest, HeaderCountsAreTakenAsTheyStand) {
-  RecordWriter out;
-  for (float v : {0.0f, 3.0f, 2.0f}) out.number(v);
-  out.end_record();
-  const ChosenSet read = read_chosen_file(out.close());
+  formats::ChosenFile file;
+  file.max_restriction_count = 3;
+  file.min_restriction_count = 2;
+  const ChosenSet read = read_chosen_file(formats::chosen_file_bytes(file));
   EXPECT_EQ(read.max_restriction_count, 3);
   EXPECT_EQ(read.min_restriction_count, 2);
 }
 
-TEST(ChosenFileTest, DamagedFilesAreRefused) {
-  std::string full = chosen_file_bytes(two_ingredients());
+TEST(ChosenFileTest, DamagedFileIsRefused) {
+  const std::string full = chosen_file_bytes(two_ingredients());
+  EXPECT_THROW(read_chosen_file(full.substr(0, full.size() - 10) + "\x1a"), FileRefused);
+}
+
+TEST(ChosenFileTest, SetBlendCannotLoadNamesTheLimit) {
+  ChosenSet chosen;
+  chosen.ingredient_count = 30;
   const struct {
-    const char* what;
-    std::string bytes;
+    int maxima, minima;
+    const char* fault;
   } cases[] = {
-      {"count above 30", "31,0,0\r\n\x1a"},
-      {"negative count", "-1,0,0\r\n\x1a"},
-      {"count not whole", "1.5,0,0\r\n\x1a"},
-      {"restriction count out of range", "0,1E+30,0\r\n\x1a"},
-      {"restriction count negative", "0,0,-2\r\n\x1a"},
-      {"empty file", ""},
-      {"shorter than the header says", full.substr(0, full.size() - 10) + "\x1a"},
-      {"letters where a number belongs", "1,0,0\r\n\"OATS\",X,1,2\r\n\x1a"},
+      {10, 0, "at most 9 restricted ingredients"},
+      {5, 5, "at most 9 restricted ingredients"},
+      {9, 0, "at most 28 ingredients with 9 restrictions"},
+      {0, 8, "at most 21 ingredients with 8 restrictions"},
+      {7, 0, ""},
   };
-  for (const auto& c : cases)
-    EXPECT_THROW(read_chosen_file(c.bytes), NotAnIngredientFile) << c.what;
+  for (const auto& c : cases) {
+    chosen.max_restriction_count = c.maxima;
+    chosen.min_restriction_count = c.minima;
+    EXPECT_EQ(problem_limit_fault(chosen).value_or(""), c.fault) << c.maxima << "/" << c.minima;
+  }
 }
 
 TEST(ChosenFileTest, PositionWithoutDryMatterIsFound) {

@@ -114,6 +114,33 @@ TEST_F(ChosenFilesTest, SaveRefusesAnIngredientWithoutDryMatterAndWritesNothing)
   EXPECT_TRUE(list_matching("*").empty());
 }
 
+TEST_F(ChosenFilesTest, SaveRefusesASetBlendCannotLoadNamingTheLimit) {
+  for (int k = 20; k < 50; ++k) {
+    session.database.set_name(k, "FEED" + std::to_string(k));
+    session.database.set_value(component::dm, k, 800);
+    session.database.set_marked(k, true);
+  }
+  build_from_marks(session.chosen, session.database);
+  const struct {
+    int maxima, minima;
+    const char* message;
+    int column;
+  } cases[] = {
+      {10, 0, "Cannot save the chosen ingredients: at most 9 restricted ingredients", 7},
+      {0, 8, "Cannot save the chosen ingredients: at most 21 ingredients with 8 restrictions", 2},
+  };
+  for (const auto& c : cases) {
+    clear_restrictions(session.chosen);
+    for (int i = 1; i <= c.maxima + c.minima; ++i)
+      session.chosen.at(i).restriction = i <= c.maxima ? -10.0f : 10.0f;
+    session.chosen.recount();
+    h.terminal.type(" ");
+    ASSERT_FALSE(save()) << c.message;
+    EXPECT_ROW(h.terminal.last_frame(), 12, c.column, c.message);
+    EXPECT_TRUE(list_matching("*").empty());
+  }
+}
+
 TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
   choose({3});
   ::mkdir("HERD.NGR", 0755);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 

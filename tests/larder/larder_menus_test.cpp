@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/error_condition.hpp"
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"

@@ -1,10 +1,9 @@
-// The requirement file's bytes and what a reader of the data-file form gets back from them.
+// The requirement file made from a requirement set: its bytes and what its reader gets back.
+#include "requirements/requirement_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/item_reader.hpp"
-#include "requirements/requirement_file.hpp"
 
 namespace mixmate::requirements {
 namespace {
@@ -14,6 +13,10 @@ RequirementSet steady_steer() {
           5.5f,
           {"Dietary requirements for a steer weighing 300 kg.", "", "",
            "Roughage is to be fed fine."}};
+}
+
+std::string requirement_file_bytes(const RequirementSet& set) {
+  return formats::requirement_file_bytes(requirement_file(set));
 }
 
 TEST(RequirementFileTest, TenRecordsWithCrLfEmptyTextsAndTheEndByte) {
@@ -34,13 +37,13 @@ TEST(RequirementFileTest, TwoBlanksInsideALineAreKept) {
 TEST(RequirementFileTest, ReaderGetsFourteenItemsInTheirPlaces) {
   RequirementSet set = steady_steer();
   set.animal_description[line_c] = "and giving 20 kg milk/day at 36.8 g/kg milk fat.";
-  ItemReader reader(requirement_file_bytes(set));
-  for (size_t item = 0; item < kItemCount; ++item)
-    EXPECT_FLOAT_EQ(set.items[item], reader.number()) << kItemLabels[item];
-  EXPECT_FLOAT_EQ(5.5f, reader.number());
-  for (const std::string& line : set.animal_description) EXPECT_EQ(line, reader.text());
-  EXPECT_EQ(14, reader.items_read());
-  EXPECT_TRUE(reader.at_end());
+  const formats::RequirementFile read = formats::read_requirement_file(requirement_file_bytes(set));
+  EXPECT_FLOAT_EQ(set.items[fat_maximum], read.fat_maximum);
+  for (size_t item = energy; item < kItemCount; ++item)
+    EXPECT_FLOAT_EQ(set.items[item], read.requirement[item - energy]) << kItemLabels[item];
+  EXPECT_FLOAT_EQ(5.5f, read.dm_intake);
+  for (size_t line = 0; line < 4; ++line)
+    EXPECT_EQ(set.animal_description[line], read.description[line]);
 }
 
 }  // namespace

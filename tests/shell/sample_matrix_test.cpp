@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "core/item_reader.hpp"
+#include "formats/matrix_file.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace mixmate {
 namespace {
 
-constexpr int kSlots = 98;
-constexpr int kComponents = 11;
+using formats::kComponentCount;
+using formats::kSlotCount;
 enum Component { fw_cost = 1, dm, me, cp, rdp, udp, ca, phos, mg, fibre, fat };
 
 struct Feed {
   std::string name;
-  std::array<float, kComponents + 1> value{};  // 1-based by component
+  std::array<float, kComponentCount + 1> value{};  // 1-based by component
 };
 
 std::string sample_bytes() {
@@ -38,28 +38,16 @@ std::string sample_bytes() {
 }
 
 struct Sample {
-  std::map<int, std::string> names;  // every name record by slot
-  std::map<int, Feed> feeds;         // the named slots (names that start with a letter)
+  formats::IngredientDatabase database;
+  std::map<int, Feed> feeds;  // the named slots (names that start with a letter)
 };
 
 Sample read_sample() {
-  Sample sample;
-  ItemReader reader(sample_bytes());
-  for (;;) {
-    const int slot = static_cast<int>(reader.number());
-    const std::string name = reader.text();
-    if (slot == 0) break;
-    EXPECT_TRUE(slot >= 1 && slot <= kSlots && !sample.names.contains(slot)) << "name record " << slot;
-    sample.names[slot] = name;
-    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name[0]))) sample.feeds[slot].name = name;
-  }
-  while (!reader.at_end()) {
-    const int component = static_cast<int>(reader.number());
-    const int slot = static_cast<int>(reader.number());
-    const float value = reader.number();
-    EXPECT_TRUE(component >= 1 && component <= kComponents && sample.feeds.contains(slot))
-        << "value record " << component << "," << slot;
-    sample.feeds[slot].value[component] = value;
+  Sample sample{formats::read_matrix(sample_bytes()), {}};
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::string& name = sample.database.name(slot);
+    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) continue;
+    sample.feeds[slot] = {name, sample.database.slot[static_cast<size_t>(slot)].value};
   }
   return sample;
 }
@@ -109,16 +97,15 @@ std::string glpsol_status(const std::string& lp) {
 TEST(SampleMatrixTest, HoldsEveryNameRecordAndAtLeastThirtyFeeds) {
   const std::string bytes = sample_bytes();
   ASSERT_FALSE(bytes.empty()) << "data/MATRIX is missing";
-  EXPECT_TRUE(bytes.ends_with("\r\n\x1a"));
   const Sample sample = read_sample();
-  EXPECT_EQ(sample.names.size(), 98u);
+  // As larder saves it: 98 name records of names up to 8 characters, values in their order.
+  EXPECT_EQ(formats::matrix_bytes(sample.database), bytes);
   EXPECT_GE(sample.feeds.size(), 30u);
-  for (const auto& [slot, name] : sample.names) {
-    if (sample.feeds.contains(slot)) {
-      EXPECT_LE(name.size(), 8u) << name;
-    } else {
-      EXPECT_EQ(name, " " + std::to_string(slot)) << "a free slot keeps its placeholder";
-    }
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (sample.feeds.contains(slot)) continue;
+    EXPECT_EQ(sample.database.name(slot), " " + std::to_string(slot))
+        << "a free slot keeps its placeholder";
+    for (int c = 1; c <= kComponentCount; ++c) EXPECT_EQ(sample.database.value(c, slot), 0) << slot;
   }
 }
 
@@ -126,7 +113,8 @@ TEST(SampleMatrixTest, EveryFeedHasAPlausibleCostAndItsDryMatter) {
   for (const auto& [slot, feed] : read_sample().feeds) {
     EXPECT_TRUE(feed.value[fw_cost] >= 5 && feed.value[fw_cost] <= 2000) << feed.name;
     EXPECT_TRUE(feed.value[dm] >= 100 && feed.value[dm] <= 1000) << feed.name;
-    for (int c = 1; c <= kComponents; ++c) EXPECT_GE(feed.value[c], 0) << feed.name << " component " << c;
+    for (int c = 1; c <= kComponentCount; ++c)
+      EXPECT_GE(feed.value[c], 0) << feed.name << " component " << c;
     if (feed.value[cp] > 0) {
       EXPECT_NEAR(feed.value[rdp] + feed.value[udp], feed.value[cp], 0.5f) << feed.name;
     }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "blend/problem_loading.hpp"
-#include "formulation/problem_file.hpp"
 #include "core/error_condition.hpp"
+#include "formats/matrix_file.hpp"
+#include "formulation/problem_file.hpp"
 #include "larder/chosen_file.hpp"
-#include "larder/matrix_file.hpp"
 
 namespace mixmate {
 namespace {
@@ -22,10 +22,6 @@ std::string refusal(const Reader& read, const std::string& contents) {
   try {
     read(contents);
   } catch (const ErrorCondition& e) {
-    return e.what();
-  } catch (const larder::NotAnIngredientFile& e) {
-    return e.what();
-  } catch (const formulation::ProblemRefused& e) {
     return e.what();
   }
   return "";
@@ -49,7 +45,7 @@ void expect_all_refused(const Reader& read, std::initializer_list<BadFile> files
 TEST(BadInputTest, MatrixLoaderRefusesDamagedFilesAndKeepsTheDatabase) {
   larder::IngredientDatabase db;
   db.set_name(1, "KEEP");
-  const Reader read = [&](const std::string& c) { larder::read_matrix(c, db); };
+  const Reader read = [&](const std::string& c) { db = {formats::read_matrix(c), db.mark}; };
   expect_all_refused(read, {
       {"empty", ""},
       {"binary junk", kJunk},

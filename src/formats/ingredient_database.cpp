@@ -1,10 +1,10 @@
 // The ingredient database's fixed parts: the component labels, the placeholder names of
 // free slots and the rule that tells a free slot from one that holds an ingredient.
-#include "larder/ingredient_database.hpp"
+#include "formats/ingredient_database.hpp"
 
 #include <cctype>
 
-namespace mixmate::larder {
+namespace mixmate::formats {
 
 namespace {
 
@@ -46,4 +46,4 @@ IngredientDatabase::IngredientDatabase() {
 
 bool IngredientDatabase::is_free(int k) const { return reads_as_nonzero(name(k)); }
 
-}  // namespace mixmate::larder
+}  // namespace mixmate::formats

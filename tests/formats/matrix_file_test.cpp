@@ -1,11 +1,9 @@
 // Tests of the MATRIX file: the bytes written, what loads back, and the files refused.
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/error_condition.hpp"
-
-namespace mixmate::larder {
+namespace mixmate::formats {
 namespace {
 
 std::string placeholder_records() {
@@ -37,14 +35,12 @@ TEST(MatrixFileTest, LongNameIsSavedInFullAndLoadsBackAsEightCharacters) {
   db.set_name(4, "COTTONSEEDCK");
   const std::string bytes = matrix_bytes(db);
   EXPECT_NE(bytes.find("4,\"COTTONSEEDCK\"\r\n"), std::string::npos);
-  IngredientDatabase loaded;
-  read_matrix(bytes, loaded);
+  const IngredientDatabase loaded = read_matrix(bytes);
   EXPECT_EQ(loaded.name(4), "COTTONSE");
 }
 
 TEST(MatrixFileTest, ValueRecordsWithoutANameRecordLoadIntoAFreeSlot) {
-  IngredientDatabase db;
-  read_matrix("1,\"HAY\"\r\n0,\"\"\r\n2,45,900\r\n4,45,12.5\r\n\x1A", db);
+  const IngredientDatabase db = read_matrix("1,\"HAY\"\r\n0,\"\"\r\n2,45,900\r\n4,45,12.5\r\n\x1A");
   EXPECT_EQ(db.name(1), "HAY");
   EXPECT_EQ(db.name(45), " 45");
   EXPECT_TRUE(db.is_free(45));
@@ -60,26 +56,30 @@ TEST(MatrixFileTest, SavedDatabaseLoadsBackToTheSameBytes) {
   db.set_value(11, 98, 0.25F);
   db.set_value(6, 50, 1e7F);
   const std::string bytes = matrix_bytes(db);
-  IngredientDatabase loaded;
-  read_matrix(bytes, loaded);
+  const IngredientDatabase loaded = read_matrix(bytes);
   EXPECT_EQ(matrix_bytes(loaded), bytes);
   EXPECT_EQ(loaded.name(2), " 2") << "placeholders keep their leading blank";
 }
 
 TEST(MatrixFileTest, EmptyNameInTheFileLeavesThePlaceholderThatASaveWouldGiveBack) {
-  IngredientDatabase db;
-  read_matrix("5,\"\"\r\n0,\"\"\r\n1,5,20\r\n\x1A", db);
+  const IngredientDatabase db = read_matrix("5,\"\"\r\n0,\"\"\r\n1,5,20\r\n\x1A");
   EXPECT_EQ(db.name(5), " 5");
-  IngredientDatabase again;
-  read_matrix(matrix_bytes(db), again);
+  const IngredientDatabase again = read_matrix(matrix_bytes(db));
   EXPECT_EQ(matrix_bytes(again), matrix_bytes(db));
 }
 
-TEST(MatrixFileTest, LoadKeepsTheMarksOfTheSession) {
+TEST(MatrixFileTest, FileWithCrOnlyOrLfOnlyLineEndsLoadsAsWritten) {
   IngredientDatabase db;
-  db.set_marked(3, true);
-  read_matrix("0,\"\"\r\n\x1A", db);
-  EXPECT_TRUE(db.marked(3));
+  db.set_name(1, "MAIZE");
+  db.set_value(1, 1, 120.5F);
+  db.set_value(3, 7, 13.8F);
+  const std::string bytes = matrix_bytes(db);
+  for (const char* line_end : {"\r", "\n"}) {
+    std::string changed = bytes;
+    for (size_t at = changed.find("\r\n"); at != std::string::npos; at = changed.find("\r\n", at))
+      changed.replace(at, 2, line_end);
+    EXPECT_EQ(matrix_bytes(read_matrix(changed)), bytes) << (line_end[0] == '\r' ? "CR" : "LF");
+  }
 }
 
 TEST(MatrixFileTest, RefusesFilesThatDoNotLoadNamingRecordAndFault) {
@@ -111,20 +111,23 @@ TEST(MatrixFileTest, RefusesFilesThatDoNotLoadNamingRecordAndFault) {
       {"empty file", "", error::input_past_end, "MATRIX, record 1: the file ends before"},
       {"double quote in a name", "1,HA\"Y\r\n0,\"\"\r\n\x1A", error::type_mismatch,
        "MATRIX, record 1: a name holds a double quote"},
+      {"number beyond single precision", "0,\"\"\r\n1,1,1E400\r\n\x1A", error::overflow,
+       "MATRIX, record 2: a number is out of range"},
+      {"infinity", "0,\"\"\r\n1,1,-inf\r\n1,2,3\r\n", error::overflow,
+       "MATRIX, record 2: a number is out of range"},
+      {"CR-only line ends keep the record numbers", "1,\"HAY\"\r0,\"\"\r1,1,5\r1,1,X\r",
+       error::type_mismatch, "MATRIX, record 4: text stands where a number belongs"},
   };
   for (const Case& c : cases) {
-    IngredientDatabase db;
-    db.set_name(1, "KEPT");
     try {
-      read_matrix(c.bytes, db);
+      read_matrix(c.bytes);
       ADD_FAILURE() << c.what << ": loaded";
-    } catch (const ErrorCondition& e) {
+    } catch (const FileRefused& e) {
       EXPECT_EQ(e.number(), c.number) << c.what;
-      EXPECT_TRUE(e.detail().starts_with(c.detail)) << c.what << ": " << e.detail();
+      EXPECT_TRUE(e.reason().starts_with(c.detail)) << c.what << ": " << e.reason();
     }
-    EXPECT_EQ(db.name(1), "KEPT") << c.what << ": a refused file changes nothing";
   }
 }
 
 }  // namespace
-}  // namespace mixmate::larder
+}  // namespace mixmate::formats

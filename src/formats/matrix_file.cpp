@@ -1,21 +1,22 @@
 // Writing and checked reading of the MATRIX file. A record is named by the line it starts
 // on, which is its record number in every file larder writes.
-#include "larder/matrix_file.hpp"
+#include "formats/matrix_file.hpp"
 
 #include <cmath>
 
 #include "core/error_condition.hpp"
-#include "core/number_forms.hpp"
 #include "core/item_reader.hpp"
+#include "core/number_forms.hpp"
 #include "core/record_writer.hpp"
+#include "formats/file_text.hpp"
 
-namespace mixmate::larder {
+namespace mixmate::formats {
 
 namespace {
 
 [[noreturn]] void refuse(int number, int record, const std::string& fault) {
-  throw ErrorCondition(
-      number, std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
+  throw FileRefused(number,
+                    std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
 }
 
 // A whole number from 1 to `last`, or the fault named after `what`.
@@ -26,13 +27,6 @@ int index_in_range(float x, int last, int record, const char* what) {
         std::string(what) + " number" + embedded_form(x) + " is not 1 to " + std::to_string(last));
   }
   return static_cast<int>(x);
-}
-
-// What a failure of the item reader means in a MATRIX record.
-std::string reader_fault(int number) {
-  if (number == error::type_mismatch) return "text stands where a number belongs";
-  if (number == error::input_past_end) return "the file ends inside a record";
-  return std::string(error_description(number));
 }
 
 // Name records up to the terminating one. A record with a third field on its line is a
@@ -57,7 +51,7 @@ void read_names(ItemReader& in, int& record, IngredientDatabase& db) {
       refuse(error::type_mismatch, record,
              "a name holds a double quote, which the file cannot keep");
     }
-    if (name.size() > kStoredNameLength) name.resize(kStoredNameLength);
+    if (name.size() > kNameWidth) name.resize(kNameWidth);
     if (!name.empty()) db.set_name(k, std::move(name));
   }
 }
@@ -77,6 +71,7 @@ std::string matrix_bytes(const IngredientDatabase& db) {
   RecordWriter out;
   for (int k = 1; k <= kSlotCount; ++k) {
     if (db.name(k).empty()) continue;
+    require_file_text(db.name(k));
     out.number(k);
     out.text(db.name(k));
     out.end_record();
@@ -96,19 +91,19 @@ std::string matrix_bytes(const IngredientDatabase& db) {
   return out.close();
 }
 
-void read_matrix(const std::string& contents, IngredientDatabase& db) {
+IngredientDatabase read_matrix(std::string_view contents) {
   IngredientDatabase loaded;
-  ItemReader in(contents);
+  ItemReader in{std::string(contents)};
   int record = 1;
   try {
     read_names(in, record, loaded);
     read_values(in, record, loaded);
+  } catch (const FileRefused&) {
+    throw;
   } catch (const ErrorCondition& e) {
-    if (e.detail().starts_with(kMatrixName)) throw;
-    refuse(e.number(), record, reader_fault(e.number()));
+    refuse(e.number(), record, read_fault(e.number()));
   }
-  for (int k = 1; k <= kSlotCount; ++k) loaded.set_marked(k, db.marked(k));
-  db = std::move(loaded);
+  return loaded;
 }
 
-}  // namespace mixmate::larder
+}  // namespace mixmate::formats

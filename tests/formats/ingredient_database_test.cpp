@@ -1,9 +1,9 @@
 // Tests of the database's fixed parts: placeholder names, the free-slot rule and labels.
-#include "larder/ingredient_database.hpp"
+#include "formats/ingredient_database.hpp"
 
 #include <gtest/gtest.h>
 
-namespace mixmate::larder {
+namespace mixmate::formats {
 namespace {
 
 TEST(IngredientDatabaseTest, StartsWithEveryPlaceholderAndNoValues) {
@@ -12,7 +12,6 @@ TEST(IngredientDatabaseTest, StartsWithEveryPlaceholderAndNoValues) {
   EXPECT_EQ(db.name(98), " 98");
   for (int k = 1; k <= kSlotCount; ++k) {
     EXPECT_TRUE(db.is_free(k)) << k;
-    EXPECT_FALSE(db.marked(k)) << k;
     for (int c = 1; c <= kComponentCount; ++c) EXPECT_EQ(db.value(c, k), 0.0F);
   }
 }
@@ -42,4 +41,4 @@ TEST(IngredientDatabaseTest, ComponentLabelsInTheirFixedOrder) {
 }
 
 }  // namespace
-}  // namespace mixmate::larder
+}  // namespace mixmate::formats
