@@ -24,7 +24,7 @@ constexpr char kCtrlC = 3;
 constexpr char kCtrlL = 12;
 constexpr char kCtrlZ = 26;
 constexpr std::string_view kTooSmallNotice =
-    "\x1b[0m\x1b[2J\x1b[1;1HPlease make this window at least 80 columns wide and 25 rows high.";
+    "\x1b[0m\x1b[2J\x1b[1;1HPlease make the window at least 80 x 25";
 
 void write_all(std::string_view bytes) {
   while (!bytes.empty()) {
