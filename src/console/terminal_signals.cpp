@@ -47,6 +47,18 @@ void handle(int number, void (*handler)(int)) {
   ::sigaction(number, &action, nullptr);
 }
 
+// Sets the program's mode again and asks for a repaint.
+void take_terminal_again() {
+  if (g_program_mode != 0) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_program);
+  wake();
+}
+
+void on_resume(int) {
+  const int saved_errno = errno;
+  take_terminal_again();
+  errno = saved_errno;
+}
+
 void on_stop(int number) {
   const int saved_errno = errno;
   give_terminal_back(TCSADRAIN);
@@ -55,15 +67,9 @@ void on_stop(int number) {
   sigemptyset(&stop);
   sigaddset(&stop, number);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  ::raise(number);  // stops here until resumed
+  ::raise(number);  // stops here until resumed; an orphaned process group does not stop
   handle(number, on_stop);
-  errno = saved_errno;
-}
-
-void on_resume(int) {
-  const int saved_errno = errno;
-  if (g_program_mode != 0) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_program);
-  wake();
+  take_terminal_again();
   errno = saved_errno;
 }
 
