@@ -161,18 +161,17 @@ bool AnsiTerminal::fill_input(int timeout_ms) {
 
 void AnsiTerminal::answer_wake() {
   terminal_signals::drain_wake();
-  if (window_too_small()) {
-    too_small_ = true;
-    shown_valid_ = false;
-    write_all(kTooSmallNotice);
-    return;
-  }
-  too_small_ = false;
+  too_small_ = window_too_small();
   repaint();
 }
 
+// The whole screen again, or while the window is too small the notice that says so.
 void AnsiTerminal::repaint() {
   shown_valid_ = false;
+  if (too_small_) {
+    write_all(kTooSmallNotice);
+    return;
+  }
   if (!presented_) return;
   write_all("\x1b[0m\x1b[2J");
   present(shown_);
