@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Suspend, resume, resize and repaint in a real terminal: Ctrl-Z (and kill -TSTP) gives the
 # shell a terminal in line mode and fg brings back the very screen; a window shrunk below
-# 80 x 25 shows a notice and the screen comes back whole when it is large enough; Ctrl-L
-# repaints a spoilt screen; fatal signals leave `stty -a` as it was.
+# 80 x 25 shows a notice and the screen comes back whole when it is large enough; Ctrl-L,
+# no key to the program, repaints a spoilt screen; fatal signals leave `stty -a` as it was.
 source "$(dirname "$0")/tmux_lib.sh"
 
 tmx() { tmux -L "$E2E_SOCKET" "$@"; }
@@ -69,6 +69,23 @@ e2e_keys C-l
 same_screen "$kept" "Ctrl-L"
 e2e_keys Up 4
 e2e_wait_for "[exit 0]"
+
+# Ctrl-L at a typed entry repaints and types nothing
+tmx kill-session -t e2e
+e2e_start gauge
+e2e_wait_for "What is the size of the breed ?"
+e2e_keys 2
+e2e_wait_for "How will the roughage be fed ?"
+e2e_keys 1
+e2e_wait_for "What is the sex of the animal ?"
+e2e_keys 3
+e2e_wait_for "What is the weight of the animal (kg) ?"
+e2e_type "20"
+e2e_settle
+kept="$(e2e_screen_colours)"
+printf '\033[2J' >"$(tmx display -p -t e2e '#{pane_tty}')"
+e2e_keys C-l
+same_screen "$kept" "Ctrl-L at a typed entry"
 
 # fatal signals: the terminal's settings are as they were before the program (run under a
 # shell that does not mend the terminal itself, as an interactive one would)
