@@ -46,8 +46,11 @@ void report_printer_failure(Console& con, const PrinterFailure& failure) {
 void print_report(Console& con, BlendSession& session) {
   // A failed solve leaves no result to print.
   if (session.result) {
+    con.printer_notice_at(16, 1);  // where a failure would be told
     try {
       print_sections(con, session);
+    } catch (const PrintCancelled&) {
+      // the user chose to go back to the menu
     } catch (const PrinterFailure& failure) {
       report_printer_failure(con, failure);
     }

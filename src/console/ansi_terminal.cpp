@@ -1,9 +1,9 @@
 // The real terminal: termios raw mode, frames as ANSI escapes (only changed cells, one write),
-// keys decoded from the input bytes, no alternate screen. Signals restore the terminal.
+// keys decoded from the input bytes, no alternate screen. Signals restore the terminal; a
+// resume or a window-size change repaints the whole screen, Ctrl-L too, Ctrl-Z suspends.
 #include "console/ansi_terminal.hpp"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "console/key_decoder.hpp"
+#include "console/terminal_signals.hpp"
 
 namespace mixmate {
 
@@ -19,10 +20,11 @@ namespace {
 
 constexpr int kEscapeTimeoutMs = 40;  // a lone Escape is one with nothing after it this long
 constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// Kept for the signal handlers, which may only use async-signal-safe calls.
-termios g_saved{};
-bool g_raw = false;
+constexpr char kCtrlC = 3;
+constexpr char kCtrlL = 12;
+constexpr char kCtrlZ = 26;
+constexpr std::string_view kTooSmallNotice =
+    "\x1b[0m\x1b[2J\x1b[1;1HPlease make the window at least 80 x 25";
 
 void write_all(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -35,26 +37,21 @@ void write_all(std::string_view bytes) {
   }
 }
 
-constexpr char kRestoreSequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[25;1H";
-
-void on_fatal_signal(int number) {
-  if (g_raw) {
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
-    [[maybe_unused]] ssize_t ignored = ::write(STDOUT_FILENO, kRestoreSequence, sizeof kRestoreSequence - 1);
-  }
-  ::signal(number, SIG_DFL);
-  ::raise(number);
-}
-
-void install_signal_handlers() {
-  struct sigaction action {};
-  action.sa_handler = on_fatal_signal;
-  sigemptyset(&action.sa_mask);
-  for (int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(number, &action, nullptr);
-}
-
 std::string cursor_to(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+// False when the size cannot be told: the program then trusts the window as it is.
+bool window_too_small() {
+  winsize size{};
+  return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
+         (size.ws_col < Screen::kColumns || size.ws_row < Screen::kRows);
+}
+
+int ms_left(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
 }  // namespace
@@ -75,17 +72,45 @@ std::string sgr_for(int fg, int bg, bool linux_console) {
   return params;
 }
 
+std::string frame_bytes(const Screen& screen, const Screen* shown, bool linux_console) {
+  std::string out = "\x1b[?25l";
+  int at_row = 0, at_column = 0;
+  std::string current_sgr;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (shown != nullptr && shown->at(row, column) == cell) continue;
+      if (row != at_row || column != at_column) out += cursor_to(row, column);
+      const std::string sgr = sgr_for(cell.fg, cell.bg, linux_console);
+      if (sgr != current_sgr) {
+        out += "\x1b[" + sgr + "m";
+        current_sgr = sgr;
+      }
+      append_utf8(out, visible_form(cell.ch));
+      at_row = row;
+      at_column = column + 1;
+    }
+  }
+  out += cursor_to(screen.row(), screen.column());
+  if (!linux_console) out += screen.cursor_shape().is_block() ? "\x1b[2 q" : "\x1b[4 q";
+  if (screen.cursor_visible()) out += "\x1b[?25h";
+  return out;
+}
+
 AnsiTerminal::AnsiTerminal() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
-    throw TerminalUnavailable("mixmate needs a terminal of at least 80 columns and 25 rows; its input or output is not a terminal");
+    throw TerminalUnavailable(
+        "mixmate needs a terminal of at least 80 columns and 25 rows; its input or output is "
+        "not a terminal");
   winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-      (size.ws_col < Screen::kColumns || size.ws_row < Screen::kRows)) {
-    throw TerminalUnavailable("mixmate needs a terminal of at least 80 columns and 25 rows; this one has " +
-                              std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) + " rows");
+  if (window_too_small() && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+    throw TerminalUnavailable(
+        "mixmate needs a terminal of at least 80 columns and 25 rows; this one has " +
+        std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) + " rows");
   }
   if (::tcgetattr(STDIN_FILENO, &saved_) != 0)
-    throw TerminalUnavailable(std::string("mixmate cannot set up the terminal: ") + std::strerror(errno));
+    throw TerminalUnavailable(std::string("mixmate cannot set up the terminal: ") +
+                              std::strerror(errno));
   const char* term = std::getenv("TERM");
   linux_console_ = term != nullptr && std::string_view(term) == "linux";
 
@@ -95,10 +120,9 @@ AnsiTerminal::AnsiTerminal() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  g_saved = saved_;
-  install_signal_handlers();
+  terminal_signals::install(saved_, raw);
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);  // keys typed ahead stay for the program
-  g_raw = true;
+  terminal_signals::set_program_mode(true);
 }
 
 AnsiTerminal::~AnsiTerminal() { restore(); }
@@ -108,50 +132,83 @@ void AnsiTerminal::restore() { restore_modes(true); }
 void AnsiTerminal::restore_modes(bool leave_cursor_below) {
   if (restored_) return;
   restored_ = true;
+  terminal_signals::set_program_mode(false);
   if (leave_cursor_below) {
-    write_all(kRestoreSequence);
+    write_all(terminal_signals::kRestoreSequence);
   } else {
     write_all("\x1b[0m");
   }
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  g_raw = false;
 }
 
 void AnsiTerminal::release_for_hand_over() { restore_modes(false); }
 
+// Waits for input or a wake-up (a resume or a window-size change, answered here); true when
+// bytes were read.
 bool AnsiTerminal::fill_input(int timeout_ms) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  int ready;
-  do {
-    ready = ::poll(&input, 1, timeout_ms);
-  } while (ready < 0 && errno == EINTR);
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::wake_fd(), POLLIN, 0}};
+  const int ready = ::poll(fds, 2, timeout_ms);
   if (ready <= 0) return false;
+  if (fds[1].revents != 0) answer_wake();
+  if (fds[0].revents == 0) return false;
   char buffer[256];
   const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw Interrupted();  // the terminal is gone
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
+    throw Interrupted();  // the terminal is gone
   if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
   return n > 0;
 }
 
+void AnsiTerminal::answer_wake() {
+  terminal_signals::drain_wake();
+  too_small_ = window_too_small();
+  repaint();
+}
+
+// The whole screen again, or while the window is too small the notice that says so.
+void AnsiTerminal::repaint() {
+  shown_valid_ = false;
+  if (too_small_) {
+    write_all(kTooSmallNotice);
+    return;
+  }
+  if (!presented_) return;
+  write_all("\x1b[0m\x1b[2J");
+  present(shown_);
+}
+
+// The first key of the bytes read, if it is one for the program: Ctrl-C ends the program,
+// Ctrl-L repaints, Ctrl-Z suspends, and while the window is too small keys are dropped.
+std::optional<Key> AnsiTerminal::take_key() {
+  DecodedKey decoded = decode_key(pending_, false);
+  if (decoded.length == 0 && !fill_input(kEscapeTimeoutMs)) decoded = decode_key(pending_, true);
+  if (decoded.length == 0) return std::nullopt;
+  pending_.erase(0, decoded.length);
+  if (!decoded.key || decoded.key->is_extended()) return too_small_ ? std::nullopt : decoded.key;
+  switch (decoded.key->ch) {
+    case kCtrlC:
+      throw Interrupted();
+    case kCtrlL:
+      repaint();
+      return std::nullopt;
+    case kCtrlZ:
+      terminal_signals::suspend();
+      return std::nullopt;
+    default:
+      return too_small_ ? std::nullopt : decoded.key;
+  }
+}
+
 std::optional<Key> AnsiTerminal::poll_key(int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
   for (;;) {
-    if (!pending_.empty()) {
-      DecodedKey decoded = decode_key(pending_, false);
-      if (decoded.length == 0 && !fill_input(kEscapeTimeoutMs)) decoded = decode_key(pending_, true);
-      if (decoded.length > 0) {
-        pending_.erase(0, decoded.length);
-        if (decoded.key && decoded.key->is_char(3)) throw Interrupted();  // Ctrl-C
-        if (decoded.key) return decoded.key;
-      }
-      continue;
+    while (!pending_.empty()) {
+      if (std::optional<Key> key = take_key()) return key;
     }
-    int wait_ms = -1;
-    if (timeout_ms >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      wait_ms = static_cast<int>(std::max<long long>(0, left.count()));
-    }
-    if (!fill_input(wait_ms) && timeout_ms >= 0) return std::nullopt;
+    if (!fill_input(timeout_ms < 0 ? -1 : ms_left(deadline)) && timeout_ms >= 0 &&
+        ms_left(deadline) == 0)
+      return std::nullopt;
   }
 }
 
@@ -163,29 +220,11 @@ void AnsiTerminal::discard_typeahead() {
 }
 
 void AnsiTerminal::present(const Screen& screen) {
-  std::string out = "\x1b[?25l";
-  int at_row = 0, at_column = 0;
-  std::string current_sgr;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      const Cell& cell = screen.at(row, column);
-      if (shown_valid_ && shown_.at(row, column) == cell) continue;
-      if (row != at_row || column != at_column) out += cursor_to(row, column);
-      const std::string sgr = sgr_for(cell.fg, cell.bg, linux_console_);
-      if (sgr != current_sgr) {
-        out += "\x1b[" + sgr + "m";
-        current_sgr = sgr;
-      }
-      append_utf8(out, cell.ch);
-      at_row = row;
-      at_column = column + 1;
-    }
-  }
+  const std::string out = frame_bytes(screen, shown_valid_ ? &shown_ : nullptr, linux_console_);
   shown_ = screen;
+  presented_ = true;
+  if (too_small_) return;  // drawn once the window is large enough again
   shown_valid_ = true;
-  out += cursor_to(screen.row(), screen.column());
-  if (!linux_console_) out += screen.cursor_shape().is_block() ? "\x1b[2 q" : "\x1b[4 q";
-  if (screen.cursor_visible()) out += "\x1b[?25h";
   write_all(out);
 }
 
@@ -196,9 +235,9 @@ void AnsiTerminal::beep() { write_all("\a"); }
 void AnsiTerminal::sleep(int ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    if (fill_input(static_cast<int>(left.count())) && pending_.find('\x03') != std::string::npos) throw Interrupted();
+    const int left = ms_left(deadline);
+    if (left <= 0) return;
+    if (fill_input(left) && pending_.find(kCtrlC) != std::string::npos) throw Interrupted();
   }
 }
 

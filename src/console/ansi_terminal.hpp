@@ -16,12 +16,6 @@ class TerminalUnavailable : public std::runtime_error {
   explicit TerminalUnavailable(const std::string& why) : std::runtime_error(why) {}
 };
 
-// Ctrl-C at a key wait: the program ends with the terminal restored.
-class Interrupted : public std::runtime_error {
- public:
-  Interrupted() : std::runtime_error("interrupted") {}
-};
-
 class AnsiTerminal : public Terminal {
  public:
   AnsiTerminal();  // throws TerminalUnavailable
@@ -46,13 +40,22 @@ class AnsiTerminal : public Terminal {
  private:
   void restore_modes(bool leave_cursor_below);
   bool fill_input(int timeout_ms);
+  std::optional<Key> take_key();
+  void answer_wake();
+  void repaint();
   std::string pending_;
   Screen shown_;
-  bool shown_valid_ = false;
+  bool shown_valid_ = false;  // the terminal shows shown_, so a frame sends only changes
+  bool presented_ = false;    // shown_ holds a frame the program presented
+  bool too_small_ = false;    // the window is below 80 x 25: a notice stands instead
   bool restored_ = false;
   bool linux_console_ = false;
   termios saved_{};
 };
+
+// The bytes that show `screen` (exposed for tests): every cell, or, given what the terminal
+// shows now, only the cells that changed. Characters go out in their visible form.
+std::string frame_bytes(const Screen& screen, const Screen* shown, bool linux_console);
 
 // How a PC colour shows on an ANSI terminal (exposed for tests): the SGR parameters that
 // select foreground `fg` (0-31) and background `bg` (0-15).

@@ -8,7 +8,10 @@ Console::Console(Terminal& terminal, Printer& printer, ColourSettings settings)
     : terminal_(terminal), printer_(printer), settings_(settings) {
   colours(Pair::normal);
   screen_.clear();
+  printer_.set_wait(&printer_notice_);
 }
+
+Console::~Console() { printer_.set_wait(nullptr); }
 
 void Console::clear() { screen_.clear(); }
 

@@ -10,6 +10,7 @@
 #include "console/colours.hpp"
 #include "console/key.hpp"
 #include "console/printer.hpp"
+#include "console/printer_notice.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 
@@ -24,11 +25,16 @@ class Console {
   static constexpr size_t kMaxEntryLength = 255;
 
   Console(Terminal& terminal, Printer& printer, ColourSettings settings = {});
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   const ColourSettings& settings() const { return settings_; }
   Printer& printer() { return printer_; }
+  // Where the notice of a print job waiting for the printer shows.
+  void printer_notice_at(int row, int column) { printer_notice_.place(row, column); }
   Terminal& terminal() { return terminal_; }
 
   // Screen and position.
@@ -92,6 +98,7 @@ class Console {
   Printer& printer_;
   ColourSettings settings_;
   Screen screen_;
+  PrinterNotice printer_notice_{terminal_, screen_, settings_};
 };
 
 }  // namespace mixmate

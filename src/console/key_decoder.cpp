@@ -1,11 +1,15 @@
 // Key decoding from terminal bytes, as a pure function (tested from a table of sequences).
 #include "console/key_decoder.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace mixmate {
 
 namespace {
+
+// Parameters above this mean no key; larger numbers stop growing here instead of overflowing.
+constexpr int kParameterCeiling = 9999;
 
 std::optional<Key> final_letter(char letter) {
   switch (letter) {
@@ -64,7 +68,7 @@ DecodedKey decode_csi(std::string_view bytes, bool complete) {
   for (; i < bytes.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (std::isdigit(c)) {
-      number = number * 10 + (c - '0');
+      number = std::min(number * 10 + (c - '0'), kParameterCeiling);
       in_number = true;
       continue;
     }

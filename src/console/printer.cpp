@@ -1,121 +1,55 @@
-// Printer output: lines built with tabs and sent to the destination as they end; the
-// destinations are a file appended to (PRINTER.TXT by default) or a pipe to a command.
+// Printer output: lines built with tabs and sent to the destination as they end, every
+// character in its visible form; the destination is chosen from the environment.
 #include "console/printer.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <poll.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
+
+#include "console/printer_destinations.hpp"
+#include "console/screen.hpp"
 
 namespace mixmate {
 
 namespace {
 
-class FilePrinter : public PrinterDestination {
+// The wait of a printer with no console: a plain sleep, never cancelled.
+class PlainWait : public PrinterWait {
  public:
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
-  ~FilePrinter() override {
-    if (file_ != nullptr) std::fclose(file_);
+  bool wait(int ms) override {
+    ::poll(nullptr, 0, ms);
+    return true;
   }
-  void open() override {
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) throw PrinterFailure(path_ + ": " + std::strerror(errno));
-  }
-  void write(std::string_view bytes) override {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0)
-      throw PrinterFailure(path_ + ": " + std::strerror(errno));
-  }
-  void close() override {
-    FILE* file = file_;
-    file_ = nullptr;
-    if (file != nullptr && std::fclose(file) != 0) throw PrinterFailure(path_ + ": " + std::strerror(errno));
-  }
-
- private:
-  std::string path_;
-  FILE* file_ = nullptr;
+  void done() override {}
+  std::chrono::system_clock::time_point now() override { return std::chrono::system_clock::now(); }
 };
 
-// The command's own error messages go to a scratch file, not over the screen; the first
-// line of them becomes the reason when the command fails.
-class PipePrinter : public PrinterDestination {
- public:
-  explicit PipePrinter(std::string command) : command_(std::move(command)) {}
-  ~PipePrinter() override {
-    if (pipe_ != nullptr) ::pclose(pipe_);
-    forget_messages();
-  }
-  void open() override {
-    std::string path = (std::filesystem::temp_directory_path() / "mixmate-printer-XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    if (fd >= 0) {
-      ::close(fd);
-      messages_ = path;
-    }
-    const std::string shell = messages_.empty() ? command_ : "{ " + command_ + " ; } 2>'" + messages_ + "'";
-    ::signal(SIGPIPE, SIG_IGN);  // a command that ends early is a failed write, not our end
-    pipe_ = ::popen(shell.c_str(), "w");
-    if (pipe_ == nullptr) throw PrinterFailure(command_ + ": " + std::strerror(errno));
-  }
-  void write(std::string_view bytes) override {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) != bytes.size())
-      throw PrinterFailure(command_ + ": the command stopped taking the report");
-  }
-  void close() override {
-    FILE* pipe = pipe_;
-    pipe_ = nullptr;
-    if (pipe == nullptr) return;
-    const int status = ::pclose(pipe);
-    const std::string said = first_message_line();
-    forget_messages();
-    if (status == -1) throw PrinterFailure(command_ + ": " + std::strerror(errno));
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-    if (!said.empty()) throw PrinterFailure(said);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw PrinterFailure(command_ + ": no such command");
-    throw PrinterFailure(command_ + ": the command failed (status " + std::to_string(WEXITSTATUS(status)) + ")");
-  }
-
- private:
-  std::string first_message_line() const {
-    std::ifstream in(messages_);
-    std::string line;
-    std::getline(in, line);
-    return line;
-  }
-  void forget_messages() {
-    if (!messages_.empty()) ::unlink(messages_.c_str());
-    messages_.clear();
-  }
-  std::string command_;
-  std::string messages_;
-  FILE* pipe_ = nullptr;
-};
+PlainWait g_plain_wait;
 
 }  // namespace
 
 std::unique_ptr<PrinterDestination> printer_from_environment() {
   const char* setting = std::getenv("MIXMATE_PRINTER");
   std::string target = setting != nullptr && *setting != '\0' ? setting : "PRINTER.TXT";
-  if (target[0] == '|') return std::make_unique<PipePrinter>(target.substr(1));
-  return std::make_unique<FilePrinter>(target);
+  if (target[0] == '|') return pipe_printer(target.substr(1));
+  return file_printer(target);
 }
 
-void CapturedPrinter::open() {
+void CapturedPrinter::open(PrinterWait&) {
   if (!failure_.empty()) throw PrinterFailure(failure_);
   ++jobs_;
 }
+
+Printer::Printer(PrinterDestination& destination)
+    : destination_(destination), wait_(&g_plain_wait) {}
+
+void Printer::set_wait(PrinterWait* wait) { wait_ = wait != nullptr ? wait : &g_plain_wait; }
 
 void Printer::begin() {
   if (open_) abandon();
   line_.clear();
   column_ = 1;
-  destination_.open();
+  destination_.open(*wait_);
   open_ = true;
 }
 
@@ -128,19 +62,27 @@ void Printer::abandon() {
   } catch (const PrinterFailure&) {
     // the job has already failed; its close says nothing new
   }
+  wait_->done();
 }
 
 void Printer::end() {
   if (!open_) return;
   if (!line_.empty()) flush_line();
   open_ = false;
-  destination_.close();
+  try {
+    destination_.close();
+  } catch (const PrinterFailure&) {
+    wait_->done();
+    throw;
+  }
+  wait_->done();
 }
 
 void Printer::print(std::string_view text) {
   if (!open_) begin();
-  line_ += text;
-  for (unsigned char c : text)
+  const std::string shown = visible_text(text);
+  line_ += shown;
+  for (unsigned char c : shown)
     if ((c & 0xC0) != 0x80) ++column_;  // count characters, not UTF-8 continuation bytes
 }
 
@@ -175,6 +117,10 @@ void Printer::space(int count) {
   if (count > 0) print(std::string(static_cast<size_t>(count), ' '));
 }
 
-void Printer::form_feed() { print("\f"); }
+void Printer::form_feed() {
+  if (!open_) begin();
+  line_ += '\f';
+  ++column_;
+}
 
 }  // namespace mixmate

@@ -114,4 +114,17 @@ void append_utf8(std::string& out, char32_t ch) {
   }
 }
 
+char32_t visible_form(char32_t ch) {
+  const bool control = ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+  const bool no_character = (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF;
+  return control || no_character ? U'?' : ch;
+}
+
+std::string visible_text(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t ch : decode_utf8(utf8)) append_utf8(out, visible_form(ch));
+  return out;
+}
+
 }  // namespace mixmate

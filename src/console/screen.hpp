@@ -81,4 +81,11 @@ class Screen {
 std::u32string decode_utf8(std::string_view text);
 void append_utf8(std::string& out, char32_t ch);
 
+// How a character goes out to the terminal or the printer: controls (C0, DEL, C1) and what is
+// no character at all show as '?', so text read from a file or typed never drives the device.
+// Cells and stored values keep the character itself.
+char32_t visible_form(char32_t ch);
+// UTF-8 text with every character in its visible form.
+std::string visible_text(std::string_view utf8);
+
 }  // namespace mixmate

@@ -4,11 +4,18 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 
 #include "console/key.hpp"
 #include "console/screen.hpp"
 
 namespace mixmate {
+
+// Ctrl-C at a key wait: the program ends with the terminal restored.
+class Interrupted : public std::runtime_error {
+ public:
+  Interrupted() : std::runtime_error("interrupted") {}
+};
 
 class Terminal {
  public:
@@ -16,7 +23,7 @@ class Terminal {
   virtual ~Terminal() = default;
 
   // Waits at most `timeout_ms` for a key (0: only looks; negative: waits for ever) without
-  // using the processor while it waits.
+  // using the processor while it waits. A real terminal throws Interrupted on Ctrl-C.
   virtual std::optional<Key> poll_key(int timeout_ms) = 0;
   // Throws away every key typed ahead.
   virtual void discard_typeahead() = 0;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDescriptionColumn = 15;
 constexpr int kHeadingColumn = 35;
+constexpr int kMessageRow = 24;  // where say_on_message_row writes
 
 void print_at(Printer& printer, int column, std::string_view text) {
   if (!text.empty()) {
@@ -62,8 +63,12 @@ void offer_printout(Console& con, const RequirementSet& set, const std::string& 
     con.write_at(22, 10, Pair::highlight,
                  " Do you want to print out these requirements ?                 ");
     if (con.yes_no_second_form() == kAnswerNo) return;
+    con.printer_notice_at(kMessageRow, kLabelColumn);
     try {
       print_requirements(con.printer(), set, file_name);
+      return;
+    } catch (const PrintCancelled&) {
+      abandon_job(con.printer());
       return;
     } catch (const PrinterFailure& failure) {
       abandon_job(con.printer());

@@ -80,6 +80,16 @@ TEST(KeyDecoderEscapeTest, UnknownSequenceIsDroppedWhole) {
   EXPECT_EQ(decoded.length, 5u);
 }
 
+// Huge parameters stay huge: none wraps round to a small number that names a key.
+TEST(KeyDecoderEscapeTest, HugeParametersAreNoKey) {
+  for (std::string_view bytes :
+       {"\x1b[99999999999~", "\x1b[4294967298~", "\x1b[18446744073709551619;2~"}) {
+    const DecodedKey decoded = decode_key(bytes, false);
+    EXPECT_EQ(decoded.length, bytes.size()) << bytes.substr(1);
+    EXPECT_FALSE(decoded.key.has_value()) << bytes.substr(1);
+  }
+}
+
 TEST(KeyDecoderEscapeTest, KeysFollowingEachOtherDecodeInTurn) {
   std::string_view bytes = "\x1b[Aa\x1b[B";
   DecodedKey first = decode_key(bytes, false);

@@ -91,7 +91,7 @@ namespace {
 class FlakyDestination : public PrinterDestination {
  public:
   explicit FlakyDestination(int good) : good_(good) {}
-  void open() override { ++opens; }
+  void open(PrinterWait&) override { ++opens; }
   void write(std::string_view) override {
     if (good_-- <= 0) throw PrinterFailure("out of paper");
   }
