@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "console/boxes.hpp"
+#include "console/file_name_entry.hpp"
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
 #include "larder/chosen_file.hpp"
-#include "larder/file_name_entry.hpp"
 
 namespace mixmate::larder {
 
