@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "console/boxes.hpp"
-#include "console/file_name_entry.hpp"
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
 #include "larder/chosen_file.hpp"
@@ -51,10 +50,9 @@ void flash_prompt_message(Console& con, std::string_view message) {
 std::optional<std::string> prompt_for_name(Console& con, std::string_view prompt) {
   con.locate(9, 1, true);
   con.colours(Pair::label);
-  std::optional<std::string> answer = read_file_name(con, prompt);
+  std::optional<std::string> name = con.file_name_prompt(prompt, "NGR", Prompt::alone);
   con.colours(Pair::normal);
-  if (!answer) return std::nullopt;
-  return with_default_extension(*answer, "NGR");
+  return name;
 }
 
 // True when no file has the name, or the user agrees to replace it: the question stands under
