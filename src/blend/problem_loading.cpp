@@ -69,15 +69,20 @@ void list_stage_files(Console& con, const Stage& stage) {
   con.line_break();
 }
 
+// The name typed at the stage's prompt; Escape leaves blend for the main menu.
 std::string ask_file_name(Console& con, const Stage& stage) {
   con.locate(kPromptRow, 1);
   con.cursor_shape(0, 8);
   con.colours(Pair::label);
-  const std::string name = con.file_name_prompt(stage.prompt, stage.extension);
+  const std::optional<std::string> name = con.file_name_prompt(stage.prompt, stage.extension);
   con.colours(Pair::normal);
+  if (!name) {
+    con.clear();
+    hand_over("hub");
+  }
   con.locate(kPromptRow, 1);
   con.print_line(std::string(79, ' '));
-  return name;
+  return *name;
 }
 
 // A warning under the prompt, then two beeps after the pause.

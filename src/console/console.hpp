@@ -83,9 +83,11 @@ class Console {
 
   // Lists the files matching `pattern` ("*.NGR") from the position; false when none match.
   bool list_files(std::string_view pattern);
-  // Reads a text field and completes it with the default extension (".NGR" for "NGR").
-  std::string file_name_prompt(std::string_view prompt, std::string_view extension_word,
-                               Prompt form = Prompt::with_question_mark);
+  // Reads a text field and completes it with the default extension (".NGR" for "NGR");
+  // nothing when the user leaves the prompt with Escape.
+  std::optional<std::string> file_name_prompt(std::string_view prompt,
+                                              std::string_view extension_word,
+                                              Prompt form = Prompt::with_question_mark);
 
   Terminal::Clock::time_point now() { return terminal_.now(); }
   void sleep(int ms) { terminal_.sleep(ms); }

@@ -1,8 +1,9 @@
 // The file listing on the screen (six 13-column fields a row) and the file-name prompt with
-// its default extension.
+// its default extension and Escape as the way out.
 #include <algorithm>
 
 #include "console/console.hpp"
+#include "console/file_name_entry.hpp"
 #include "core/files.hpp"
 
 namespace mixmate {
@@ -30,8 +31,12 @@ bool Console::list_files(std::string_view pattern) {
   return true;
 }
 
-std::string Console::file_name_prompt(std::string_view prompt, std::string_view extension_word, Prompt form) {
-  return with_default_extension(input_text(prompt, form), extension_word);
+std::optional<std::string> Console::file_name_prompt(std::string_view prompt,
+                                                     std::string_view extension_word, Prompt form) {
+  const std::string shown(form == Prompt::with_question_mark ? std::string(prompt) + "? " : prompt);
+  const std::optional<std::string> answer = read_file_name(*this, shown);
+  if (!answer) return std::nullopt;
+  return with_default_extension(*answer, extension_word);
 }
 
 }  // namespace mixmate

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,67 @@ std::string e_text(const Decimal& d) {
   return text + exponent;
 }
 
+// The shortest decimal that reads back as `value` in the precision it was computed in: a
+// value a float holds exactly is read as that float, so a typed 12.45 is 12.45 and not the
+// 12.4499998 the float stores; any other value is read as the double it is.
+Decimal shortest_decimal(double value) {
+  char buffer[64];
+  const bool fits_float = std::abs(value) <= std::numeric_limits<float>::max();
+  const float narrow = fits_float ? static_cast<float>(value) : 0.0f;
+  const std::to_chars_result end =
+      fits_float && static_cast<double>(narrow) == value
+          ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific)
+          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  *end.ptr = '\0';
+  Decimal d;
+  const char* p = buffer;
+  if (*p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits.push_back(*p);
+  d.exponent = std::atoi(p + 1);
+  return d;
+}
+
+// Adds one to a string of decimal digits.
+void increment(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The magnitude in units of the last decimal place, a half rounded away from zero.
+std::string rounded_units(const Decimal& d, int decimals) {
+  const int kept = d.exponent + 1 + decimals;  // digits left of the rounding place
+  if (kept <= 0) return kept == 0 && d.digits[0] >= '5' ? "1" : "0";
+  const size_t count = static_cast<size_t>(kept);
+  std::string units = d.digits.substr(0, count);
+  units.append(count - units.size(), '0');
+  if (count < d.digits.size() && d.digits[count] >= '5') increment(units);
+  return units;
+}
+
+// `value` with exactly `decimals` places and a digit before the point ("0.3", "-12.5");
+// a value that rounds to zero has no sign.
+std::string rounded_fixed(double value, int decimals) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  if (value == 0) value = 0;  // -0 is shown as 0
+  const Decimal d = shortest_decimal(value);
+  std::string units = rounded_units(d, decimals);
+  const size_t places = static_cast<size_t>(decimals);
+  if (units.size() <= places) units.insert(0, places + 1 - units.size(), '0');
+  if (places > 0) units.insert(units.size() - places, ".");
+  const bool zero = units.find_first_not_of("0.") == std::string::npos;
+  return (d.negative && !zero ? "-" : "") + units;
+}
+
 }  // namespace
 
 std::string number_digits(double value) {
@@ -82,12 +144,7 @@ std::string picture_form(double value, std::string_view picture) {
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
   const size_t width = field.size();
 
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string number = buffer;
-  if (number[0] == '-' && number.find_first_not_of("-0.") == std::string::npos) {
-    number.erase(0, 1);  // a value that rounds to zero has no sign
-  }
+  std::string number = rounded_fixed(value, decimals);
   if (point == 0 && number.rfind("0.", 0) == 0) number.erase(0, 1);
   if (point == 0 && number.rfind("-0.", 0) == 0) number.erase(1, 1);
   std::string shown = number.size() > width ? "%" + number : std::string(width - number.size(), ' ') + number;

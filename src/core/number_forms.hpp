@@ -9,13 +9,14 @@
 
 namespace mixmate {
 
-std::string number_digits(double value);    // "-.25", "1E+07"
-std::string plain_form(double value);       // " .5 ", "-.25 "
-std::string embedded_form(double value);    // " .5", "-.25"
-std::string file_form(double value);        // ".5", "-.25"
+std::string number_digits(double value);  // "-.25", "1E+07"
+std::string plain_form(double value);     // " .5 ", "-.25 "
+std::string embedded_form(double value);  // " .5", "-.25"
+std::string file_form(double value);      // ".5", "-.25"
 
-// Picture form: "####.##" rounds to 2 decimals, right-aligned in 7 characters; a value too
-// wide is "%" followed by the number in full. Text outside the "#" field is kept as it is.
+// Picture form: "####.##" rounds to 2 decimals, a half away from zero (the value taken as its
+// shortest decimal form, so a typed 12.45 is a half), right-aligned in 7 characters; a value
+// too wide is "%" followed by the number in full. Text outside the "#" field is kept as it is.
 std::string picture_form(double value, std::string_view picture);
 
 // Reads a number the way typed entry and the data files do: optional sign, digits with an

@@ -25,8 +25,9 @@ void ask_weight_change(Console& con, Answers& a);
 void ask_days_pregnant(Console& con, Answers& a);
 void ask_milk_yield(Console& con, Answers& a);
 void ask_milk_fat(Console& con, Answers& a);
-// A diet limit: question, then the hint with the answer after it; 0 gives `preset`.
+// A diet limit: question, then the hint with the answer after it; 0 gives `preset`. A negative
+// answer is asked again, saying that `what` must not be negative.
 float ask_limit(Console& con, const DescriptionLines& lines, std::string_view question,
-                std::string_view hint, float preset);
+                std::string_view hint, float preset, std::string_view what);
 
 }  // namespace mixmate::gauge

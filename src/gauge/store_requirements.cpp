@@ -1,9 +1,11 @@
-// The file-name prompt of the report and the writing of the requirement file; a failed
-// write says why on row 24 and asks for the name again, so the requirements are kept.
+// The file-name prompt of the report, the question before an existing file is replaced, and
+// the writing of the requirement file; a failed write says why on row 24 and asks for the
+// name again, so the requirements are kept.
 #include "gauge/store_requirements.hpp"
 
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
+#include "gauge/question_screen.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/uses_requirements.hpp"
 #include "requirements/requirement_file.hpp"
@@ -31,6 +33,17 @@ std::string ask_file_name(Console& con) {
   return requirement_file_name(con.input_text("", Prompt::alone));
 }
 
+// True when no file has the name, or the user agrees to replace it: the question stands
+// over the name prompt in its colours, the answer where the name was typed.
+bool may_replace(Console& con, const std::string& name) {
+  if (!find_file(name)) return true;
+  blank_to_end_of_row(con, 22, 10);
+  con.write_at(22, 10, Pair::label, "FILE EXISTS - REPLACE IT (Y/N)?");
+  con.colours(Pair::normal);
+  blank_to_end_of_row(con, kAnswerRow, kAnswerColumn);
+  return con.yes_no_second_form() != kAnswerNo;
+}
+
 }  // namespace
 
 std::optional<std::string> write_requirement_file(const std::string& name,
@@ -46,6 +59,7 @@ std::optional<std::string> write_requirement_file(const std::string& name,
 std::string store_requirements(Console& con, const RequirementSet& set) {
   for (;;) {
     const std::string name = ask_file_name(con);
+    if (!may_replace(con, name)) continue;
     const std::optional<std::string> failure = write_requirement_file(name, set);
     if (!failure) {
       say_on_message_row(con, "");

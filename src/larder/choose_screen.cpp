@@ -110,7 +110,6 @@ void show_too_many_screen(Console& con) {
   con.clear();
   con.locate(12, 30);
   con.colours(Pair::highlight);
-  con.beep();
   con.print("TOO MANY INGREDIENTS");
   draw_texts(con, kTooManyTexts);
   con.locate(22, 40);

@@ -11,7 +11,7 @@ namespace mixmate::larder {
 // too-many screen and the list again while more than 30 are marked), then edits restrictions.
 void run_choose_screen(Console& con, LarderSession& session);
 
-// "TOO MANY INGREDIENTS", waiting for any key.
+// "TOO MANY INGREDIENTS", without a bell, waiting for any key.
 void show_too_many_screen(Console& con);
 
 }  // namespace mixmate::larder

@@ -1,5 +1,6 @@
-// The Save and Load screens of chosen ingredients: listing, prompt, and the messages for a
-// set that cannot be saved, a failed write, a missing file and a file that is not a set.
+// The Save and Load screens of chosen ingredients: listing, prompt, the question before an
+// existing file is replaced, and the messages for a set that cannot be saved, a failed write,
+// a missing file and a file that is not a set.
 #include "larder/chosen_files_screen.hpp"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
 #include "larder/chosen_file.hpp"
-#include "larder/file_name_entry.hpp"
 
 namespace mixmate::larder {
 
@@ -50,10 +50,20 @@ void flash_prompt_message(Console& con, std::string_view message) {
 std::optional<std::string> prompt_for_name(Console& con, std::string_view prompt) {
   con.locate(9, 1, true);
   con.colours(Pair::label);
-  std::optional<std::string> answer = read_file_name(con, prompt);
+  std::optional<std::string> name = con.file_name_prompt(prompt, "NGR", Prompt::alone);
   con.colours(Pair::normal);
-  if (!answer) return std::nullopt;
-  return with_default_extension(*answer, "NGR");
+  return name;
+}
+
+// True when no file has the name, or the user agrees to replace it: the question stands under
+// the answer in the prompt's colours.
+bool may_replace(Console& con, const std::string& name) {
+  if (!find_file(name)) return true;
+  con.locate(con.screen().row(), 1);
+  con.colours(Pair::label);
+  con.print("FILE EXISTS - REPLACE IT (Y/N)?");
+  con.colours(Pair::normal);
+  return con.yes_no();
 }
 
 // A save that cannot be done: the reason on a cleared screen, until a key is pressed.
@@ -90,8 +100,11 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
         con, "Cannot save the chosen ingredients: " + chosen.at(i).name + " has a DM of 0");
   if (const std::optional<std::string> fault = problem_limit_fault(chosen))
     return show_save_failure(con, "Cannot save the chosen ingredients: " + *fault);
-  if (!list_chosen_files(con)) draw_texts(con, kNoFiles);
-  const std::optional<std::string> name = prompt_for_name(con, kSavePrompt);
+  std::optional<std::string> name;
+  do {
+    if (!list_chosen_files(con)) draw_texts(con, kNoFiles);
+    name = prompt_for_name(con, kSavePrompt);
+  } while (name && !may_replace(con, *name));
   con.colours(Pair::normal);
   con.clear();
   if (!name) return;

@@ -55,6 +55,11 @@ struct LarderSession {
   IngredientDatabase database;
   ChosenSet chosen;
   GridPlace grid;
+  // The database as MATRIX holds it (last loaded or saved); while `database` differs from it
+  // there are unsaved edits.
+  IngredientDatabase stored;
+  // False while larder runs without a database: started with no MATRIX, no empty one begun.
+  bool has_database = true;
 };
 
 }  // namespace mixmate::larder

@@ -6,6 +6,7 @@
 
 #include "console/boxes.hpp"
 #include "larder/column_commands.hpp"
+#include "larder/database_keeping.hpp"
 #include "larder/grid_editor.hpp"
 #include "larder/matrix_screens.hpp"
 #include "larder/selection_menu.hpp"
@@ -59,7 +60,8 @@ void start_larder(Console& con, LarderSession& session) {
   draw_title(con);
   session.grid = GridPlace{};
   session.database = IngredientDatabase{};
-  load_database(con, session.database);
+  session.has_database = load_database(con, session.database);
+  mark_stored(session);
 }
 
 void run_ingredients_menu(Console& con, LarderSession& session) {
@@ -71,13 +73,14 @@ void run_ingredients_menu(Console& con, LarderSession& session) {
     draw_ingredients_menu(con);
     switch (con.choice(3)) {
       case 1:
+        if (!session.has_database && !begin_empty_database(con, session)) hand_over("hub");
         run_database(con, session);
         break;
       case 2:
         run_selection_menu(con, session);
         break;
       default:
-        hand_over("hub");
+        if (may_leave_larder(con, session)) hand_over("hub");
     }
   }
 }
@@ -90,7 +93,7 @@ void run_database(Console& con, LarderSession& session) {
     draw_database_menu(con, session);
     switch (con.choice(5)) {
       case 1:
-        save_database(con, session.database);
+        if (save_database(con, session.database)) mark_stored(session);
         break;
       case 2:
         notice = insert_column(con, session);

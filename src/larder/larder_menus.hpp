@@ -10,11 +10,13 @@ namespace mixmate::larder {
 // The whole program: start-up, then the ingredients menu until it hands over to hub.
 void run(Console& con);
 
-// Title box, grid place at page 1, placeholders and the MATRIX load.
+// Title box, grid place at page 1, placeholders and the MATRIX load (without MATRIX larder
+// runs without a database until the user begins an empty one).
 void start_larder(Console& con, LarderSession& session);
 
-// The ingredients menu and everything reached from it; ends only by the hand-over to hub.
-// The first showing keeps the title box of the start-up above it.
+// The ingredients menu and everything reached from it; ends only by the hand-over to hub,
+// which asks first about unsaved database edits. The first showing keeps the title box of the
+// start-up above it.
 void run_ingredients_menu(Console& con, LarderSession& session);
 
 // The database grid and the database menu, until option 5 of the menu.

@@ -1,6 +1,7 @@
 // Loading box, overwrite question, saving box and the save failure notice for MATRIX.
 #include "larder/matrix_screens.hpp"
 
+#include <optional>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -22,14 +23,13 @@ void blank_loading_box(Console& con) {
   }
 }
 
-std::string matrix_contents() {
+// The file's bytes, or nothing when there is no MATRIX.
+std::optional<std::string> matrix_contents() {
   try {
     return read_file(kMatrixName);
   } catch (const ErrorCondition& e) {
-    const std::string fault = e.number() == error::file_not_found
-                                  ? "the ingredient database is not in the current directory"
-                                  : "the file cannot be read";
-    throw ErrorCondition(e.number(), std::string(kMatrixName) + ": " + fault);
+    if (e.number() == error::file_not_found) return std::nullopt;
+    throw ErrorCondition(e.number(), std::string(kMatrixName) + ": the file cannot be read");
   }
 }
 
@@ -61,23 +61,30 @@ void report_failed_save(Console& con, const ErrorCondition& e) {
 
 }  // namespace
 
-void load_database(Console& con, IngredientDatabase& db) {
+bool load_database(Console& con, IngredientDatabase& db) {
   draw_box(con, kLoadingRow, 20, 39, BoxStyle::double_line, Pair::label,
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
+  std::optional<std::string> contents;
   try {
+    contents = matrix_contents();
     // the names and values loaded; the selection marks stay as they are
-    static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(matrix_contents());
+    if (contents) static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(*contents);
   } catch (const ErrorCondition&) {
     blank_loading_box(con);
     con.locate(kLoadingRow, 1);
     throw;
   }
   blank_loading_box(con);
+  return contents.has_value();
 }
 
-void save_database(Console& con, const IngredientDatabase& db) {
-  if (!confirmed(con)) return;
+bool save_database(Console& con, const IngredientDatabase& db) {
+  return confirmed(con) && write_database(con, db);
+}
+
+bool write_database(Console& con, const IngredientDatabase& db) {
+  con.colours(Pair::normal);
   con.clear();
   draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label,
            {" SAVING FILE ON DISK - PLEASE WAIT "}, BoxAlign::as_given);
@@ -85,8 +92,10 @@ void save_database(Console& con, const IngredientDatabase& db) {
   con.present();
   try {
     write_file(kMatrixName, formats::matrix_bytes(db));
+    return true;
   } catch (const ErrorCondition& e) {
     report_failed_save(con, e);
+    return false;
   }
 }
 

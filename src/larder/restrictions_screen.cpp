@@ -15,6 +15,8 @@ constexpr int kPositionsPerRow = 5;
 constexpr int kFieldWidth = 15;
 constexpr int kShownNameLength = 8;
 const std::string kBlankRow(79, ' ');
+constexpr float kWholeRation = 1000;  // g/kg of dry matter
+constexpr std::string_view kLimitRange = "THE LIMIT MUST LIE ABOVE 0 AND AT MOST 1000 g/kg";
 
 constexpr ScreenText kInstructions[] = {
     {22, 1, Pair::label, " TO CHANGE THE RESTRICTION STATUS OF AN INGREDIENT           "},
@@ -60,6 +62,20 @@ int position_typed(float typed, int count) {
   return static_cast<int>(std::lround(typed));
 }
 
+// The limit of a restriction, asked until it lies above 0 and at most 1000 g/kg (a share of
+// the ration's dry matter); a refused answer leaves the range under the prompt.
+float read_limit(Console& con) {
+  for (;;) {
+    blank_rows(con, 21, 21);
+    con.locate(21, 10);
+    con.colours(Pair::highlight);
+    const float limit = con.input_number("WHAT IS THE LIMIT (g/kg) ");
+    if (limit > 0 && limit <= kWholeRation) return limit;
+    con.write_at(22, 10, Pair::highlight, kLimitRange);
+    con.beep();
+  }
+}
+
 // Asks for the kind of restriction of position i and its limit, and stores it.
 void change_restriction(Console& con, ChosenIngredient& position) {
   blank_rows(con, 22, 23);
@@ -75,11 +91,9 @@ void change_restriction(Console& con, ChosenIngredient& position) {
     position.restriction = 0;
     return;
   }
-  con.locate(21, 10);
-  con.colours(Pair::highlight);
-  const float limit = con.input_number("WHAT IS THE LIMIT (g/kg) ");
+  const float limit = read_limit(con);
   position.restriction = choice == 1 ? -limit : limit;
-  blank_rows(con, 21, 21);
+  blank_rows(con, 21, 22);
 }
 
 }  // namespace

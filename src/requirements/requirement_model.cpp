@@ -18,6 +18,15 @@ struct Settled {
 };
 
 constexpr float kFirstMetabolisability = 0.5f;
+// Beyond these no ration can meet the needs: the intake curves give such figures only at the
+// edges of their range, so they are a fault of the description, not a requirement.
+constexpr float kLeastIntakePerKgWeight = 0.01f;  // kg DM per kg live weight per day
+constexpr float kMostEnergyPerKgDm = 15;          // MJ ME per kg DM
+
+bool is_plausible(const Description& d, const NutrientNeeds& needs) {
+  return needs.dm_intake >= kLeastIntakePerKgWeight * d.weight &&
+         needs.metabolisable_energy <= kMostEnergyPerKgDm;
+}
 
 // q starts at 0.5 and moves halfway to ME / (20.5 DMI) until that lies within 0.01 of it;
 // the energy kept is the one computed with q, not with the new value.
@@ -59,7 +68,9 @@ ModelResult compute_requirements(const Description& d) {
     if (!(intake > 0)) return NoRequirement::no_value;
     const std::optional<Settled> settled = settle_energy(d, first_energy, intake);
     if (!settled) return NoRequirement::not_settled;
-    return per_kg_dry_matter(d, *settled, intake);
+    const NutrientNeeds needs = per_kg_dry_matter(d, *settled, intake);
+    if (!is_plausible(d, needs)) return NoRequirement::implausible;
+    return needs;
   } catch (const ErrorCondition&) {
     return NoRequirement::no_value;
   }

@@ -25,6 +25,7 @@ struct NutrientNeeds {
 enum class NoRequirement {
   no_value,     // a formula has no value (a logarithm, a division by zero, no intake)
   not_settled,  // q did not settle within kMaxPasses comparisons
+  implausible,  // an intake below 1 % of live weight or a diet above 15 MJ ME per kg DM
 };
 
 inline constexpr int kMaxPasses = 100;

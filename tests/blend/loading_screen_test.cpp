@@ -147,5 +147,25 @@ TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
   }
 }
 
+TEST(LoadingScreenTest, EscapeAtEitherPromptHandsOverToHub) {
+  for (const char* typed : {"HER\x1b", "HERD\r\x1b"}) {
+    ScratchDir dir;
+    dir.write("HERD.NGR", kNgr);
+    dir.write("HERD.REQ", kReq);
+    Harness h;
+    h.terminal.type(typed);
+    FormulationProblem p;
+    std::string target = "(none)";
+    try {
+      load_problem(h.con, p);
+    } catch (const HandOver& over) {
+      target = over.target;
+    }
+    EXPECT_EQ(target, "hub") << typed;
+    EXPECT_EQ(h.terminal.keys_left(), 0u) << typed;
+    EXPECT_TRUE(::mixmate::testing::row_is_blank(h.con.screen(), 14)) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace mixmate::blend

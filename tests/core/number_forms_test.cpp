@@ -64,6 +64,21 @@ const PictureCase kPictures[] = {
     {"leading_text_kept", 54.857, "            ####.##", "              54.86"},
     {"negative_zero_has_no_sign", -0.001, "###.##", "  0.00"},
     {"negative_too_wide", -1000, "###.#", "%-1000.0"},
+    // a half rounds away from zero; a float value is taken as its shortest decimal form
+    {"quarter_rounds_up", 0.25, "##.#", " 0.3"},
+    {"negative_quarter_rounds_down", -0.25, "##.#", "-0.3"},
+    {"typed_float_half", 12.45f, "####.#", "  12.5"},
+    {"double_half", 12.45, "####.#", "  12.5"},
+    {"float_half_in_hundredths", 1.005f, "#.##", "1.01"},
+    {"half_to_whole", 2.5, "###", "  3"},
+    {"negative_half_to_whole", -2.5, "###", " -3"},
+    {"half_below_the_first_digit", 0.05, "#.#", "0.1"},
+    {"below_half_below_the_first_digit", 0.04, "#.#", "0.0"},
+    {"small_negative_loses_its_sign", -0.04, "#.#", "0.0"},
+    {"just_below_half_stays", 0.2499999, "#.#", "0.2"},
+    {"carry_widens_the_number", 99.95, "##.#", "%100.0"},
+    {"carry_through_nines", 9.995f, "##.##", "10.00"},
+    {"half_without_leading_zero", 0.125, ".##", ".13"},
 };
 
 class PictureTest : public ::testing::TestWithParam<PictureCase> {};

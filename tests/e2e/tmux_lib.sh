@@ -31,6 +31,21 @@ e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
 e2e_screen_colours() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
 e2e_row() { e2e_screen | sed -n "${1}p"; }
 
+# e2e_colours_at TEXT: the SGR foreground and background in force where TEXT first begins on
+# the screen, as "97 41" (39 and 49 for the terminal's defaults).
+e2e_colours_at() {
+  e2e_screen_colours | python3 -c '
+import re, sys
+screen, fg, bg = sys.stdin.read(), "39", "49"
+for m in re.finditer(r"\x1b\[([0-9;]*)m", screen[:screen.index(sys.argv[1])]):
+    for p in (m.group(1) or "0").split(";"):
+        n = int(p or 0)
+        if n == 0: fg, bg = "39", "49"
+        elif 30 <= n <= 39 or 90 <= n <= 97: fg = str(n)
+        elif 40 <= n <= 49 or 100 <= n <= 107: bg = str(n)
+print(fg, bg)' "$1"
+}
+
 # e2e_wait_for TEXT [SECONDS]: waits until TEXT is on the screen.
 e2e_wait_for() {
   local text="$1" limit="${2:-10}" waited=0

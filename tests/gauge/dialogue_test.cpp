@@ -107,8 +107,8 @@ TEST(DialogueTest, WeightIsAcceptedFrom50To1000) {
     ASSERT_EQ(c.accepted ? 0u : 1u, h.terminal.paused_frames.size());
     if (!c.accepted) {
       const Screen& message = h.terminal.paused_frames[0];
-      EXPECT_ROW(message, 14, 10, "Out of Range - please enter again");
-      EXPECT_TRUE(::mixmate::testing::row_has(message, 14, 43, std::string(38, ' ')));
+      EXPECT_ROW(message, 14, 10, "Out of Range - please enter again (50 to 1000 kg)");
+      EXPECT_TRUE(::mixmate::testing::row_has(message, 14, 59, std::string(22, ' ')));
     }
   }
 }
@@ -126,7 +126,8 @@ TEST(DialogueTest, WeightChangeIsAcceptedFromMinus2To3) {
     EXPECT_EQ(c.accepted ? c.value : 1.0f, a.description.weight_change);
     ASSERT_EQ(c.accepted ? 0u : 1u, h.terminal.paused_frames.size());
     if (!c.accepted) {
-      EXPECT_ROW(h.terminal.paused_frames[0], 14, 10, "Out of range - please enter again");
+      EXPECT_ROW(h.terminal.paused_frames[0], 14, 10,
+                 "Out of range - please enter again (-2 to 3 kg/day)");
     }
   }
 }
@@ -356,6 +357,38 @@ TEST(DialogueTest, DietLimitsDefaultTo50And150AndRefuseNegativeAnswers) {
   const DietLimits limits = ask_diet_limits(typed.con, lines);
   EXPECT_EQ(60.0f, limits.fat_maximum);
   EXPECT_EQ(180.0f, limits.fibre_minimum);
+}
+
+TEST(DialogueTest, NegativeAnswersAreAskedAgainSayingWhy) {
+  struct Case {
+    std::string typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"2500\r0\ry-3\r90\r2n", "The number of days must not be negative - please enter again"},
+      {"2550\r0\rny-5\r15\r\r", "The milk yield must not be negative - please enter again"},
+      {"2550\r0\rny15\r-1\r\r", "The milk fat must not be negative - please enter again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GaugeHarness h;
+    h.type(kMediumCoarse);
+    h.type(c.typed);
+    answered(h);
+    ASSERT_EQ(1u, h.terminal.paused_frames.size());
+    EXPECT_ROW(h.terminal.paused_frames[0], 14, 10, c.message);
+  }
+
+  const DescriptionLines lines{"Dietary requirements for a bull weighing 200 kg", "", "",
+                               "Roughage is to be fed coarse."};
+  GaugeHarness limits;
+  limits.type("-1\r60\r-2\r180\r");
+  ask_diet_limits(limits.con, lines);
+  ASSERT_EQ(2u, limits.terminal.paused_frames.size());
+  EXPECT_ROW(limits.terminal.paused_frames[0], 14, 10,
+             "The fat maximum must not be negative - please enter again");
+  EXPECT_ROW(limits.terminal.paused_frames[1], 14, 10,
+             "The fibre minimum must not be negative - please enter again");
 }
 
 TEST(DialogueTest, DietLimitQuestionsShowTheirHints) {

@@ -95,6 +95,8 @@ TEST(GaugeRunTest, DescriptionWithoutARequirementStartsTheDialogueAgain) {
       "213060\r2.5\r",    // a 60 kg calf gaining 2.5 kg/day: no logarithm
       "112950\r1.5\rnn",  // a 950 kg large cow gaining 1.5 kg/day: never settles
       "213800\r0\r",      // an 800 kg bull: no intake
+      "213758\r0\r",      // a 758 kg bull: an intake below 1 % of its weight
+      "111600\r2\r",      // a 600 kg large steer gaining 2 kg/day: above 15 MJ ME per kg DM
   };
   for (const std::string& description : cases) {
     SCOPED_TRACE(description);

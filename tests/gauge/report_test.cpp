@@ -103,21 +103,47 @@ TEST(StoreRequirementsTest, NamesGetTheRequirementExtension) {
   }
 }
 
-TEST(StoreRequirementsTest, WritingTwiceUnderOneNameReplacesTheFile) {
+TEST(StoreRequirementsTest, WritingTwiceUnderOneNameReplacesTheFileOnceAgreed) {
   ScratchDir dir;
   dir.write("herd.req", "old contents that are longer than the new file would be ...........");
   GaugeHarness h;
-  h.type("HERD\r");
+  h.type("HERD\ry");
   RequirementSet set = sample_set();
   EXPECT_EQ("HERD.req", store_requirements(h.con, set));
   const std::string first = dir.read("herd.req");
   EXPECT_EQ('5', first[0]);
   set.items[fat_maximum] = 60;
-  h.type("herd\r");
+  h.type("herd\rY");
   store_requirements(h.con, set);
   EXPECT_EQ("60\r\n", dir.read("herd.req").substr(0, 4));
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()),
                              std::filesystem::directory_iterator()));
+}
+
+TEST(StoreRequirementsTest, AnExistingFileIsReplacedOnlyAfterAskingAndNoAsksTheNameAgain) {
+  ScratchDir dir;
+  dir.write("herd.req", "old");
+  GaugeHarness asked;
+  draw_report(asked.con, sample_set());
+  asked.type("HERD\r");
+  EXPECT_THROW(store_requirements(asked.con, sample_set()), ScriptExhausted);
+  EXPECT_ROW(asked.screen(), 22, 10, "FILE EXISTS - REPLACE IT (Y/N)?");
+  EXPECT_COLOURS(asked.screen(), 22, 10, 31, 15, 4);
+  EXPECT_TRUE(::mixmate::testing::row_has(asked.screen(), 22, 41, std::string(40, ' ')));
+  EXPECT_ROW(asked.screen(), 23, 40, "Type Y(es) or N(o)");
+
+  GaugeHarness declined;
+  draw_report(declined.con, sample_set());
+  declined.type("HERD\rn");
+  EXPECT_THROW(store_requirements(declined.con, sample_set()), ScriptExhausted);
+  EXPECT_ROW(declined.screen(), 22, 10, " Name the file in which to store these requirements ");
+  EXPECT_EQ(40, declined.screen().column());
+  EXPECT_EQ("old", dir.read("herd.req"));
+
+  GaugeHarness other;
+  other.type("HERD\rnlot2\r");
+  EXPECT_EQ("lot2.req", store_requirements(other.con, sample_set()));
+  EXPECT_EQ("old", dir.read("herd.req"));
 }
 
 TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {

@@ -126,7 +126,7 @@ TEST_F(ChooseScreenTest, ThirtyOneMarksShowTheTooManyScreenAndKeepTheMarks) {
   EXPECT_ROW(s, 18, 14, " DESELECT SOME INGREDIENTS TO BRING TOTAL BELOW 30 ");
   EXPECT_COLOURS(s, 18, 14, 51, 15, 4);
   EXPECT_ROW(s, 22, 40, "Press any key to continue");
-  EXPECT_EQ(h.terminal.beeps(), 1);
+  EXPECT_EQ(h.terminal.beeps(), 0);
   EXPECT_EQ(session.chosen.ingredient_count, 0);
 
   // A key leads back to the list, marks kept; one mark less is accepted.

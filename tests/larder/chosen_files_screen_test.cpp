@@ -150,6 +150,35 @@ TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
   EXPECT_ROW(h.terminal.last_frame(), 22, 40, "Press any key to continue");
 }
 
+TEST_F(ChosenFilesTest, SavingOverAnExistingFileAsksFirstAndNoGoesBackToThePrompt) {
+  choose({3});
+  const std::string old_set = "0,0,0\r\n\x1a";
+  dir.write("herd.ngr", old_set);
+  auto save_typing = [&](std::string_view keys) {
+    testing::Harness fresh;
+    fresh.terminal.type(keys);
+    const bool waits = runs_dry([&] { save_chosen_ingredients(fresh.con, session); });
+    return std::make_pair(waits, fresh.terminal.last_frame());
+  };
+
+  const auto [asks, asked] = save_typing("HERD\rx");  // other keys are no answer
+  ASSERT_TRUE(asks);
+  EXPECT_ROW(asked, 10, 1, "FILE EXISTS - REPLACE IT (Y/N)?");
+  EXPECT_COLOURS(asked, 10, 1, 31, 15, 4);
+
+  const auto [prompts, again] = save_typing("HERD\rn");
+  ASSERT_TRUE(prompts);
+  EXPECT_ROW(again, 9, 1, " ENTER THE NAME OF THE FILE IN WHICH TO SAVE INGREDIENTS [.NGR] ");
+  EXPECT_EQ(again.column(), 65);
+  EXPECT_TRUE(testing::row_is_blank(again, 10));
+  EXPECT_ROW(again, 16, 1, "HERD    .NGR");
+  EXPECT_EQ(dir.read("herd.ngr"), old_set);
+
+  EXPECT_FALSE(save_typing("HERD\ry").first);
+  EXPECT_EQ(dir.read("herd.ngr"), chosen_file_bytes(session.chosen));
+  EXPECT_EQ(list_matching("*.NGR").size(), 1u);
+}
+
 TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
   choose({3});
   const ChosenSet before = session.chosen;

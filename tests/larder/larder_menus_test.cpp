@@ -73,6 +73,14 @@ class LarderMenusTest : public ::testing::Test {
   LarderSession session;
 };
 
+// Runs the scripted keys from start-up until the script runs dry, leaving the screen as
+// the user sees it at that wait.
+#define RUN_UNTIL_DRY()                                                  \
+  do {                                                                   \
+    start_larder(h.con, session);                                        \
+    EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted); \
+  } while (false)
+
 TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTitle) {
   h.terminal.type("0x43");
   run_to_hub();
@@ -93,18 +101,7 @@ TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTit
   EXPECT_EQ(session.database.value(1, 6), 106.0F);
 }
 
-TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
-  std::filesystem::remove("MATRIX");
-  try {
-    start_larder(h.con, session);
-    FAIL() << "started without MATRIX";
-  } catch (const ErrorCondition& e) {
-    EXPECT_EQ(e.number(), error::file_not_found);
-    EXPECT_TRUE(e.detail().starts_with("MATRIX: ")) << e.detail();
-  }
-  EXPECT_TRUE(testing::row_is_blank(screen(), 11)) << "the loading box is removed";
-  EXPECT_FALSE(dir.exists("MATRIX")) << "nothing is written";
-
+TEST_F(LarderMenusTest, DamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
   dir.write("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
   try {
     start_larder(h.con, session);
@@ -113,16 +110,50 @@ TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRec
     EXPECT_EQ(e.number(), error::subscript_out_of_range);
     EXPECT_EQ(e.detail(), "MATRIX, record 3: slot number 120 is not 1 to 98");
   }
+  EXPECT_TRUE(testing::row_is_blank(screen(), 11)) << "the loading box is removed";
   EXPECT_EQ(dir.read("MATRIX"), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
 }
 
-// Runs the scripted keys from start-up until the script runs dry, leaving the screen as
-// the user sees it at that wait.
-#define RUN_UNTIL_DRY()                                                  \
-  do {                                                                   \
-    start_larder(h.con, session);                                        \
-    EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted); \
-  } while (false)
+TEST_F(LarderMenusTest, WithoutMatrixTheDatabaseChoiceOffersAnEmptyDatabaseAndNoGoesToHub) {
+  std::filesystem::remove("MATRIX");
+  h.terminal.type("1x");  // x is no answer
+  start_larder(h.con, session);
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_ROW(screen(), 12, 12, "THERE IS NO INGREDIENT DATABASE (MATRIX) IN THIS DIRECTORY");
+  EXPECT_COLOURS(screen(), 12, 12, 58, 15, 1);
+  EXPECT_ROW(screen(), 14, 16, " START AN EMPTY DATABASE ? TYPE 'Y(es)' or 'N(o)' ");
+  EXPECT_COLOURS(screen(), 14, 16, 50, 15, 4);
+  EXPECT_EQ(h.terminal.beeps(), 1);
+
+  h.terminal.type("1n");
+  try {
+    run_ingredients_menu(h.con, session);
+    FAIL() << "the menu returned";
+  } catch (const HandOver& hand) {
+    EXPECT_EQ(hand.target, "hub");
+  }
+  EXPECT_FALSE(dir.exists("MATRIX"));
+}
+
+TEST_F(LarderMenusTest, AnEmptyDatabaseIsSavedOnlyWhenAsked) {
+  std::filesystem::remove("MATRIX");
+  h.terminal.type("1y");
+  RUN_UNTIL_DRY();
+  EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║");
+  EXPECT_TRUE(session.database.is_free(1));
+  EXPECT_TRUE(session.database.is_free(98));
+  h.terminal.type("\\53");  // nothing typed: leaves without a question
+  EXPECT_THROW(run_ingredients_menu(h.con, session), HandOver);
+  EXPECT_FALSE(dir.exists("MATRIX"));
+
+  LarderSession typed;
+  testing::Harness again;
+  again.terminal.type("1y5\r\\1y");  // a FW cost in slot 1, then the database saved
+  start_larder(again.con, typed);
+  EXPECT_THROW(run_ingredients_menu(again.con, typed), ScriptExhausted);
+  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(typed.database));
+  EXPECT_EQ(typed.database.value(1, 1), 5.0f);
+}
 
 TEST_F(LarderMenusTest, DatabaseMenuIsDrawnOverTheGridWithTheCursorAboveTheActiveColumn) {
   h.terminal.type("1");
@@ -183,7 +214,7 @@ TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
   const std::string before = dir.read("MATRIX");
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);
-  h.terminal.type("0\r\\1xn\\53");  // FW cost of HAY set to 0; x is ignored; no
+  h.terminal.type("0\r\\1xn\\53n");  // FW cost of HAY set to 0; x is ignored; no, twice
   run_to_hub();
   EXPECT_EQ(dir.read("MATRIX"), before);
 
@@ -286,11 +317,35 @@ TEST_F(LarderMenusTest, DeleteAsksAndRemovesTheActiveColumnOnYes) {
   EXPECT_ROW(screen(), 8, 21, "OATS");
 }
 
-TEST_F(LarderMenusTest, ReturnToMainMenuHandsOverWithoutSaving) {
-  h.terminal.type("1");
-  h.terminal.type("7\r\\53");
+TEST_F(LarderMenusTest, ReturnToMainMenuWithoutEditsHandsOverAtOnce) {
+  h.terminal.type("1\\1y\\53");  // saved, so nothing is left unsaved
   run_to_hub();
+  EXPECT_EQ(h.terminal.beeps(), 1);  // the save's question only
+}
+
+TEST_F(LarderMenusTest, LeavingWithUnsavedEditsAsksEscapeStaysNoLeavesThemUnsaved) {
+  h.terminal.type("17\r\\53x");  // FW cost of MAIZE typed as 7; x is no answer
+  RUN_UNTIL_DRY();
+  EXPECT_ROW(screen(), 12, 14, "THE INGREDIENT DATABASE HAS CHANGES THAT ARE NOT SAVED");
+  EXPECT_COLOURS(screen(), 12, 14, 54, 15, 1);
+  EXPECT_ROW(screen(), 14, 10, " SAVE THEM IN MATRIX ? TYPE 'Y(es)' or 'N(o)', <Esc> TO STAY ");
+  EXPECT_COLOURS(screen(), 14, 10, 61, 15, 4);
+
+  h.terminal.type("\x1b");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
+  EXPECT_ROW(screen(), 16, 26, "│ (1) INGREDIENT DATABASE");
+
+  h.terminal.type("3n");
+  EXPECT_THROW(run_ingredients_menu(h.con, session), HandOver);
   EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(sample_database()));
+}
+
+TEST_F(LarderMenusTest, LeavingWithUnsavedEditsAndYesSavesThemLikeReplace) {
+  h.terminal.type("17\r\\53y");
+  run_to_hub();
+  EXPECT_TRUE(h.terminal.showed(12, 22, "║ SAVING FILE ON DISK - PLEASE WAIT ║"));
+  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(session.database));
+  EXPECT_EQ(session.database.value(1, 1), 7.0f);
 }
 
 }  // namespace

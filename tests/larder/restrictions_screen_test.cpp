@@ -89,6 +89,26 @@ TEST_F(RestrictionsScreenTest, LimitQuestionStandsOnRow21) {
   EXPECT_TRUE(testing::row_is_blank(s, 23));
 }
 
+TEST_F(RestrictionsScreenTest, LimitsOutsideAboveZeroToOneThousandAreRefusedWithTheRange) {
+  for (const char* typed : {"0\r", "-50\r", "1500\r", "1000.1\r"}) {
+    testing::Harness fresh;
+    ChosenSet set = chosen;
+    fresh.terminal.type("1\r2");
+    fresh.terminal.type(typed);
+    EXPECT_TRUE(runs_dry([&] { run_restrictions_screen(fresh.con, set); })) << typed;
+    const Screen& s = fresh.terminal.last_frame();
+    EXPECT_ROW(s, 22, 10, "THE LIMIT MUST LIE ABOVE 0 AND AT MOST 1000 g/kg") << typed;
+    EXPECT_ROW(s, 21, 10, "WHAT IS THE LIMIT (g/kg) ? ") << typed;
+    EXPECT_EQ(fresh.terminal.beeps(), 1) << typed;
+    EXPECT_EQ(set.at(1).restriction, 0.0f) << typed;
+  }
+  // the whole ration is the largest limit, asked again after a refusal
+  h.terminal.type("1\r21500\r1000\r");
+  ASSERT_TRUE(run());
+  EXPECT_EQ(chosen.at(1).restriction, 1000.0f);
+  EXPECT_EQ(chosen.min_restriction_count, 1);
+}
+
 TEST_F(RestrictionsScreenTest, CancelRemovesTheRestrictionAndZeroEndsWithCountsRecounted) {
   chosen.at(1).restriction = -200;
   chosen.at(3).restriction = 40;

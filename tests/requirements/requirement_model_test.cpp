@@ -182,6 +182,10 @@ TEST(RequirementModelTest, DescriptionsWithoutAValueGiveNoRequirement) {
        {BreedSize::medium, SexClass::male, 800, 0, 0, 0, 0, 0}, NoRequirement::no_value},
       {"1000 kg castrate: the intake formula falls below 0",
        {BreedSize::large, SexClass::castrate, 1000, 0.5f, 0, 0, 0, 0}, NoRequirement::no_value},
+      {"758 kg bull: an intake of 23 g, below 1 % of its weight",
+       {BreedSize::medium, SexClass::male, 758, 0, 0, 0, 0, 0}, NoRequirement::implausible},
+      {"600 kg large steer gaining 2 kg/day: more than 15 MJ ME per kg DM",
+       {BreedSize::large, SexClass::castrate, 600, 2, 0, 0, 0, 0}, NoRequirement::implausible},
   };
   for (const NoRequirementCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,12 +1,14 @@
 // The file-name entry: an edited line like the console's typed entry, with Escape as the
 // way back to the menu when no name is wanted.
-#include "larder/file_name_entry.hpp"
+#include "console/file_name_entry.hpp"
 
 #include <algorithm>
 
-namespace mixmate::larder {
+namespace mixmate {
 
 namespace {
+
+bool is_enter(const Key& key) { return key.is_char(keys::enter) || key.is_char('\n'); }
 
 bool is_backspace(const Key& key) { return key.is_char(keys::backspace) || key.is_char(127); }
 
@@ -37,7 +39,7 @@ std::optional<std::string> read_file_name(Console& con, std::string_view prompt)
   con.print(prompt);
   con.cursor(true);
   std::string line;
-  for (Key key = con.read_key(); !key.is_char(keys::enter); key = con.read_key()) {
+  for (Key key = con.read_key(); !is_enter(key); key = con.read_key()) {
     if (key.is_char(keys::escape)) {
       con.cursor(false);
       return std::nullopt;
@@ -55,4 +57,4 @@ std::optional<std::string> read_file_name(Console& con, std::string_view prompt)
   return text_field(std::move(line));
 }
 
-}  // namespace mixmate::larder
+}  // namespace mixmate
