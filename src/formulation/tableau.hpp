@@ -7,9 +7,7 @@
 namespace mixmate::formulation {
 
 inline constexpr int kTableauRows = 25;     // constraint rows, the cost row and the phase-1 row
-// Basis column, variables and right-hand sides: 58 for a problem the loader takes; the elastic
-// problem that explains an infeasible one turns its "<=" rows into ">=" rows and needs 67.
-inline constexpr int kTableauColumns = 67;
+inline constexpr int kTableauColumns = 58;  // basis column, variables and right-hand sides
 inline constexpr int kSlots = 56;           // right-hand side and the widest set of held columns
 
 enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "glpk_reference.hpp"
 
@@ -138,6 +139,24 @@ std::optional<double> glpk_best_content(const FormulationProblem& p, const std::
   if (run(lp) == GLP_OPT) best = glp_get_obj_val(lp);
   glp_delete_prob(lp);
   return best;
+}
+
+std::optional<double> glpk_smallest_relaxation(const FormulationProblem& p) {
+  glp_prob* lp = glpk_problem(p);
+  for (int j = 1; j <= p.ingredient_count; ++j) glp_set_obj_coef(lp, j, 0);
+  for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) {
+    const int c = glp_add_cols(lp, 1);
+    const double size = p.requirement[r] != 0 ? std::fabs(double{p.requirement[r]}) : 1.0;
+    glp_set_col_bnds(lp, c, GLP_LO, 0, 0);
+    glp_set_obj_coef(lp, c, 1 / size);
+    const int index[2] = {0, r};
+    const double value[2] = {0, row_relation(p, r) == Relation::at_least ? 1.0 : -1.0};
+    glp_set_mat_col(lp, c, 1, index, value);
+  }
+  std::optional<double> total;
+  if (run(lp) == GLP_OPT) total = glp_get_obj_val(lp);
+  glp_delete_prob(lp);
+  return total;
 }
 
 }  // namespace mixmate::testing

@@ -41,4 +41,8 @@ bool glpk_rows_can_hold(const FormulationProblem& p, const std::vector<int>& row
 std::optional<double> glpk_best_content(const FormulationProblem& p, const std::vector<int>& others,
                                         int row);
 
+// GLPK's least sum of relative changes of the requirements (a change over the requirement's
+// size, over 1 for a requirement of 0) that lets the problem be met: an elastic column per row.
+std::optional<double> glpk_smallest_relaxation(const FormulationProblem& p);
+
 }  // namespace mixmate::testing
