@@ -1,8 +1,8 @@
 // Fixture files for blend's tests, written through the record writer.
 #include "fixtures.hpp"
 
-#include "core/record_writer.hpp"
 #include "formulation/problem_file.hpp"
+#include "core/record_writer.hpp"
 
 namespace mixmate::testing {
 

@@ -5,9 +5,9 @@
 
 #include <random>
 
+#include "formulation/simplex.hpp"
 #include "dense_simplex.hpp"
 #include "diet_problems.hpp"
-#include "formulation/simplex.hpp"
 
 namespace mixmate::formulation {
 namespace {
@@ -18,8 +18,7 @@ void expect_same_as_dense(const FormulationProblem& p, int limit, int index) {
   const testing::DenseResult dense = testing::dense_solve(p, limit);
   ASSERT_EQ(outcome, dense.outcome) << "problem " << index;
   ASSERT_EQ(t.iterations, dense.iterations) << "problem " << index;
-  for (int i = 1; i <= t.m; ++i)
-    ASSERT_EQ(t.basis[i], dense.basis[i]) << "problem " << index << " row " << i;
+  for (int i = 1; i <= t.m; ++i) ASSERT_EQ(t.basis[i], dense.basis[i]) << "problem " << index << " row " << i;
   for (int i = 1; i <= t.cost_row(); ++i) {
     for (int j = 2; j <= t.rhs_column; ++j) {
       const bool basic = [&] {
@@ -28,22 +27,19 @@ void expect_same_as_dense(const FormulationProblem& p, int limit, int index) {
         return false;
       }();
       if (t.is_artificial_column(j) && j != t.rhs_column && !basic) continue;  // not kept
-      ASSERT_EQ(t.at(i, j), dense.entry[i][j])
-          << "problem " << index << " T(" << i << ", " << j << ")";
+      ASSERT_EQ(t.at(i, j), dense.entry[i][j]) << "problem " << index << " T(" << i << ", " << j << ")";
     }
   }
 }
 
 TEST(SimplexModelTest, RealisticProblemsFollowTheDenseMethodExactly) {
   std::mt19937 rng(808);
-  for (int k = 1; k <= 1500; ++k)
-    expect_same_as_dense(testing::random_diet_problem(rng), kIterationLimit, k);
+  for (int k = 1; k <= 1500; ++k) expect_same_as_dense(testing::random_diet_problem(rng), kIterationLimit, k);
 }
 
 TEST(SimplexModelTest, DegenerateProblemsFollowTheDenseMethodExactly) {
   std::mt19937 rng(909);
-  for (int k = 1; k <= 4000; ++k)
-    expect_same_as_dense(testing::degenerate_diet_problem(rng), kIterationLimit, k);
+  for (int k = 1; k <= 4000; ++k) expect_same_as_dense(testing::degenerate_diet_problem(rng), kIterationLimit, k);
 }
 
 TEST(SimplexModelTest, SolvesStoppedPartWayHoldTheSameTableau) {
