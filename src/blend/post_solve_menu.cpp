@@ -27,8 +27,8 @@ NextStep post_solve_menu(Console& con, BlendSession& session) {
   for (;;) {
     switch (con.choice(4)) {
       case 1:
-        if (!session.solved) {
-          con.beep();  // the last solve found no solution: nothing of it is printed
+        if (!session.solved && session.outcome != SolveOutcome::infeasible) {
+          con.beep();  // the cycling guard stopped the last solve: nothing of it is printed
           break;
         }
         print_report(con, session);  // ends on a cleared screen

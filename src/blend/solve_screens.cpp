@@ -6,6 +6,7 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
+#include "blend/infeasible_explanation.hpp"
 #include "blend/result_sequence.hpp"
 #include "blend/uses_formulation.hpp"
 #include "formulation/simplex.hpp"
@@ -52,7 +53,12 @@ void solve_and_show(Console& con, BlendSession& session) {
   show_working_message(con);
   session.solved = false;
   session.outcome = solve(session.problem, session.tableau);
-  if (session.outcome != SolveOutcome::optimal) return show_failed_outcome(con, session.outcome);
+  if (session.outcome != SolveOutcome::optimal) {
+    show_failed_outcome(con, session.outcome);
+    if (session.outcome == SolveOutcome::infeasible)
+      show_infeasible_explanation(con, session.problem);
+    return;
+  }
   collect_solution(session.problem, session.tableau, session.solution);
   session.split = ConcentrateSplit{};
   session.solved = true;
