@@ -113,8 +113,9 @@ std::optional<Column> entering_column(const FormulationProblem& q,
   return best;
 }
 
-// Lets go of the column out of the basis with the largest reduced cost.
-void let_go_of_one(const FormulationProblem& q, const Tableau& t, std::vector<Column>& columns,
+// Lets go of the column out of the basis with the largest reduced cost; false when every
+// column is in the basis.
+bool let_go_of_one(const FormulationProblem& q, const Tableau& t, std::vector<Column>& columns,
                    const std::vector<double>& y) {
   size_t worst = columns.size();
   double highest = -1;
@@ -128,7 +129,9 @@ void let_go_of_one(const FormulationProblem& q, const Tableau& t, std::vector<Co
       worst = k;
     }
   }
-  if (worst < columns.size()) columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(worst));
+  if (worst == columns.size()) return false;
+  columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(worst));
+  return true;
 }
 
 // Every elastic column, so that the first restricted problem can always be met, and as many
@@ -163,7 +166,8 @@ std::optional<std::vector<double>> elastic_shares(const FormulationProblem& p) {
     const std::vector<double> y = duals(e, t);
     const std::optional<Column> entering = entering_column(q, columns, y);
     if (!entering) return shares(columns, t, p.ingredient_count);
-    if (static_cast<int>(columns.size()) == column_room(q)) let_go_of_one(q, t, columns, y);
+    const bool full = static_cast<int>(columns.size()) == column_room(q);
+    if (full && !let_go_of_one(q, t, columns, y)) return std::nullopt;
     columns.push_back(*entering);
   }
   return std::nullopt;
