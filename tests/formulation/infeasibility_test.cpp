@@ -66,6 +66,21 @@ TEST(InfeasibilityTest, TwoMinimumsBeyondTheWholeRationConflictWithEachOther) {
   EXPECT_NEAR(why.relaxation[0].relaxed, 850, 1e-2);
 }
 
+// A limit edited below 0 (the grid takes any value): the small problems turn its row around
+// so that their right-hand sides stay at 0 or above, which the simplex needs to see that no
+// mixture has a fat content below 0.
+TEST(InfeasibilityTest, ALimitBelowZeroIsBeyondEveryMixture) {
+  testing::Needs needs = testing::ration_needs();
+  needs.values = {-5, 0, 0, 0, 0, 0, 0, 0, 0};
+  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), needs);
+  const Infeasibility why = explain_infeasibility(p);
+  ASSERT_EQ(why.conflict.size(), 1u);
+  EXPECT_EQ(why.conflict[0].label, "Fat");
+  EXPECT_NEAR(*why.conflict[0].reachable, 0, 1e-9);  // lime has no fat
+  ASSERT_EQ(why.relaxation.size(), 1u);
+  EXPECT_NEAR(why.relaxation[0].relaxed, 0, 1e-4);
+}
+
 TEST(InfeasibilityTest, AProblemThatCanBeMetHasNothingToExplain) {
   const FormulationProblem p =
       testing::load_problem(testing::ration_feeds(), testing::ration_needs());
