@@ -27,8 +27,8 @@ NextStep post_solve_menu(Console& con, BlendSession& session) {
   for (;;) {
     switch (con.choice(4)) {
       case 1:
-        if (!session.result) {
-          con.beep();  // the last solve found no solution: nothing of it is printed
+        if (!session.result && session.outcome != SolveOutcome::infeasible) {
+          con.beep();  // the last solve left nothing to print: stopped by the cycling guard or out of range
           break;
         }
         print_report(con, session);  // ends on a cleared screen

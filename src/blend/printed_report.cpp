@@ -6,6 +6,7 @@
 #include <string>
 
 #include "blend/blend_session.hpp"
+#include "blend/printed_report_explanations.hpp"
 #include "blend/printed_report_parts.hpp"
 #include "console/console.hpp"
 
@@ -27,6 +28,7 @@ void print_sections(Console& con, const BlendSession& session) {
   print_ingredients_considered(pr, session);
   pr.form_feed();
   pr.line_break();
+  print_price_ranges(pr, session);
   pr.end();
 }
 
@@ -44,16 +46,17 @@ void report_printer_failure(Console& con, const PrinterFailure& failure) {
 }  // namespace
 
 void print_report(Console& con, BlendSession& session) {
-  // A failed solve leaves no result to print.
-  if (session.result) {
-    con.printer_notice_at(16, 1);  // where a failure would be told
-    try {
-      print_sections(con, session);
-    } catch (const PrintCancelled&) {
-      // the user chose to go back to the menu
-    } catch (const PrinterFailure& failure) {
-      report_printer_failure(con, failure);
-    }
+  // After an infeasible solve the problem and why it cannot be met are printed; a solve the
+  // cycling guard stopped, or one out of the solver's range, leaves nothing to print.
+  con.printer_notice_at(16, 1);  // where a failure would be told
+  try {
+    if (session.result) print_sections(con, session);
+    if (!session.result && session.outcome == SolveOutcome::infeasible)
+      print_infeasible_report(con.printer(), con.now(), session);
+  } catch (const PrintCancelled&) {
+    // the user chose to go back to the menu
+  } catch (const PrinterFailure& failure) {
+    report_printer_failure(con, failure);
   }
   con.clear();
 }

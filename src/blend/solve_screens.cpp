@@ -7,6 +7,7 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
+#include "blend/infeasible_explanation.hpp"
 #include "blend/result_sequence.hpp"
 #include "blend/uses_formulation.hpp"
 #include "console/boxes.hpp"
@@ -78,6 +79,7 @@ void solve_and_show(Console& con, BlendSession& session) {
   if (formulation.out_of_range) return show_out_of_range(con, *formulation.out_of_range);
   show_failed_outcome(con, session.outcome);
   if (session.outcome == SolveOutcome::unbounded) leave_system();
+  if (session.outcome == SolveOutcome::infeasible) show_infeasible_explanation(con, session.problem);
 }
 
 }  // namespace mixmate::blend

@@ -49,6 +49,8 @@ TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
   EXPECT_GOLDEN(screen(), "blend_infeasible_menu");
   EXPECT_ROW(screen(), 10, 24, "║ NO FEASIBLE SOLUTION FOUND ║");
   EXPECT_COLOURS(screen(), 10, 24, 30, 31, 14);
+  EXPECT_ROW(screen(), 12, 1, "ME at least 14.00 MJ/kg: the most these feeds give is 13.50");
+  EXPECT_COLOURS(screen(), 12, 1, 59, 11, 1);
   EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
   EXPECT_ROW(screen(), 22, 25, "│ (4) GO BACK TO THE MENU   │");
   EXPECT_ROW(screen(), 23, 25, "└────────────────Enter Choice");
@@ -57,14 +59,17 @@ TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
   EXPECT_FALSE(session.result.has_value());
 }
 
-TEST_F(FlowFixture, MenuIgnoresOtherKeysAndRefusesToPrintAFailedSolve) {
+TEST_F(FlowFixture, MenuIgnoresOtherKeysAndPrintsWhyAFailedSolveFailed) {
   session.problem = testing::load_problem(testing::ration_feeds(), impossible_needs());
   h.terminal.type("\\5a");
   h.terminal.press(KeyCode::up);
   EXPECT_EQ(run_work("1"), "(waiting)");
-  EXPECT_EQ(h.terminal.beeps(), 5);
-  EXPECT_ROW(screen(), 10, 24, "║ NO FEASIBLE SOLUTION FOUND ║");
-  EXPECT_TRUE(h.paper.text().empty());
+  EXPECT_EQ(h.terminal.beeps(), 4);
+  const std::string reason = "ME at least 14.00 MJ/kg: the most these feeds give is 13.50";
+  EXPECT_NE(h.paper.text().find(reason), std::string::npos);
+  EXPECT_EQ(h.paper.text().find("COMPOSITION OF COMPLETE DIET"), std::string::npos);
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(screen(), 10));  // the report clears the screen
+  EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
 }
 
 TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) {

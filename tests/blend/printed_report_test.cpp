@@ -14,6 +14,7 @@
 #include "blend/concentrate_split_screens.hpp"
 #include "formulation/concentrate_split.hpp"
 #include "blend/printed_report.hpp"
+#include "formulation/simplex.hpp"
 #include "formulation/diet_problems.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
@@ -248,11 +249,26 @@ TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
   EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 18));
 }
 
-TEST_F(PrintedReportTest, NothingIsPrintedWithoutAnOptimalSolve) {
+TEST_F(PrintedReportTest, NothingIsPrintedAfterASolveTheCyclingGuardStopped) {
   BlendSession s = report_problem();
   s.result.reset();
+  s.outcome = SolveOutcome::iteration_limit;
   EXPECT_EQ(print(s), "");
   EXPECT_EQ(h_.paper.jobs(), 0);
+}
+
+// Maize at least 900 g/kg and hay at least 150 g/kg: the problem and why it cannot be met.
+TEST_F(PrintedReportTest, ReportOfAnInfeasibleProblemGivesTheRequirementsAndWhy) {
+  std::vector<testing::Feed> feeds = testing::ration_feeds();
+  feeds[1].restriction = 900;
+  feeds[0].restriction = 150;
+  BlendSession s;
+  s.problem = testing::load_problem(feeds, testing::ration_needs());
+  s.problem.ingredient_file_name = "HERD.NGR";
+  s.problem.requirement_file_name = "STEER.REQ";
+  s.outcome = solve(s.problem, s.tableau);
+  ASSERT_EQ(s.outcome, SolveOutcome::infeasible);
+  EXPECT_TRUE(matches_golden_report(print(s), "blend_report_infeasible"));
 }
 
 }  // namespace

@@ -73,7 +73,14 @@ grep -qF "Hay can be excluded from the concentrate" "$report" || fail "split sen
 grep -E '^ {23}Maize ' "$report" | grep -qF "%1000.0" || fail "maize in the concentrate"
 grep -E '^ {14}Hay ' "$report" | grep -qF "70.40   Maize      132.00" || fail "ingredients considered"
 grep -qF "Ingredients specified were from file herd.NGR" "$report" || fail "ingredient file name"
-[ "$(tr -cd '\f' < "$report" | wc -c)" -eq 2 ] || fail "two form feeds"
+# The price ranges: hay keeps its share up to maize's price per kg of dry matter (15 c/kg,
+# 132 $/tonne), maize from hay's (8 c/kg, 70.40 $/tonne); ME from hay's 8 to maize's 13.5,
+# the least cost 8 and 15 c/kg at the two ends.
+grep -qF "PRICE RANGES" "$report" || fail "no price ranges page"
+grep -E '^ {9}Hay  ' "$report" | tail -1 | grep -qE 'up to +132\.00 +up to +15\.00' || fail "hay's price range"
+grep -E '^ {9}Maize  ' "$report" | tail -1 | grep -qE 'from +70\.40 up +from +8\.00 up' || fail "maize's price range"
+grep -E '^ {9}ME +>= ' "$report" | grep -qE '10\.50 +1\.273 +8\.00 +13\.50 +8\.00 +15\.00' || fail "ME's range"
+[ "$(tr -cd '\f' < "$report" | wc -c)" -eq 3 ] || fail "three form feeds"
 
 e2e_keys 4
 e2e_wait_for "MAIN MENU"

@@ -31,7 +31,7 @@ void add_rows(glp_prob* lp, const FormulationProblem& p) {
 
 }  // namespace
 
-Reference glpk_solve(const FormulationProblem& p) {
+glp_prob* glpk_problem(const FormulationProblem& p) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, GLP_MIN);
   glp_add_cols(lp, p.ingredient_count);
@@ -40,6 +40,11 @@ Reference glpk_solve(const FormulationProblem& p) {
     glp_set_obj_coef(lp, j, p.dm_cost[j]);
   }
   add_rows(lp, p);
+  return lp;
+}
+
+Reference glpk_solve(const FormulationProblem& p) {
+  glp_prob* lp = glpk_problem(p);
   glp_smcp params;
   glp_init_smcp(&params);
   params.msg_lev = GLP_MSG_OFF;

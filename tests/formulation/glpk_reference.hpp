@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <glpk.h>
+
 #include "formulation/formulation_problem.hpp"
 #include "formulation/tableau.hpp"
 
@@ -18,5 +20,9 @@ struct Reference {
 };
 
 Reference glpk_solve(const FormulationProblem& problem);
+
+// The problem as a GLPK problem (minimised cost, one column per ingredient, one row per
+// problem row); the caller deletes it.
+glp_prob* glpk_problem(const FormulationProblem& problem);
 
 }  // namespace mixmate::testing
