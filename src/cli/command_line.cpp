@@ -91,6 +91,7 @@ int run(int argc, char** argv) {
   app.require_subcommand(0, 1);
   add_help_command(app, top);
   add_requirements_command(app, chosen);
+  add_feeds_command(app, chosen);
   try {
     return parse_and_run(app, top, chosen, argc, argv);
   } catch (const CommandFailure& failure) {
