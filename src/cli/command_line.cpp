@@ -92,6 +92,8 @@ int run(int argc, char** argv) {
   add_help_command(app, top);
   add_requirements_command(app, chosen);
   add_feeds_command(app, chosen);
+  add_formulate_command(app, chosen);
+  add_select_commands(app, chosen);
   try {
     return parse_and_run(app, top, chosen, argc, argv);
   } catch (const CommandFailure& failure) {

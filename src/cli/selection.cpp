@@ -1,0 +1,87 @@
+#include "cli/selection.hpp"
+
+#include "cli/failure.hpp"
+#include "core/number_forms.hpp"
+#include "formulation/formulation_problem.hpp"
+#include "larder/chosen_file.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+using larder::ChosenSet;
+using larder::IngredientDatabase;
+
+int slot_named(const IngredientDatabase& db, const std::string& name) {
+  for (int k = 1; k <= larder::kSlotCount; ++k)
+    if (!db.is_free(k) && db.name(k) == name) return k;
+  return 0;
+}
+
+larder::ChosenIngredient* position_named(ChosenSet& chosen, const std::string& name) {
+  for (int i = 1; i <= chosen.ingredient_count; ++i)
+    if (chosen.at(i).name == name) return &chosen.at(i);
+  return nullptr;
+}
+
+void restrict(ChosenSet& chosen, const std::vector<Restriction>& restrictions) {
+  if (restrictions.size() > static_cast<size_t>(formulation::kMaxRestricted))
+    throw CommandFailure("at most 9 ingredients can be restricted");
+  for (const Restriction& r : restrictions) {
+    larder::ChosenIngredient* p = position_named(chosen, r.name);
+    if (p == nullptr)
+      throw CommandFailure("a restriction of " + r.name + ", which is not selected");
+    if (!(r.grams > 0 && r.grams <= 1000))
+      throw CommandFailure("the limit of " + r.name + " is not above 0 and up to 1000 g/kg");
+    if (p->restriction != 0) throw CommandFailure(r.name + " is restricted twice");
+    p->restriction = r.minimum ? r.grams : -r.grams;
+  }
+  chosen.recount();
+}
+
+// The figures a position's record and groups hold, in their file form.
+std::vector<std::string> stored_figures(const larder::ChosenIngredient& p) {
+  std::vector<std::string> figures{
+      file_form(p.value[larder::component::fw_cost] / p.value[larder::component::dm] * 100.0f)};
+  for (int c = larder::component::dm; c <= larder::kComponentCount; ++c)
+    figures.push_back(file_form(p.value[static_cast<size_t>(c)]));
+  return figures;
+}
+
+}  // namespace
+
+ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std::string>& names,
+                             const std::vector<Restriction>& restrictions) {
+  IngredientDatabase marked = db;
+  for (const std::string& name : names) {
+    const int k = slot_named(db, name);
+    if (k == 0) throw CommandFailure("the database has no ingredient called " + name);
+    marked.set_marked(k, true);
+  }
+  ChosenSet chosen;
+  if (larder::build_from_marks(chosen, marked) == larder::BuildResult::too_many)
+    throw CommandFailure("at most 30 ingredients can be selected");
+  restrict(chosen, restrictions);
+  if (const int i = larder::position_without_dry_matter(chosen); i != 0)
+    throw CommandFailure(chosen.at(i).name + " has a DM of 0");
+  return chosen;
+}
+
+RefreshResult refresh_selection(ChosenSet& chosen, const IngredientDatabase& db) {
+  RefreshResult result;
+  for (int i = 1; i <= chosen.ingredient_count; ++i) {
+    larder::ChosenIngredient& p = chosen.at(i);
+    const int k = slot_named(db, p.name);
+    if (k == 0) {
+      result.missing.push_back(p.name);
+      continue;
+    }
+    const std::vector<std::string> before = stored_figures(p);
+    p.value = db.slot[static_cast<size_t>(k)].value;
+    p.database_slot = k;
+    if (stored_figures(p) != before) result.changed.push_back(p.name);
+  }
+  return result;
+}
+
+}  // namespace mixmate::cli
