@@ -6,10 +6,12 @@ namespace mixmate::cli {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class CsvParser {
  public:
   explicit CsvParser(std::string_view text) : text_(text) {
-    if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+    if (text_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
   }
 
   std::vector<CsvRecord> records() {
@@ -83,7 +85,9 @@ class CsvParser {
 std::vector<CsvRecord> read_csv(std::string_view text) { return CsvParser(text).records(); }
 
 std::string csv_field(std::string_view value) {
+  // A leading byte-order mark is quoted too, or the reader would skip it at the table's start.
   const bool quote = value.find_first_of(",\"\r\n") != std::string_view::npos ||
+                     value.starts_with(kByteOrderMark) ||
                      (!value.empty() && (value.front() == ' ' || value.back() == ' '));
   if (!quote) return std::string(value);
   std::string out = "\"";

@@ -33,7 +33,8 @@ class CsvSyntaxError : public std::runtime_error {
 // only between other records; at the end they are dropped. Throws CsvSyntaxError.
 std::vector<CsvRecord> read_csv(std::string_view text);
 
-// One field, quoted when it holds a comma, a quote, a line end or a blank at either end.
+// One field, quoted when it holds a comma, a quote, a line end or a blank at either end, or
+// starts with a byte-order mark.
 std::string csv_field(std::string_view value);
 // The fields joined by commas, ended by CR LF.
 std::string csv_record(const std::vector<std::string>& fields);
