@@ -94,6 +94,7 @@ int run(int argc, char** argv) {
   add_feeds_command(app, chosen);
   add_formulate_command(app, chosen);
   add_select_commands(app, chosen);
+  add_sweep_command(app, chosen);
   try {
     return parse_and_run(app, top, chosen, argc, argv);
   } catch (const CommandFailure& failure) {

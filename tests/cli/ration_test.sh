@@ -42,4 +42,19 @@ import json, sys
 d = json.load(sys.stdin)
 assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"] == "HOMINY"] == [175]
 ' || fail "the refreshed price is not used"
+# the price map, its SVG drawing as XML with one line per ingredient
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg map.svg >map.csv || fail "sweep failed"
+[ "$(head -1 map.csv | cut -d, -f1-5)" = "from,to,cost_from,cost_to,MAIZE" ] || fail "sweep CSV header"
+[ "$(wc -l <map.csv)" -ge 3 ] || fail "the map has fewer than two intervals"
+python3 -c '
+import sys, xml.dom.minidom
+lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "ingredient"]
+assert len(lines) == 9, len(lines)
+' || fail "the SVG does not parse with one line per ingredient"
+"$mixmate" sweep herd.NGR steer.req --requirement ME --from 9 --to 12 --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["requirement"] == "ME" and d["intervals"][0]["from"] == 9
+' || fail "requirement sweep JSON"
+"$mixmate" sweep herd.NGR steer.req --price OATS --from 0 --to 9 2>/dev/null; [ $? -eq 2 ] || fail "an unknown ingredient swept"
 echo "ration: ok"
