@@ -112,6 +112,7 @@ std::string launcher_usage(const Installation& installation) {
          "  feeds          the ingredient database (MATRIX) as a CSV table, out and in\n"
          "  select         an .NGR of named database ingredients with restrictions\n"
          "  refresh        an .NGR's prices and analyses taken anew from MATRIX\n"
+         "  sweep          the exact price map of a price or a requirement\n"
          "  help           the help of a command\n"
          "\n"
          "mixmate keeps all its data in the current folder: MATRIX (the ingredient database),\n"
