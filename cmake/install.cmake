@@ -33,4 +33,7 @@ if(TARGET mixmate)
                                             MIXMATE_SAMPLE_PATH="${MIXMATE_SAMPLE_PATH}"
                                             MIXMATE_DOC_PATH="${MIXMATE_DOC_PATH}")
   install(TARGETS mixmate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME mixmate)
 endif()
