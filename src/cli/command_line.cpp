@@ -6,6 +6,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/launcher.hpp"
+#include "cli/output.hpp"
 #include "cli/subcommands.hpp"
 
 namespace mixmate::cli {
@@ -36,7 +37,7 @@ int show_help(const CLI::App& app, const std::string& topic) {
     std::cout << sub->help("mixmate");
     return exit_status::produced;
   }
-  std::cerr << "mixmate: no command called " << topic << "; try 'mixmate help'.\n";
+  print_error("no command called " + topic + "; try 'mixmate help'.");
   return exit_status::unusable;
 }
 
@@ -64,7 +65,7 @@ int parse_and_run(CLI::App& app, TopLevel& top, Chosen& chosen, int argc, char**
     std::cout << app.help();  // the help of the subcommand given
     return exit_status::produced;
   } catch (const CLI::ParseError& e) {
-    std::cerr << "mixmate: " << e.what() << "\nTry 'mixmate help'.\n";
+    print_error(std::string(e.what()) + "\nTry 'mixmate help'.");
     return exit_status::unusable;
   }
   if (top.help_command) return show_help(app, top.help_topic);
@@ -98,7 +99,7 @@ int run(int argc, char** argv) {
   try {
     return parse_and_run(app, top, chosen, argc, argv);
   } catch (const CommandFailure& failure) {
-    std::cerr << "mixmate: " << failure.what() << "\n";
+    print_error(failure.what());
     return failure.status();
   }
 }

@@ -8,6 +8,7 @@
 #include "cli/feed_table.hpp"
 #include "cli/file_access.hpp"
 #include "cli/matrix_presence.hpp"
+#include "cli/output.hpp"
 #include "cli/subcommands.hpp"
 #include "larder/matrix_file.hpp"
 
@@ -25,7 +26,7 @@ struct FeedsRun {
 int export_table(const FeedsRun& run) {
   const std::string table = feed_table(read_database(run.database));
   if (run.output.empty())
-    std::cout << table;
+    print_data(table);
   else
     write_output(run.output, table);
   return exit_status::produced;
@@ -40,10 +41,10 @@ int import_table(const FeedsRun& run) {
   std::vector<RefusedCell> refused;
   const larder::IngredientDatabase db = read_feed_table(read_input(run.table), refused);
   for (const RefusedCell& cell : refused)
-    std::cerr << "mixmate: " << run.table << ":" << cell.line
-              << (cell.column.empty() ? "" : ":" + cell.column) << ": " << cell.reason << "\n";
+    print_error(run.table + ":" + std::to_string(cell.line) +
+                (cell.column.empty() ? "" : ":" + cell.column) + ": " + cell.reason);
   if (!refused.empty()) {
-    std::cerr << "mixmate: " << run.database << " is left as it was\n";
+    print_error(run.database + " is left as it was");
     return exit_status::unusable;
   }
   if (!run.replace && database_exists(run.database))

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/output.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 
@@ -31,11 +32,11 @@ int run_formulate(const FormulateRun& run) {
   const RationReport report = report_ration(read_problem(run.feeds, run.needs));
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")
-    std::cout << report_json(report, sheet);
+    print_data(report_json(report, sheet));
   else if (run.format == "csv")
-    std::cout << report_csv(report);
+    print_data(report_csv(report));
   else
-    std::cout << report_text(report, sheet);
+    print_text(report_text(report, sheet));
   return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
                                                               : exit_status::no_ration;
 }

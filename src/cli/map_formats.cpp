@@ -47,7 +47,7 @@ std::string map_json(const PriceMap& map, const std::vector<std::string>& names,
                                 {"cost_to", x.cost_to},
                                 {"mix", mix}});
   }
-  return out.dump(2) + "\n";
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace mixmate::cli

@@ -90,7 +90,7 @@ std::string report_json(const RationReport& r, const std::optional<MixerSheet>& 
   out["rows"] = rows(r);
   explanation(r, out);
   if (sheet) out["mixer"] = mixer(*sheet);
-  return out.dump(2) + "\n";
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string outcome_word(formulation::SolveOutcome outcome) {

@@ -59,7 +59,7 @@ std::string requirement_table_json(const RequirementSet& set) {
     out["items"].push_back({{"label", kItemLabels[item]},
                             {"per_kg_dm", json_number(set.items[item])},
                             {"whole_diet", json_number(set.items[item] * set.dm_intake)}});
-  return out.dump(2) + "\n";
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace mixmate::cli

@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/output.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
 #include "cli/subcommands.hpp"
@@ -23,15 +24,15 @@ struct RequirementsRun {
 int run_requirements(const RequirementsRun& run) {
   std::string notes;
   const auto set = requirement_set_for(run.options, notes);
-  std::cerr << notes;
+  std::cerr << notes;  // texts of this command only
   if (!set) {
-    std::cerr << "mixmate: No requirement can be computed for this description\n";
+    print_error("No requirement can be computed for this description");
     return exit_status::no_ration;
   }
   if (!run.output.empty())
     write_output(requirements::requirement_file_name(run.output),
                  requirements::requirement_file_bytes(*set));
-  std::cout << (run.format == "json" ? requirement_table_json(*set) : requirement_table_text(*set));
+  print_text(run.format == "json" ? requirement_table_json(*set) : requirement_table_text(*set));
   return exit_status::produced;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/output.hpp"
 #include "cli/selection.hpp"
 #include "cli/subcommands.hpp"
 #include "core/files.hpp"
@@ -43,7 +44,7 @@ int run_select(const SelectRun& run) {
       select_ingredients(read_database(std::string(larder::kMatrixName)), run.names, restrictions);
   const std::string bytes = larder::chosen_file_bytes(chosen);
   if (run.output.empty())
-    std::cout << bytes;
+    print_data(bytes);
   else
     write_output(with_default_extension(run.output, "NGR"), bytes);
   return exit_status::produced;
@@ -62,9 +63,9 @@ int run_refresh(const SelectRun& run) {
   const RefreshResult result =
       refresh_selection(chosen, read_database(std::string(larder::kMatrixName)));
   if (!result.changed.empty()) write_output(run.file, larder::chosen_file_bytes(chosen));
-  for (const std::string& name : result.changed) std::cout << "changed: " << name << "\n";
+  for (const std::string& name : result.changed) print_text("changed: " + name + "\n");
   for (const std::string& name : result.missing)
-    std::cout << "missing: " << name << " (left as it was)\n";
+    print_text("missing: " + name + " (left as it was)\n");
   return exit_status::produced;
 }
 

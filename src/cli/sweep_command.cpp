@@ -6,8 +6,10 @@
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/map_formats.hpp"
+#include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::cli {
 
@@ -35,12 +37,11 @@ int run_sweep(const SweepRun& run) {
   for (int j = 1; j <= problem.ingredient_count; ++j) names.push_back(problem.ingredient_name[j]);
   const std::string unit = map.price ? "price of " + map.swept + ", $ per tonne fresh"
                                      : "requirement " + map.swept + ", its unit per kg DM";
-  std::cout << (run.format == "json" ? map_json(map, names, unit) : map_csv(map, names));
+  print_data(run.format == "json" ? map_json(map, names, unit) : map_csv(map, names));
   if (!run.svg.empty()) write_output(run.svg, map_svg(map, names, unit));
-  if (map.intervals.empty())
-    std::cerr << "mixmate: the problem has no ration at " << run.from << "\n";
+  if (map.intervals.empty()) print_error("the problem has no ration at " + number_digits(run.from));
   if (map.infeasible_beyond)
-    std::cerr << "mixmate: no ration beyond " << map.intervals.back().to << "\n";
+    print_error("no ration beyond " + number_digits(map.intervals.back().to));
   return map.intervals.empty() ? exit_status::no_ration : exit_status::produced;
 }
 
