@@ -100,38 +100,52 @@ void move_costs(Tableau& t, double rise) {
   for (int s = 0; s <= t.count; ++s) t.slot[t.cost_row()][s] += rise * t.slot[t.phase1_row()][s];
 }
 
+struct PriceSweep {
+  Tableau t;
+  int j = 0;             // the ingredient whose price moves
+  double per_price = 0;  // c/kg DM per $/t fresh
+  std::vector<double> costs;
+  PriceMap map;
+  double at = 0;  // the price reached
+};
+
+// One crossing of the price map: the interval up to the next breakpoint (or `to`), then
+// the pivot there; false when the map is complete.
+bool price_step(PriceSweep& w, double to) {
+  double rise = 0;
+  const int entering = first_to_enter(w.t, rise);
+  const double next = std::min(to, w.at + rise / w.per_price);
+  const double cost = ration_cost(w.costs, w.t);
+  const std::vector<double> mix = shares(w.t);
+  const double share = mix[static_cast<size_t>(w.j - 1)] / 1000;
+  add_interval(w.map, {w.at, next, cost, cost + (next - w.at) * w.per_price * share, mix, mix});
+  if (next >= to || entering == 0) return false;
+  move_costs(w.t, rise);
+  w.costs[static_cast<size_t>(w.j)] = next * w.per_price;
+  w.at = next;
+  const int leaving = ratio_test(w.t, entering);
+  if (leaving == 0) return false;
+  pivot(w.t, leaving, entering, w.t.phase1_row());
+  return ++w.map.pivots < kMaxPivots;
+}
+
 }  // namespace
 
 PriceMap sweep_price(FormulationProblem p, const std::string& name, double from, double to) {
   if (!(from < to)) throw CommandFailure("--from must be below --to");
-  const int j = ingredient_named(p, name);
-  const double per_price = 100.0 / p.dry_matter[j];  // c/kg DM per $/t fresh
-  PriceMap map{name, true, {}, false, 0};
-  p.dm_cost[j] = static_cast<float>(from * per_price);
-  Tableau t;
-  if (!solved(p, t)) return map;
-  set_cost_rates(t, j);
-  std::vector<double> costs = dm_costs(p);
-  costs[static_cast<size_t>(j)] = from * per_price;
-  double price = from;
-  while (price < to && map.pivots < kMaxPivots) {
-    double rise = 0;
-    const int entering = first_to_enter(t, rise);
-    const double next = std::min(to, price + rise / per_price);
-    const double cost = ration_cost(costs, t);
-    const std::vector<double> mix = shares(t);
-    const double share_j = mix[static_cast<size_t>(j - 1)] / 1000;
-    add_interval(map, {price, next, cost, cost + (next - price) * per_price * share_j, mix, mix});
-    if (next >= to || entering == 0) break;
-    move_costs(t, rise);
-    costs[static_cast<size_t>(j)] = next * per_price;
-    price = next;
-    const int leaving = ratio_test(t, entering);
-    if (leaving == 0) break;
-    pivot(t, leaving, entering, t.phase1_row());
-    ++map.pivots;
+  PriceSweep w;
+  w.j = ingredient_named(p, name);
+  w.per_price = 100.0 / p.dry_matter[w.j];
+  w.map = {name, true, {}, false, 0};
+  w.at = from;
+  p.dm_cost[w.j] = static_cast<float>(from * w.per_price);
+  if (!solved(p, w.t)) return w.map;
+  set_cost_rates(w.t, w.j);
+  w.costs = dm_costs(p);
+  w.costs[static_cast<size_t>(w.j)] = from * w.per_price;
+  while (price_step(w, to)) {
   }
-  return map;
+  return w.map;
 }
 
 namespace {
@@ -191,38 +205,49 @@ void move_requirement(Tableau& t, const MovingRow& row, double rise) {
   for (int i = 1; i <= t.m; ++i) t.slot[i][0] += change[static_cast<size_t>(i)];
 }
 
+struct RequirementSweep {
+  Tableau t;
+  MovingRow row;
+  std::vector<double> costs;
+  PriceMap map;
+  double at = 0;  // the requirement reached
+};
+
+// One crossing: the interval up to the next breakpoint (or `to`), then the dual pivot
+// there; false when the map is complete or no ration lies beyond.
+bool requirement_step(RequirementSweep& w, double to) {
+  double rise = 0;
+  const int leaving = first_to_leave(w.t, w.row, rise);
+  const double next = std::min(to, w.at + rise);
+  const double cost = ration_cost(w.costs, w.t);
+  const std::vector<double> mix = shares(w.t);
+  move_requirement(w.t, w.row, next - w.at);
+  add_interval(w.map, {w.at, next, cost, ration_cost(w.costs, w.t), mix, shares(w.t)});
+  if (next >= to || leaving == 0) return false;
+  w.t.slot[leaving][0] = 0;
+  w.at = next;
+  const int entering = dual_entering(w.t, leaving);
+  w.map.infeasible_beyond = entering == 0;
+  if (entering == 0) return false;
+  pivot(w.t, leaving, entering, w.t.cost_row());
+  return ++w.map.pivots < kMaxPivots;
+}
+
 }  // namespace
 
 PriceMap sweep_requirement(FormulationProblem p, const std::string& label, double from, double to) {
   if (!(from < to)) throw CommandFailure("--from must be below --to");
   const int r = row_labelled(p, label);
-  PriceMap map{label, false, {}, false, 0};
+  RequirementSweep w;
+  w.map = {label, false, {}, false, 0};
+  w.at = from;
   p.requirement[r] = static_cast<float>(from);
-  Tableau t;
-  if (!solved(p, t)) return map;
-  const MovingRow row = moving_row(t, r);
-  const std::vector<double> costs = dm_costs(p);
-  double value = from;
-  while (value < to && map.pivots < kMaxPivots) {
-    double rise = 0;
-    const int leaving = first_to_leave(t, row, rise);
-    const double next = std::min(to, value + rise);
-    const double cost = ration_cost(costs, t);
-    const std::vector<double> mix = shares(t);
-    move_requirement(t, row, next - value);
-    add_interval(map, {value, next, cost, ration_cost(costs, t), mix, shares(t)});
-    if (next >= to || leaving == 0) break;
-    t.slot[leaving][0] = 0;
-    value = next;
-    const int entering = dual_entering(t, leaving);
-    if (entering == 0) {
-      map.infeasible_beyond = true;
-      break;
-    }
-    pivot(t, leaving, entering, t.cost_row());
-    ++map.pivots;
+  if (!solved(p, w.t)) return w.map;
+  w.row = moving_row(w.t, r);
+  w.costs = dm_costs(p);
+  while (requirement_step(w, to)) {
   }
-  return map;
+  return w.map;
 }
 
 }  // namespace mixmate::cli

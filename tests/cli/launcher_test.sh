@@ -15,6 +15,10 @@ version="$(sed -n 's/^project(mixmate VERSION \([0-9.]*\).*/\1/p' "$MIXMATE_SOUR
 "$mixmate" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "an unknown option does not give status 2"
 "$mixmate" help requirements | grep -qF -- "--breed" || fail "help requirements"
 "$mixmate" help nosuch 2>/dev/null; [ $? -eq 2 ] || fail "help of an unknown command"
+for command in formulate sweep requirements select refresh "feeds export" "feeds import"; do
+  # shellcheck disable=SC2086
+  "$mixmate" $command --help | grep -qF "Usage: mixmate $command" || fail "$command --help"
+done
 
 # --sample into an empty folder, then refused beside every kind of MATRIX entry
 mkdir "$scratch/empty" && (cd "$scratch/empty" && "$mixmate" --sample >/dev/null) || fail "--sample failed"

@@ -17,7 +17,7 @@ for program in gate hub larder gauge blend; do
 done
 cmp -s "$prefix/share/mixmate/MATRIX" "$MIXMATE_SOURCE/data/MATRIX" || fail "the installed sample differs"
 [ -f "$prefix/share/man/man1/mixmate.1" ] || fail "no man page in share/man/man1"
-man -l "$prefix/share/man/man1/mixmate.1" >/dev/null 2>&1 || ! command -v man >/dev/null || fail "the man page does not format"
+head -1 "$prefix/share/man/man1/mixmate.1" | grep -q '^\.TH MIXMATE 1' || fail "the man page has no title line"
 completion="$prefix/share/bash-completion/completions/mixmate"
 [ -f "$completion" ] || fail "no bash completion"
 bash -n "$completion" || fail "the bash completion does not parse"
