@@ -135,6 +135,7 @@ PriceMap sweep_price(FormulationProblem p, const std::string& name, double from,
   if (!(from < to)) throw CommandFailure("--from must be below --to");
   PriceSweep w;
   w.j = ingredient_named(p, name);
+  if (!(p.dry_matter[w.j] > 0)) throw CommandFailure(name + " has no dry matter, so its price makes no cost");
   w.per_price = 100.0 / p.dry_matter[w.j];
   w.map = {name, true, {}, false, 0};
   w.at = from;
