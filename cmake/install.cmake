@@ -1,5 +1,5 @@
 # Installation: the five programs in a private libexec folder, where they find one another
-# as siblings; the launcher `mixmate` on the PATH; the sample database in the share folder.
+# as siblings; the command `mixmate` on the PATH; the sample database in the share folder.
 include(GNUInstallDirs)
 
 set(MIXMATE_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/mixmate)
@@ -14,7 +14,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/MATRIX ${PROJECT_SOURCE_DIR}/data/READM
         DESTINATION ${MIXMATE_SAMPLE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The launcher finds the programs and the sample from its own place, so the installed tree
+# The command finds the programs and the sample from its own place, so the installed tree
 # can be moved as a whole; folders given as absolute paths stay absolute.
 function(mixmate_path_from_bin out dir)
   if(IS_ABSOLUTE "${dir}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
@@ -28,5 +28,12 @@ mixmate_path_from_bin(MIXMATE_PROGRAM_PATH ${MIXMATE_PROGRAM_DIR})
 mixmate_path_from_bin(MIXMATE_SAMPLE_PATH ${MIXMATE_SAMPLE_DIR})
 mixmate_path_from_bin(MIXMATE_DOC_PATH ${CMAKE_INSTALL_DOCDIR})
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/mixmate.in ${PROJECT_BINARY_DIR}/packaging/mixmate @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/mixmate DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET mixmate)
+  target_compile_definitions(mm_cli PRIVATE MIXMATE_PROGRAM_PATH="${MIXMATE_PROGRAM_PATH}"
+                                            MIXMATE_SAMPLE_PATH="${MIXMATE_SAMPLE_PATH}"
+                                            MIXMATE_DOC_PATH="${MIXMATE_DOC_PATH}")
+  install(TARGETS mixmate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME mixmate)
+endif()

@@ -8,7 +8,7 @@
 #include "console/boxes.hpp"
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
 
 namespace mixmate::larder {
 
@@ -81,8 +81,8 @@ void show_save_failure(Console& con, std::string message) {
 // The file's set, or nothing after a message on the prompt row.
 std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
   try {
-    return read_chosen_file(read_file(name));
-  } catch (const FileRefused&) {
+    return formats::read_chosen_set(read_file(name));
+  } catch (const formats::FileRefused&) {
     flash_prompt_message(con, "Not an ingredient file");
   } catch (const ErrorCondition& e) {
     const bool missing = e.number() == error::file_not_found || e.number() == error::bad_file_name;
@@ -109,7 +109,7 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   con.clear();
   if (!name) return;
   try {
-    write_file(*name, chosen_file_bytes(chosen));
+    write_file(*name, formats::chosen_set_bytes(chosen));
   } catch (const ErrorCondition& e) {
     show_save_failure(con, "Cannot save " + e.detail());
   }

@@ -44,12 +44,13 @@ void restore_restrictions(ChosenSet& chosen, std::vector<HeldRestriction>& held)
 
 }  // namespace
 
-void ChosenSet::recount() {
-  max_restriction_count = 0;
-  min_restriction_count = 0;
-  for (int i = 1; i <= kChosenCapacity; ++i) {
-    if (at(i).restriction < 0) ++max_restriction_count;
-    if (at(i).restriction > 0) ++min_restriction_count;
+void mark_named_slots(IngredientDatabase& database, const ChosenSet& chosen) {
+  for (int i = 1; i <= chosen.ingredient_count; ++i) {
+    for (int k = 1; k <= kSlotCount; ++k) {
+      if (database.name(k) != chosen.at(i).name) continue;
+      database.set_marked(k, true);
+      break;
+    }
   }
 }
 
@@ -65,11 +66,7 @@ BuildResult build_from_marks(ChosenSet& chosen, const IngredientDatabase& databa
   int n = 0;
   for (int k = 1; k <= kSlotCount; ++k) {
     if (!database.marked(k)) continue;
-    ChosenIngredient& p = chosen.at(++n);
-    p.name = database.name(k);
-    p.database_slot = k;
-    p.value = database.slot[static_cast<size_t>(k)].value;
-    p.restriction = 0;
+    chosen.at(++n) = formats::chosen_copy(database, k);
   }
   chosen.ingredient_count = n;
   for (int i = n + 1; i <= kChosenCapacity; ++i) chosen.at(i) = ChosenIngredient{};

@@ -1,34 +1,22 @@
-// The chosen ingredients: up to 30 copies of database ingredients, each with its signed
-// restriction (g/kg of ration dry matter: -L at most L, +L at least L, 0 none).
+// larder's rules over the chosen set: building it from the selection marks, clearing its
+// restrictions, and what larder keeps for its run.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "formats/chosen_set.hpp"
 #include "larder/ingredient_database.hpp"
 
 namespace mixmate::larder {
 
-inline constexpr int kChosenCapacity = formats::kMaxIngredients;
+using formats::ChosenIngredient;
+using formats::ChosenSet;
+using formats::kChosenCapacity;
 
-struct ChosenIngredient {
-  std::string name;
-  std::array<float, kComponentCount + 1> value{};  // [1..11], a copy of the database values
-  int database_slot = 0;                           // 0 when not copied from the database
-  float restriction = 0;
-};
-
-struct ChosenSet {
-  int ingredient_count = 0;
-  std::array<ChosenIngredient, kChosenCapacity + 1> position{};  // [1..30]; [0] unused
-  int max_restriction_count = 0;
-  int min_restriction_count = 0;
-
-  ChosenIngredient& at(int i) { return position[static_cast<size_t>(i)]; }
-  const ChosenIngredient& at(int i) const { return position[static_cast<size_t>(i)]; }
-  // Recounts both restriction counts over positions 1 to 30.
-  void recount();
-};
+// Marks, for each position 1 to N, the first slot whose name equals the position's name;
+// other marks stay as they are.
+void mark_named_slots(IngredientDatabase& database, const ChosenSet& chosen);
 
 // Number of marked database slots.
 int mark_count(const IngredientDatabase& database);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed package: `cmake --install` into a scratch prefix gives the launcher on the
-# PATH, the five programs in their private folder and the sample database; the launcher's
+# The installed package: `cmake --install` into a scratch prefix gives the command on the
+# PATH, the five programs in their private folder, the sample database, the man page and the
+# bash completion; the launcher's
 # options; the hint in a folder without MATRIX; then the whole road from the launcher in an
 # empty folder after `mixmate --sample`.
 source "$(dirname "$0")/tmux_lib.sh"
@@ -15,6 +16,11 @@ for program in gate hub larder gauge blend; do
   [ -x "$prefix/libexec/mixmate/$program" ] || fail "$program is not in libexec/mixmate"
 done
 cmp -s "$prefix/share/mixmate/MATRIX" "$MIXMATE_SOURCE/data/MATRIX" || fail "the installed sample differs"
+[ -f "$prefix/share/man/man1/mixmate.1" ] || fail "no man page in share/man/man1"
+head -1 "$prefix/share/man/man1/mixmate.1" | grep -q '^\.TH MIXMATE 1' || fail "the man page has no title line"
+completion="$prefix/share/bash-completion/completions/mixmate"
+[ -f "$completion" ] || fail "no bash completion"
+bash -n "$completion" || fail "the bash completion does not parse"
 
 # options
 version="$(sed -n 's/^project(mixmate VERSION \([0-9.]*\).*/\1/p' "$MIXMATE_SOURCE/CMakeLists.txt")"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "formulation/problem_file.hpp"
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
+#include "larder/chosen_set.hpp"
 
 namespace mixmate::larder {
 namespace {
@@ -32,7 +33,7 @@ TEST(BlendReadsNgrTest, EveryValueLandsInItsProblemRow) {
   const ChosenSet chosen = restricted_set();
   formulation::FormulationProblem problem;
   formulation::discard_problem(problem);
-  formulation::read_ingredient_file(chosen_file_bytes(chosen), problem);
+  formulation::read_ingredient_file(chosen_set_bytes(chosen), problem);
   formulation::construct_model(problem);
 
   ASSERT_EQ(problem.ingredient_count, 4);

@@ -1,11 +1,17 @@
 // The chosen set in its .NGR file: the bytes for worked sets, the round trip with the FW
 // cost, a refused file, the limits of a problem and the marks a load sets.
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
 
 #include <gtest/gtest.h>
 
+#include "larder/chosen_set.hpp"
+
 namespace mixmate::larder {
 namespace {
+
+using formats::chosen_set_bytes;
+using formats::FileRefused;
+using formats::read_chosen_set;
 
 ChosenIngredient ingredient(std::string name, float fw_cost, float dm, float restriction = 0) {
   ChosenIngredient p;
@@ -39,11 +45,11 @@ TEST(ChosenFileTest, TwoIngredientsGiveHeaderRecordsFatAndEightGroups) {
       "3\r\n30.5\r\n4\r\n40.5\r\n5\r\n50.5\r\n6\r\n60.5\r\n"
       "7\r\n70.5\r\n8\r\n80.5\r\n9\r\n90.5\r\n10\r\n100.5\r\n"
       "\x1a";
-  EXPECT_EQ(chosen_file_bytes(two_ingredients()), expected);
+  EXPECT_EQ(chosen_set_bytes(two_ingredients()), expected);
 }
 
 TEST(ChosenFileTest, NothingChosenWritesTheSingleRecordOfThreeZeros) {
-  EXPECT_EQ(chosen_file_bytes(ChosenSet{}), "0,0,0\r\n\x1a");
+  EXPECT_EQ(chosen_set_bytes(ChosenSet{}), "0,0,0\r\n\x1a");
 }
 
 TEST(ChosenFileTest, FreeSlotNameKeepsItsLeadingBlankInsideTheQuotes) {
@@ -51,15 +57,15 @@ TEST(ChosenFileTest, FreeSlotNameKeepsItsLeadingBlankInsideTheQuotes) {
   chosen.ingredient_count = 1;
   chosen.at(1) = ingredient(" 45", 0, 500, 50);
   chosen.recount();
-  const std::string bytes = chosen_file_bytes(chosen);
+  const std::string bytes = chosen_set_bytes(chosen);
   const std::string start = "1,0,1\r\n\" 45\",50,0,500\r\n";
   EXPECT_EQ(bytes.substr(0, start.size()), start);
-  EXPECT_EQ(read_chosen_file(bytes).at(1).name, " 45");
+  EXPECT_EQ(read_chosen_set(bytes).at(1).name, " 45");
 }
 
 TEST(ChosenFileTest, ReadBackGivesEveryValueAndTheFreshWeightCost) {
   const ChosenSet original = two_ingredients();
-  const ChosenSet read = read_chosen_file(chosen_file_bytes(original));
+  const ChosenSet read = read_chosen_set(chosen_set_bytes(original));
   ASSERT_EQ(read.ingredient_count, 2);
   EXPECT_EQ(read.max_restriction_count, 1);
   EXPECT_EQ(read.min_restriction_count, 0);
@@ -81,14 +87,14 @@ TEST(ChosenFileTest, HeaderCountsAreTakenAsTheyStand) {
   formats::ChosenFile file;
   file.max_restriction_count = 3;
   file.min_restriction_count = 2;
-  const ChosenSet read = read_chosen_file(formats::chosen_file_bytes(file));
+  const ChosenSet read = read_chosen_set(formats::chosen_file_bytes(file));
   EXPECT_EQ(read.max_restriction_count, 3);
   EXPECT_EQ(read.min_restriction_count, 2);
 }
 
 TEST(ChosenFileTest, DamagedFileIsRefused) {
-  const std::string full = chosen_file_bytes(two_ingredients());
-  EXPECT_THROW(read_chosen_file(full.substr(0, full.size() - 10) + "\x1a"), FileRefused);
+  const std::string full = chosen_set_bytes(two_ingredients());
+  EXPECT_THROW(read_chosen_set(full.substr(0, full.size() - 10) + "\x1a"), FileRefused);
 }
 
 TEST(ChosenFileTest, SetBlendCannotLoadNamesTheLimit) {

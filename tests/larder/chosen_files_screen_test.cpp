@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/files.hpp"
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
@@ -76,7 +76,7 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
     h.terminal.type("\r");
     ASSERT_FALSE(save()) << c.typed;
     ASSERT_TRUE(dir.exists(c.file)) << c.typed;
-    EXPECT_EQ(dir.read(c.file), chosen_file_bytes(session.chosen));
+    EXPECT_EQ(dir.read(c.file), chosen_set_bytes(session.chosen));
     session.chosen = ChosenSet{};
     h.terminal.type(c.typed);
     h.terminal.type("\r");
@@ -175,7 +175,7 @@ TEST_F(ChosenFilesTest, SavingOverAnExistingFileAsksFirstAndNoGoesBackToThePromp
   EXPECT_EQ(dir.read("herd.ngr"), old_set);
 
   EXPECT_FALSE(save_typing("HERD\ry").first);
-  EXPECT_EQ(dir.read("herd.ngr"), chosen_file_bytes(session.chosen));
+  EXPECT_EQ(dir.read("herd.ngr"), chosen_set_bytes(session.chosen));
   EXPECT_EQ(list_matching("*.NGR").size(), 1u);
 }
 
@@ -239,7 +239,7 @@ TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
   }
   five.at(2).restriction = -100;
   five.recount();
-  dir.write("FIVE.NGR", chosen_file_bytes(five));
+  dir.write("FIVE.NGR", chosen_set_bytes(five));
   for (int k = 20; k < 30; ++k) session.database.set_marked(k, true);
   build_from_marks(session.chosen, session.database);
   session.chosen.at(8).restriction = 30;

@@ -10,7 +10,8 @@
 #include "core/error_condition.hpp"
 #include "formats/matrix_file.hpp"
 #include "formulation/problem_file.hpp"
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
+#include "larder/ingredient_database.hpp"
 
 namespace mixmate {
 namespace {
@@ -63,7 +64,7 @@ TEST(BadInputTest, MatrixLoaderRefusesDamagedFilesAndKeepsTheDatabase) {
 }
 
 TEST(BadInputTest, LardersChosenFileReaderRefusesDamagedFiles) {
-  const Reader read = [](const std::string& c) { larder::read_chosen_file(c); };
+  const Reader read = [](const std::string& c) { formats::read_chosen_set(c); };
   expect_all_refused(read, {
       {"empty", ""},
       {"binary junk", kJunk},

@@ -1,10 +1,10 @@
 // The chosen set as its file holds it, and back: the cost of dry matter from FW cost and DM
 // on the way out, FW cost from the cost of dry matter and DM on the way in.
-#include "larder/chosen_file.hpp"
+#include "formats/chosen_set_file.hpp"
 
 #include "formats/limits.hpp"
 
-namespace mixmate::larder {
+namespace mixmate::formats {
 
 namespace {
 
@@ -17,22 +17,22 @@ float dm_cost(const ChosenIngredient& p) {
   return p.value[component::fw_cost] / p.value[component::dm] * 100.0f;
 }
 
-formats::ChosenRecord to_record(const ChosenIngredient& p) {
-  formats::ChosenRecord record{
+ChosenRecord to_record(const ChosenIngredient& p) {
+  ChosenRecord record{
       p.name, p.restriction, dm_cost(p), p.value[component::dm], p.value[component::fat], {}};
-  for (size_t g = 0; g < formats::kNutrientGroups; ++g)
+  for (size_t g = 0; g < kNutrientGroups; ++g)
     record.nutrient[g] = p.value[static_cast<size_t>(kGroupComponents[g])];
   return record;
 }
 
-ChosenIngredient from_record(const formats::ChosenRecord& record) {
+ChosenIngredient from_record(const ChosenRecord& record) {
   ChosenIngredient p;
   p.name = record.name;
   p.restriction = record.restriction;
   p.value[component::dm] = record.dry_matter;
   p.value[component::fw_cost] = record.dm_cost * record.dry_matter / 100.0f;
   p.value[component::fat] = record.fat;
-  for (size_t g = 0; g < formats::kNutrientGroups; ++g)
+  for (size_t g = 0; g < kNutrientGroups; ++g)
     p.value[static_cast<size_t>(kGroupComponents[g])] = record.nutrient[g];
   return p;
 }
@@ -46,21 +46,21 @@ int position_without_dry_matter(const ChosenSet& chosen) {
 }
 
 std::optional<std::string> problem_limit_fault(const ChosenSet& chosen) {
-  return formats::problem_limit_fault(chosen.ingredient_count, chosen.max_restriction_count,
+  return problem_limit_fault(chosen.ingredient_count, chosen.max_restriction_count,
                                       chosen.min_restriction_count);
 }
 
-std::string chosen_file_bytes(const ChosenSet& chosen) {
-  formats::ChosenFile file;
+std::string chosen_set_bytes(const ChosenSet& chosen) {
+  ChosenFile file;
   file.ingredient_count = chosen.ingredient_count;
   file.max_restriction_count = chosen.max_restriction_count;
   file.min_restriction_count = chosen.min_restriction_count;
   for (int i = 1; i <= chosen.ingredient_count; ++i) file.at(i) = to_record(chosen.at(i));
-  return formats::chosen_file_bytes(file);
+  return chosen_file_bytes(file);
 }
 
-ChosenSet read_chosen_file(std::string_view contents) {
-  const formats::ChosenFile file = formats::read_chosen_file(contents);
+ChosenSet read_chosen_set(std::string_view contents) {
+  const ChosenFile file = read_chosen_file(contents);
   ChosenSet chosen;
   chosen.ingredient_count = file.ingredient_count;
   chosen.max_restriction_count = file.max_restriction_count;
@@ -69,14 +69,21 @@ ChosenSet read_chosen_file(std::string_view contents) {
   return chosen;
 }
 
-void mark_named_slots(IngredientDatabase& database, const ChosenSet& chosen) {
-  for (int i = 1; i <= chosen.ingredient_count; ++i) {
-    for (int k = 1; k <= kSlotCount; ++k) {
-      if (database.name(k) != chosen.at(i).name) continue;
-      database.set_marked(k, true);
-      break;
-    }
+ChosenIngredient chosen_copy(const IngredientDatabase& database, int k) {
+  ChosenIngredient p;
+  p.name = database.name(k);
+  p.database_slot = k;
+  p.value = database.slot[static_cast<size_t>(k)].value;
+  return p;
+}
+
+void ChosenSet::recount() {
+  max_restriction_count = 0;
+  min_restriction_count = 0;
+  for (int i = 1; i <= kChosenCapacity; ++i) {
+    if (at(i).restriction < 0) ++max_restriction_count;
+    if (at(i).restriction > 0) ++min_restriction_count;
   }
 }
 
-}  // namespace mixmate::larder
+}  // namespace mixmate::formats

@@ -1,0 +1,107 @@
+// Parsing with CLI11. The top level keeps the launcher's own help text; every subcommand
+// has CLI11's help, also reached through "mixmate help COMMAND".
+#include "cli/command_line.hpp"
+
+#include <iostream>
+
+#include "cli/failure.hpp"
+#include "cli/launcher.hpp"
+#include "cli/output.hpp"
+#include "cli/subcommands.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+struct TopLevel {
+  bool sample = false;
+  bool help = false;
+  bool version = false;
+  std::string help_topic;
+  bool help_command = false;
+};
+
+void add_help_command(CLI::App& app, TopLevel& top) {
+  CLI::App* help = add_command(app, "help", "Show the help of mixmate or of one command");
+  help->add_option("COMMAND", top.help_topic, "The command to explain");
+  help->callback([&top] { top.help_command = true; });
+}
+
+int show_help(const CLI::App& app, const std::string& topic) {
+  if (topic.empty()) {
+    std::cout << launcher_usage(this_installation());
+    return exit_status::produced;
+  }
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (sub->get_name() != topic) continue;
+    std::cout << sub->help("mixmate");
+    return exit_status::produced;
+  }
+  print_error("no command called " + topic + "; try 'mixmate help'.");
+  return exit_status::unusable;
+}
+
+int launch(const TopLevel& top, int argc) {
+  if (top.help) {
+    std::cout << launcher_usage(this_installation());
+    return exit_status::produced;
+  }
+  if (top.version) {
+    std::cout << "mixmate " << MIXMATE_VERSION << "\n";
+    return exit_status::produced;
+  }
+  if (top.sample) return copy_sample(this_installation());
+  if (argc > 1) {
+    std::cerr << "mixmate: give one of --sample, --help, --version or a command.\n";
+    return exit_status::unusable;
+  }
+  return start_package(this_installation());
+}
+
+int parse_and_run(CLI::App& app, TopLevel& top, Chosen& chosen, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();  // the help of the subcommand given
+    return exit_status::produced;
+  } catch (const CLI::ParseError& e) {
+    print_error(std::string(e.what()) + "\nTry 'mixmate help'.");
+    return exit_status::unusable;
+  }
+  if (top.help_command) return show_help(app, top.help_topic);
+  if (chosen) return chosen();
+  return launch(top, argc);
+}
+
+}  // namespace
+
+CLI::App* add_command(CLI::App& app, const std::string& name, const std::string& description) {
+  CLI::App* sub = app.add_subcommand(name, description);
+  sub->set_help_flag("-h,--help", "Show this help and exit");
+  return sub;
+}
+
+int run(int argc, char** argv) {
+  CLI::App app{"Least-cost feed formulation for cattle", "mixmate"};
+  app.set_help_flag();
+  TopLevel top;
+  Chosen chosen;
+  app.add_flag("--sample", top.sample);
+  app.add_flag("-h,--help", top.help);
+  app.add_flag("-V,--version", top.version);
+  app.require_subcommand(0, 1);
+  add_help_command(app, top);
+  add_requirements_command(app, chosen);
+  add_feeds_command(app, chosen);
+  add_formulate_command(app, chosen);
+  add_select_commands(app, chosen);
+  add_sweep_command(app, chosen);
+  try {
+    return parse_and_run(app, top, chosen, argc, argv);
+  } catch (const CommandFailure& failure) {
+    print_error(failure.what());
+    return failure.status();
+  }
+}
+
+}  // namespace mixmate::cli

@@ -1,0 +1,17 @@
+// Files named on the command line: a plain name is looked up in the current folder without
+// regard to letter case, as the programs do; a name with a folder is taken as it stands.
+// Writes go to a temporary file beside the target, then a rename. Failures throw
+// CommandFailure (status 2) with "FILE: reason".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mixmate::cli {
+
+std::string read_input(const std::string& name);
+void write_output(const std::string& name, std::string_view bytes);
+// True when a file (or any entry) of that name is there.
+bool output_exists(const std::string& name);
+
+}  // namespace mixmate::cli

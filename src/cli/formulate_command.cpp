@@ -1,0 +1,61 @@
+// mixmate formulate: the least-cost ration of an .NGR and a .req file in text, JSON or CSV,
+// with a herd's day and a mixer sheet on request. Exit status 1 when there is no ration.
+#include <iostream>
+#include <memory>
+
+#include "cli/failure.hpp"
+#include "cli/output.hpp"
+#include "cli/report_formats.hpp"
+#include "cli/subcommands.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+struct FormulateRun {
+  std::string feeds;
+  std::string needs;
+  std::string format = "text";
+  std::optional<int> head;
+  std::optional<double> mixer;
+};
+
+std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
+  if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
+  if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
+  if (*run.head < 1) throw CommandFailure("--head must be 1 or more");
+  if (run.mixer && *run.mixer <= 0) throw CommandFailure("--mixer must be above 0 kg");
+  return mixer_sheet(report, *run.head, run.mixer.value_or(0));
+}
+
+int run_formulate(const FormulateRun& run) {
+  const RationReport report = report_ration(read_problem(run.feeds, run.needs));
+  const std::optional<MixerSheet> sheet = sheet_for(run, report);
+  if (run.format == "json")
+    print_data(report_json(report, sheet));
+  else if (run.format == "csv")
+    print_data(report_csv(report));
+  else
+    print_text(report_text(report, sheet));
+  return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
+                                                              : exit_status::no_ration;
+}
+
+}  // namespace
+
+void add_formulate_command(CLI::App& app, Chosen& chosen) {
+  auto run = std::make_shared<FormulateRun>();
+  CLI::App* sub = add_command(
+      app, "formulate", "The least-cost ration of an .NGR and a .req file, as blend solves it");
+  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients")->required();
+  sub->add_option("NEEDS.req", run->needs, "The requirements")->required();
+  sub->add_option("--format", run->format,
+                  "text (80 columns), json, or csv (one row per ingredient)")
+      ->check(CLI::IsMember({"text", "json", "csv"}));
+  sub->add_option("--head", run->head, "Number of head: the herd's feed for a day");
+  sub->add_option("--mixer", run->mixer,
+                  "Mixer capacity, kg fresh: the day in full loads and a last load");
+  sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
+}
+
+}  // namespace mixmate::cli

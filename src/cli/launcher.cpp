@@ -1,0 +1,130 @@
+// The launcher: never writes over or through an existing MATRIX (the sample is created with
+// O_EXCL, which also refuses a link), and asks nothing unless standard input is a terminal.
+#include "cli/launcher.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/matrix_presence.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+void say_no_matrix(MatrixPresence presence) {
+  if (presence == MatrixPresence::none) {
+    std::cout << "mixmate: this folder has no ingredient database (MATRIX).\n"
+                 "  Choosing ingredients needs one. To start from the sample database, stop here\n"
+                 "  and type:  mixmate --sample\n";
+  } else {
+    std::cout << "mixmate: this folder's MATRIX is not a file mixmate can read (a folder, or a\n"
+                 "  link to nothing). Choosing ingredients needs a readable one.\n";
+  }
+}
+
+// On a terminal: the question, true to go on. Elsewhere nothing is asked.
+bool confirmed_start() {
+  if (::isatty(STDIN_FILENO) == 0) return true;
+  std::cout << "Press Enter to start mixmate without it, or Ctrl-C to stop. " << std::flush;
+  std::string answer;
+  return static_cast<bool>(std::getline(std::cin, answer));
+}
+
+std::string file_bytes(const std::filesystem::path& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  ok = static_cast<bool>(in);
+  return contents.str();
+}
+
+bool write_new_matrix(const std::string& bytes) {
+  const int fd = ::open("MATRIX", O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) return false;
+  const bool written =
+      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (::close(fd) != 0 || !written) {
+    ::unlink("MATRIX");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int start_package(const Installation& installation) {
+  const std::filesystem::path gate = installation.programs / "gate";
+  if (::access(gate.c_str(), X_OK) != 0) {
+    std::cerr << "mixmate: the programs are missing from " << installation.programs.string()
+              << "; reinstall mixmate.\n";
+    return 1;
+  }
+  const MatrixPresence presence = matrix_presence();
+  if (presence != MatrixPresence::loadable) {
+    say_no_matrix(presence);
+    if (!confirmed_start()) return 1;
+  }
+  std::cout.flush();
+  ::execl(gate.c_str(), gate.c_str(), static_cast<char*>(nullptr));
+  std::cerr << "mixmate: cannot start " << gate.string() << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+int copy_sample(const Installation& installation) {
+  if (matrix_presence() != MatrixPresence::none) {
+    std::cerr << "mixmate: this folder already has an ingredient database (MATRIX); it is left as "
+                 "it is.\n";
+    return 1;
+  }
+  bool read = false;
+  const std::string bytes = file_bytes(installation.sample, read);
+  if (!read || !write_new_matrix(bytes)) {
+    std::cerr << "mixmate: cannot copy the sample database from " << installation.sample.string()
+              << "\n";
+    return 1;
+  }
+  std::cout << "mixmate: copied the sample ingredient database into "
+            << (std::filesystem::current_path() / "MATRIX").string() << "\n";
+  return 0;
+}
+
+std::string launcher_usage(const Installation& installation) {
+  return "Usage: mixmate [--sample | --help | --version]\n"
+         "       mixmate COMMAND [OPTIONS]   (mixmate help COMMAND)\n"
+         "\n"
+         "Least-cost feed formulation for cattle, on an 80 x 25 colour text screen.\n"
+         "\n"
+         "  mixmate            start mixmate in the current folder\n"
+         "  mixmate --sample   copy the sample ingredient database (MATRIX) into the current\n"
+         "                     folder; a MATRIX already there is never overwritten\n"
+         "  mixmate --help     show this help and exit\n"
+         "  mixmate --version  show the version and exit\n"
+         "\n"
+         "Commands for the shell and for scripts:\n"
+         "  formulate      the least-cost ration of an .NGR and a .req file\n"
+         "  requirements   the requirements of a class of cattle, as gauge computes them\n"
+         "  feeds          the ingredient database (MATRIX) as a CSV table, out and in\n"
+         "  select         an .NGR of named database ingredients with restrictions\n"
+         "  refresh        an .NGR's prices and analyses taken anew from MATRIX\n"
+         "  sweep          the exact price map of a price or a requirement\n"
+         "  help           the help of a command\n"
+         "\n"
+         "mixmate keeps all its data in the current folder: MATRIX (the ingredient database),\n"
+         "*.NGR (chosen ingredients) and *.req (requirements of a class of cattle). Printed\n"
+         "reports are appended to PRINTER.TXT there, or to the file named by MIXMATE_PRINTER\n"
+         "(MIXMATE_PRINTER='|lp' pipes each report to a command).\n"
+         "\n"
+         "Documentation: " +
+         (installation.docs / "README.md").string() +
+         "\n"
+         "Sample database and its sources: " +
+         (installation.sample.parent_path() / "README.md").string() + "\n";
+}
+
+}  // namespace mixmate::cli

@@ -1,0 +1,12 @@
+// Whether the current folder holds an ingredient database. Any entry called MATRIX in any
+// letter case counts (a file, a link, a link to nothing, a folder), so nothing is ever
+// written over or through it; it is loadable when larder would load it.
+#pragma once
+
+namespace mixmate::cli {
+
+enum class MatrixPresence { none, loadable, unloadable };
+
+MatrixPresence matrix_presence();
+
+}  // namespace mixmate::cli

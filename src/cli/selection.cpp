@@ -1,0 +1,93 @@
+#include "cli/selection.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "cli/failure.hpp"
+#include "core/number_forms.hpp"
+#include "formulation/formulation_problem.hpp"
+#include "formats/chosen_set_file.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+using formats::ChosenSet;
+using formats::IngredientDatabase;
+
+int slot_named(const IngredientDatabase& db, const std::string& name) {
+  for (int k = 1; k <= formats::kSlotCount; ++k)
+    if (!db.is_free(k) && db.name(k) == name) return k;
+  return 0;
+}
+
+formats::ChosenIngredient* position_named(ChosenSet& chosen, const std::string& name) {
+  for (int i = 1; i <= chosen.ingredient_count; ++i)
+    if (chosen.at(i).name == name) return &chosen.at(i);
+  return nullptr;
+}
+
+void restrict(ChosenSet& chosen, const std::vector<Restriction>& restrictions) {
+  if (restrictions.size() > static_cast<size_t>(formulation::kMaxRestricted))
+    throw CommandFailure("at most 9 ingredients can be restricted");
+  for (const Restriction& r : restrictions) {
+    formats::ChosenIngredient* p = position_named(chosen, r.name);
+    if (p == nullptr)
+      throw CommandFailure("a restriction of " + r.name + ", which is not selected");
+    if (!(r.grams > 0 && r.grams <= 1000))
+      throw CommandFailure("the limit of " + r.name + " is not above 0 and up to 1000 g/kg");
+    if (p->restriction != 0) throw CommandFailure(r.name + " is restricted twice");
+    p->restriction = r.minimum ? r.grams : -r.grams;
+  }
+  chosen.recount();
+}
+
+// The figures a position's record and groups hold, in their file form.
+std::vector<std::string> stored_figures(const formats::ChosenIngredient& p) {
+  std::vector<std::string> figures{
+      file_form(p.value[formats::component::fw_cost] / p.value[formats::component::dm] * 100.0f)};
+  for (int c = formats::component::dm; c <= formats::kComponentCount; ++c)
+    figures.push_back(file_form(p.value[static_cast<size_t>(c)]));
+  return figures;
+}
+
+}  // namespace
+
+ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std::string>& names,
+                             const std::vector<Restriction>& restrictions) {
+  // the positions in slot order, as larder builds them from the marks
+  std::array<bool, formats::kSlotCount + 1> wanted{};
+  for (const std::string& name : names) {
+    const int k = slot_named(db, name);
+    if (k == 0) throw CommandFailure("the database has no ingredient called " + name);
+    wanted[static_cast<size_t>(k)] = true;
+  }
+  if (std::ranges::count(wanted, true) > formats::kChosenCapacity)
+    throw CommandFailure("at most 30 ingredients can be selected");
+  ChosenSet chosen;
+  for (int k = 1; k <= formats::kSlotCount; ++k)
+    if (wanted[static_cast<size_t>(k)]) chosen.at(++chosen.ingredient_count) = formats::chosen_copy(db, k);
+  restrict(chosen, restrictions);
+  if (const int i = formats::position_without_dry_matter(chosen); i != 0)
+    throw CommandFailure(chosen.at(i).name + " has a DM of 0");
+  return chosen;
+}
+
+RefreshResult refresh_selection(ChosenSet& chosen, const IngredientDatabase& db) {
+  RefreshResult result;
+  for (int i = 1; i <= chosen.ingredient_count; ++i) {
+    formats::ChosenIngredient& p = chosen.at(i);
+    const int k = slot_named(db, p.name);
+    if (k == 0) {
+      result.missing.push_back(p.name);
+      continue;
+    }
+    const std::vector<std::string> before = stored_figures(p);
+    p.value = db.slot[static_cast<size_t>(k)].value;
+    p.database_slot = k;
+    if (stored_figures(p) != before) result.changed.push_back(p.name);
+  }
+  return result;
+}
+
+}  // namespace mixmate::cli

@@ -1,0 +1,181 @@
+// The formulate command against blend itself: the same two files loaded into blend on a
+// scripted terminal and into the report give the same mix, costs, amounts and shadow costs
+// on blend's answer and sensitivity pages; the JSON carries the keys scripts rely on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "blend/blend.hpp"
+#include "cli/mixer_sheet.hpp"
+#include "cli/ration_report.hpp"
+#include "cli/report_formats.hpp"
+#include "cli/requirement_request.hpp"
+#include "cli/selection.hpp"
+#include "core/number_forms.hpp"
+#include "formats/chosen_set_file.hpp"
+#include "formats/matrix_file.hpp"
+#include "requirements/requirement_file.hpp"
+#include "support/harness.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace mixmate::cli {
+namespace {
+
+formats::IngredientDatabase sample_database() {
+  std::ifstream in(MIXMATE_SAMPLE_MATRIX, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  formats::IngredientDatabase db = formats::read_matrix(bytes.str());
+  return db;
+}
+
+// HERD.NGR from the sample database and HERD.req for a steer, in the current folder.
+void write_problem_files(const ::mixmate::testing::ScratchDir& dir, float milk) {
+  const std::vector<std::string> names{"MAIZE", "HOMINY",   "COTCAKE", "MAIZESIL", "LUCHAY",
+                                       "UREA",  "LIMESTON", "DCP",     "MGOXIDE"};
+  const formats::ChosenSet chosen =
+      select_ingredients(sample_database(), names, {{"HOMINY", 100, true}, {"UREA", 10, false}});
+  dir.write("HERD.NGR", formats::chosen_set_bytes(chosen));
+  RequirementOptions o;
+  o.breed = "large";
+  o.roughage = "coarse";
+  o.sex = "female";
+  o.weight = 500;
+  o.gain = 0;
+  o.milk = milk;
+  std::string notes;
+  dir.write("HERD.req", requirements::requirement_file_bytes(*requirement_set_for(o, notes)));
+}
+
+// A row whose text holds `first` from column a and `second` from column b.
+bool screen_shows(const Screen& s, size_t a, const std::string& first, size_t b,
+                  const std::string& second) {
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    const std::string text = s.row_text(row);
+    if (text.compare(a - 1, first.size(), first) == 0 &&
+        text.compare(b - 1, second.size(), second) == 0)
+      return true;
+  }
+  return false;
+}
+
+struct BlendRun {
+  ::mixmate::testing::Harness h;
+  void type(std::string_view keys) {
+    h.terminal.type(keys);
+    EXPECT_THROW(blend::run(h.con), ScriptExhausted);
+  }
+  const Screen& screen() const { return h.con.screen(); }
+};
+
+TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
+  ::mixmate::testing::ScratchDir dir;
+  write_problem_files(dir, 10);
+  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
+  ASSERT_EQ(report.outcome, formulation::SolveOutcome::optimal);
+  BlendRun dry;
+  dry.type("HERD\rHERD\r\\");
+  BlendRun fresh;
+  fresh.type("HERD\rHERD\r\\ ");
+  BlendRun shadow;
+  shadow.type("HERD\rHERD\r\\  ");
+  int used = 0;
+  for (const IngredientFigures& f : report.ingredients) {
+    if (!f.used) continue;
+    ++used;
+    EXPECT_TRUE(
+        screen_shows(dry.screen(), 14, f.name, 40, picture_form(f.share_g_per_kg_dm, "###.#")))
+        << f.name;
+    EXPECT_TRUE(
+        screen_shows(fresh.screen(), 14, f.name, 34, picture_form(f.share_g_per_kg_fresh, "###.#")))
+        << f.name;
+    EXPECT_TRUE(screen_shows(fresh.screen(), 14, f.name, 55,
+                             picture_form(f.fresh_kg_per_head_per_day, "###.###")));
+  }
+  EXPECT_GE(used, 3);
+  EXPECT_TRUE(screen_shows(dry.screen(), 1, "MINIMUM COST (c/kg) OF RATION DRY MATTER", 55,
+                           picture_form(report.cost_per_kg_dm, "###.#")));
+  EXPECT_TRUE(screen_shows(fresh.screen(), 1, "MINIMUM COST OF RATION (c/kg FRESH", 55,
+                           picture_form(report.cost_per_kg_fresh, "###.#")));
+  EXPECT_TRUE(screen_shows(fresh.screen(), 1, "MINIMUM COST OF RATION (c/ANIMAL", 55,
+                           picture_form(report.cost_per_head_per_day, "###.#")));
+  int binding = 0;
+  for (const RowFigures& row : report.rows) {
+    if (!row.binding) continue;
+    ++binding;
+    EXPECT_TRUE(
+        screen_shows(shadow.screen(), 14, row.label, 34, picture_form(row.shadow_cost, "##.###")))
+        << row.label;
+  }
+  EXPECT_GE(binding, 1);
+}
+
+TEST(FormulateTest, InfeasibleAsInBlend) {
+  ::mixmate::testing::ScratchDir dir;
+  write_problem_files(dir, 45);
+  BlendRun blend;
+  blend.type("HERD\rHERD\r\\");
+  ASSERT_NE(blend.screen().row_text(8).find("NO FEASIBLE SOLUTION FOUND"), std::string::npos);
+  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
+  EXPECT_EQ(report.outcome, formulation::SolveOutcome::infeasible);
+  const auto json = nlohmann::json::parse(report_json(report, std::nullopt));
+  EXPECT_EQ(json["outcome"], "infeasible");
+  EXPECT_TRUE(json["cost_per_kg_dm"].is_null());
+  EXPECT_TRUE(json.contains("conflict") && json.contains("relaxation"));
+}
+
+TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
+  ::mixmate::testing::ScratchDir dir;
+  write_problem_files(dir, 10);
+  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
+  const auto json = nlohmann::json::parse(report_json(report, mixer_sheet(report, 30, 200)));
+  EXPECT_EQ(json["outcome"], "optimal");
+  EXPECT_NEAR(json["cost_per_kg_dm"].get<double>(), report.cost_per_kg_dm, 1e-9);
+  EXPECT_NEAR(json["cost_per_head_per_day"].get<double>(), report.cost_per_kg_dm * report.dm_intake,
+              1e-3);
+  ASSERT_EQ(json["ingredients"].size(), 9u);
+  for (const auto& f : json["ingredients"]) {
+    for (const char* key :
+         {"name", "dm_g_per_kg", "fresh_kg_per_head_per_day", "price_fresh_per_tonne",
+          "break_even_fresh_per_tonne", "price_range_fresh_per_tonne"})
+      EXPECT_TRUE(f.contains(key)) << key;
+  }
+  EXPECT_EQ(json["ingredients"][0]["name"], "MAIZE");
+  for (const auto& row : json["rows"])
+    for (const char* key : {"label", "relation", "requirement", "supplied", "shadow_cost"})
+      EXPECT_TRUE(row.contains(key)) << key;
+  const auto& mixer = json["mixer"];
+  double day = 0;
+  for (const auto& line : mixer["full_load"])
+    day += line["kg"].get<double>() * mixer["full_loads"].get<double>();
+  for (const auto& line : mixer["last_load"]) day += line["kg"].get<double>();
+  EXPECT_NEAR(day, report.fresh_kg_per_head_per_day * 30, 1e-3);
+  EXPECT_EQ(mixer["full_loads"].get<long>(),
+            static_cast<long>(report.fresh_kg_per_head_per_day * 30 / 200));
+}
+
+TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {
+  RationReport report;
+  report.fresh_kg_per_head_per_day = 10;
+  for (const auto& [name, kg] : {std::pair{"A", 7.5}, {"B", 2.5}, {"C", 0.0}}) {
+    IngredientFigures f;
+    f.name = name;
+    f.fresh_kg_per_head_per_day = kg;
+    f.used = kg > 0;
+    report.ingredients.push_back(f);
+  }
+  const MixerSheet sheet = mixer_sheet(report, 20, 50);
+  EXPECT_EQ(sheet.full_loads, 4);
+  ASSERT_EQ(sheet.full_load.size(), 2u);
+  EXPECT_DOUBLE_EQ(sheet.full_load[0].kg, 37.5);
+  EXPECT_TRUE(sheet.last_load.empty());
+  const MixerSheet small = mixer_sheet(report, 3, 50);
+  EXPECT_EQ(small.full_loads, 0);
+  ASSERT_EQ(small.last_load.size(), 2u);
+  EXPECT_DOUBLE_EQ(small.last_load[1].kg, 7.5);
+}
+
+}  // namespace
+}  // namespace mixmate::cli

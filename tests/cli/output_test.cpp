@@ -1,0 +1,30 @@
+// Text from files never reaches the terminal as a control: the visible form of a text, and
+// the JSON of a report whose names hold bytes that are not UTF-8.
+#include "cli/output.hpp"
+
+#include <gtest/gtest.h>
+
+#include "cli/report_formats.hpp"
+
+namespace mixmate::cli {
+namespace {
+
+TEST(OutputTest, ControlsAndBytesBeyondAsciiShowAsQuestionMarks) {
+  EXPECT_EQ(visible("A\x1b[2J\tB\r\nC\rD\x7f\x9b\xc3\xa9\n"), "A?[2J\tB\r\nC?D????\n");
+  EXPECT_EQ(visible("\x1b]0;title\x07"), "?]0;title?");
+}
+
+TEST(OutputTest, JsonOfNamesThatAreNotUtf8IsWritten) {
+  RationReport report;
+  report.outcome = formulation::SolveOutcome::infeasible;
+  IngredientFigures f;
+  f.name = "MA\xffZE\x1b";
+  report.ingredients.push_back(f);
+  std::string json;
+  EXPECT_NO_THROW(json = report_json(report, std::nullopt));
+  EXPECT_NE(json.find("\\u001b"), std::string::npos);
+  EXPECT_EQ(json.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mixmate::cli

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# From the shell on the sample database: select, requirements, formulate in its three forms
+# with a mixer sheet, the exit status of a ration and of none, and refresh after a price
+# change.
+set -u
+: "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
+mixmate="$MIXMATE_BIN/mixmate"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$scratch"
+cp "$MIXMATE_SOURCE/data/MATRIX" MATRIX
+
+"$mixmate" select MAIZE HOMINY MAIZESIL COTCAKE LUCHAY UREA LIMESTON DCP MGOXIDE \
+  --min HOMINY=100 --max UREA=10 -o herd || fail "select failed"
+[ -f herd.NGR ] || fail "select did not write herd.NGR"
+"$mixmate" select OATMEAL 2>err; [ $? -eq 2 ] || fail "an unknown ingredient was selected"
+"$mixmate" requirements --breed medium --roughage coarse --sex castrate --weight 200 --gain 1 -o steer >/dev/null ||
+  fail "requirements failed"
+"$mixmate" requirements --breed large --roughage coarse --sex female --weight 550 --gain 0 --milk 45 -o cow >/dev/null
+
+text="$("$mixmate" formulate herd.NGR steer.req --head 40 --mixer 250)" || fail "formulate failed"
+[ "$(awk '{ if (length($0) > 80) print }' <<<"$text")" = "" ] || fail "a text line is wider than 80 columns"
+grep -qF "MIXER SHEET for 40 head" <<<"$text" || fail "no mixer sheet"
+"$mixmate" formulate herd.NGR steer.req --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["outcome"] == "optimal" and d["cost_per_kg_dm"] > 0
+assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 0.01
+' || fail "the JSON is not an optimal ration of 1000 g/kg"
+[ "$("$mixmate" formulate herd.NGR steer.req --format csv | head -1 | cut -d, -f1)" = name ] || fail "csv header"
+"$mixmate" formulate herd.NGR cow.req >/dev/null; [ $? -eq 1 ] || fail "no ration does not give status 1"
+"$mixmate" formulate herd.NGR missing.req 2>err; [ $? -eq 2 ] || fail "a missing file does not give status 2"
+grep -qF "mixmate: missing.req: " err || fail "no message for the missing file"
+
+"$mixmate" feeds export | sed 's/^2,HOMINY,150,/2,HOMINY,175,/' >new.csv
+"$mixmate" feeds import new.csv --replace || fail "import failed"
+[ "$("$mixmate" refresh herd.NGR)" = "changed: HOMINY" ] || fail "refresh did not name the changed price"
+[ "$("$mixmate" refresh herd.NGR)" = "" ] || fail "a second refresh still found changes"
+"$mixmate" formulate herd.NGR steer.req --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"] == "HOMINY"] == [175]
+' || fail "the refreshed price is not used"
+# the price map, its SVG drawing as XML with one line per ingredient
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg map.svg >map.csv || fail "sweep failed"
+[ "$(head -1 map.csv | cut -d, -f1-5)" = "from,to,cost_from,cost_to,MAIZE" ] || fail "sweep CSV header"
+[ "$(wc -l <map.csv)" -ge 3 ] || fail "the map has fewer than two intervals"
+python3 -c '
+import sys, xml.dom.minidom
+lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "ingredient"]
+assert len(lines) == 9, len(lines)
+' || fail "the SVG does not parse with one line per ingredient"
+"$mixmate" sweep herd.NGR steer.req --requirement ME --from 9 --to 12 --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["requirement"] == "ME" and d["intervals"][0]["from"] == 9
+' || fail "requirement sweep JSON"
+"$mixmate" sweep herd.NGR steer.req --price OATS --from 0 --to 9 2>/dev/null; [ $? -eq 2 ] || fail "an unknown ingredient swept"
+echo "ration: ok"

@@ -1,0 +1,62 @@
+// Selections by name: restrictions stay with their ingredients and are checked; a refresh
+// takes the database's current figures, keeps restrictions and leaves missing names alone.
+#include "cli/selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include "cli/failure.hpp"
+#include "formats/chosen_set_file.hpp"
+
+namespace mixmate::cli {
+namespace {
+
+formats::IngredientDatabase small_database() {
+  formats::IngredientDatabase db;
+  const char* names[] = {"MAIZE", "HAY", "UREA"};
+  for (int k = 1; k <= 3; ++k) {
+    db.set_name(k, names[k - 1]);
+    db.set_value(formats::component::fw_cost, k, 100.0f * static_cast<float>(k));
+    db.set_value(formats::component::dm, k, 900);
+    db.set_value(formats::component::me, k, 10);
+  }
+  return db;
+}
+
+TEST(SelectionTest, SelectsInSlotOrderWithRestrictions) {
+  const auto chosen = select_ingredients(small_database(), {"UREA", "MAIZE"},
+                                         {{"UREA", 10, false}, {"MAIZE", 200, true}});
+  ASSERT_EQ(chosen.ingredient_count, 2);
+  EXPECT_EQ(chosen.at(1).name, "MAIZE");
+  EXPECT_FLOAT_EQ(chosen.at(1).restriction, 200);
+  EXPECT_FLOAT_EQ(chosen.at(2).restriction, -10);
+  EXPECT_EQ(chosen.max_restriction_count, 1);
+  EXPECT_EQ(chosen.min_restriction_count, 1);
+}
+
+TEST(SelectionTest, RefusesUnknownNamesAndStrayOrBadRestrictions) {
+  const auto db = small_database();
+  const std::vector<std::vector<Restriction>> bad{{{"HAY", 10, true}},
+                                                  {{"UREA", 0, true}},
+                                                  {{"UREA", 1200, false}},
+                                                  {{"UREA", 5, true}, {"UREA", 9, false}}};
+  EXPECT_THROW(select_ingredients(db, {"OATS"}, {}), CommandFailure);
+  for (const auto& restrictions : bad)
+    EXPECT_THROW(select_ingredients(db, {"UREA", "MAIZE"}, restrictions), CommandFailure);
+}
+
+TEST(SelectionTest, RefreshTakesNewFiguresKeepsRestrictionsAndNamesTheMissing) {
+  auto db = small_database();
+  formats::ChosenSet chosen = formats::read_chosen_set(formats::chosen_set_bytes(
+      select_ingredients(db, {"MAIZE", "HAY", "UREA"}, {{"HAY", 300, true}})));
+  db.set_value(formats::component::fw_cost, 2, 250);
+  db.set_name(3, "BIURET");
+  const RefreshResult result = refresh_selection(chosen, db);
+  EXPECT_EQ(result.changed, std::vector<std::string>{"HAY"});
+  EXPECT_EQ(result.missing, std::vector<std::string>{"UREA"});
+  EXPECT_FLOAT_EQ(chosen.at(2).value[formats::component::fw_cost], 250);
+  EXPECT_FLOAT_EQ(chosen.at(2).restriction, 300);
+  EXPECT_NEAR(chosen.at(3).value[formats::component::fw_cost], 300, 1e-3);
+}
+
+}  // namespace
+}  // namespace mixmate::cli
