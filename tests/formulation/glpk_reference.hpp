@@ -1,5 +1,5 @@
 // The independent solver the simplex is checked against: GLPK's simplex on the same
-// problem, giving the outcome, the minimum cost and the row duals.
+// problem, giving the outcome, the minimum cost, the row duals and the shares.
 #pragma once
 
 #include <array>
@@ -14,7 +14,8 @@ using namespace mixmate::formulation;
 struct Reference {
   SolveOutcome outcome = SolveOutcome::infeasible;
   double cost = 0;
-  std::array<double, kMaxRows + 1> dual{};  // per problem row
+  std::array<double, kMaxRows + 1> dual{};          // per problem row
+  std::array<double, kMaxIngredients + 1> share{};  // per ingredient, fraction of the DM
 };
 
 Reference glpk_solve(const FormulationProblem& problem);
