@@ -31,7 +31,7 @@ void add_rows(glp_prob* lp, const FormulationProblem& p) {
 
 }  // namespace
 
-Reference glpk_solve(const FormulationProblem& p) {
+glp_prob* glpk_problem(const FormulationProblem& p) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, GLP_MIN);
   glp_add_cols(lp, p.ingredient_count);
@@ -40,10 +40,20 @@ Reference glpk_solve(const FormulationProblem& p) {
     glp_set_obj_coef(lp, j, p.dm_cost[j]);
   }
   add_rows(lp, p);
+  return lp;
+}
+
+glp_smcp glpk_quiet_parameters() {
   glp_smcp params;
   glp_init_smcp(&params);
   params.msg_lev = GLP_MSG_OFF;
   params.presolve = GLP_OFF;
+  return params;
+}
+
+Reference glpk_solve(const FormulationProblem& p) {
+  glp_prob* lp = glpk_problem(p);
+  const glp_smcp params = glpk_quiet_parameters();
   Reference ref;
   glp_simplex(lp, &params);
   const int status = glp_get_status(lp);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <glpk.h>
+
 #include "formulation/formulation_problem.hpp"
 #include "formulation/tableau.hpp"
 
@@ -19,5 +21,10 @@ struct Reference {
 };
 
 Reference glpk_solve(const FormulationProblem& problem);
+
+// The problem as a GLPK problem (the caller deletes it) and the solver's parameters without
+// messages or presolve, for solving it again and again from the last basis.
+glp_prob* glpk_problem(const FormulationProblem& problem);
+glp_smcp glpk_quiet_parameters();
 
 }  // namespace mixmate::testing
