@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "formulation/parametric_walk.hpp"
 #include "formulation/simplex.hpp"
+#include "formulation/solution_check.hpp"
+#include "formulation/sweep_text.hpp"
 
 namespace mixmate::formulation {
 
@@ -38,11 +41,14 @@ int find_one(int first, int last, const std::string& wanted, TextOf text_of,
   return found;
 }
 
-void check_range(double from, double to, const char* what) {
+// `scale` turns the value into what the problem holds, in single precision.
+void check_range(double from, double to, const char* what, double scale = 1) {
   if (!std::isfinite(from) || !std::isfinite(to))
     throw SweepRefused("the range must be two numbers");
   if (from > to) throw SweepRefused("the range starts above its end");
   if (from < 0) throw SweepRefused(std::string("a ") + what + " below 0 cannot be mapped");
+  if (to * scale > std::numeric_limits<float>::max())
+    throw SweepRefused(std::string("a ") + what + " too large for the problem to hold");
 }
 
 SweepMap empty_map(const FormulationProblem& problem, SweepKind kind, const std::string& subject,
@@ -53,10 +59,19 @@ SweepMap empty_map(const FormulationProblem& problem, SweepKind kind, const std:
   return map;
 }
 
+// The tableau is a least-cost solution of the problem, checked in double precision; values
+// far out of scale can leave it none, and such a map is refused rather than given.
+bool holds(const FormulationProblem& problem, const Tableau& t) {
+  if (solution_holds(problem, t)) return true;
+  const LargestValue largest = largest_value(problem);
+  throw SweepRefused("the values are out of the range the solver can handle: the largest is " +
+                     number_text(largest.value) + ", the " + largest.place);
+}
+
 // Solves the problem; false when it has no ration, refused when the solver did not finish.
 bool solved(const FormulationProblem& problem, Tableau& t) {
   const SolveOutcome outcome = solve(problem, t);
-  if (outcome == SolveOutcome::optimal) return true;
+  if (outcome == SolveOutcome::optimal) return holds(problem, t);
   if (outcome == SolveOutcome::infeasible) return false;
   throw SweepRefused(outcome == SolveOutcome::unbounded
                          ? "the ration is unbounded"
@@ -121,6 +136,8 @@ std::vector<SweepInterval> walk_requirement_range(FormulationProblem& p, int r, 
     const WalkRange range{p.requirement[r], start, start == from ? to : from};
     std::vector<SweepInterval> walked =
         walk_requirement(t, tableau_row(p, r), surplus, range, pivots);
+    p.requirement[r] = static_cast<float>(walked.back().to);
+    if (walked.back().has_ration) holds(p, t);
     return start == from ? walked : reversed(walked);
   }
   return {SweepInterval{from, to, false, 0, 0, {}, {}}};
@@ -134,13 +151,13 @@ std::string requirement_unit(const FormulationProblem& problem, int r) {
 
 SweepMap sweep_price(const FormulationProblem& problem, const std::string& ingredient, double from,
                      double to) {
-  check_range(from, to, "price");
   const int j = find_one(
       1, problem.ingredient_count, ingredient, [&](int k) { return problem.ingredient_name[k]; },
       "ingredient named");
   SweepMap map = empty_map(problem, SweepKind::price, problem.ingredient_name[j], "$/t fresh");
   // c/kg of its dry matter per $/t fresh
   const double scale = 100.0 / problem.dry_matter[j];
+  check_range(from, to, "price", scale);
   FormulationProblem at_start = problem;
   at_start.dm_cost[j] = static_cast<float>(from * scale);
   Tableau t;
@@ -150,6 +167,8 @@ SweepMap sweep_price(const FormulationProblem& problem, const std::string& ingre
   }
   const WalkRange range{at_start.dm_cost[j] / scale, from, to};
   map.intervals = tidy(walk_cost(t, j + 1, scale, range, map.pivots));
+  at_start.dm_cost[j] = static_cast<float>(to * scale);
+  holds(at_start, t);
   return map;
 }
 

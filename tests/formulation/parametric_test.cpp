@@ -227,6 +227,8 @@ TEST(ParametricTest, RefusesWhatCannotBeMapped) {
       {"the Excl row", false, "excl", 0, 10,
        "\"excl\" holds the mix together and is not a requirement"},
       {"requirement below 0", false, "ME", -1, 10, "a requirement below 0 cannot be mapped"},
+      {"beyond single precision", true, "Maize", 0, 1e40,
+       "a price too large for the problem to hold"},
   };
   for (const Case& c : cases) {
     try {
