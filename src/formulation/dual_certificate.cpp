@@ -65,10 +65,13 @@ bool not_negative(double difference, double scale, double tolerance) {
   return difference >= -tolerance * scale;
 }
 
-bool reduced_costs_hold(const FormulationProblem& problem, const Vector& prices, double tolerance) {
+// Rounding is measured against the largest cost as well (here and in the gap), so that a
+// feed that costs nothing, whose reduced cost is rounding about 0, is no wrong optimum.
+bool reduced_costs_hold(const FormulationProblem& problem, const Vector& prices, double cost_scale,
+                        double tolerance) {
   for (int j = 1; j <= problem.ingredient_count; ++j) {
     double priced = 0;
-    double magnitude = std::fabs(problem.dm_cost[j]);
+    double magnitude = cost_scale;
     for (int r = 1; r <= problem.row_count; ++r) {
       priced += problem.composition[r][j] * prices[r];
       magnitude = std::max(magnitude, std::fabs(problem.composition[r][j] * prices[r]));
@@ -99,10 +102,10 @@ bool price_signs_hold(const FormulationProblem& problem, const Vector& prices, d
 }
 
 bool no_duality_gap(const FormulationProblem& problem, const Vector& prices,
-                    const IngredientShares& shares, double tolerance) {
+                    const IngredientShares& shares, double cost_scale, double tolerance) {
   double primal = 0;
   double dual = 0;
-  double magnitude = 0;
+  double magnitude = cost_scale;
   for (int j = 1; j <= problem.ingredient_count; ++j) {
     primal += problem.dm_cost[j] * shares[static_cast<size_t>(j)];
     magnitude = std::max(magnitude, std::fabs(problem.dm_cost[j] * shares[static_cast<size_t>(j)]));
@@ -126,9 +129,9 @@ bool basis_proves_optimal(const FormulationProblem& problem, const Tableau& tabl
   double cost_scale = 0;
   for (int j = 1; j <= problem.ingredient_count; ++j)
     cost_scale = std::max(cost_scale, std::fabs(static_cast<double>(problem.dm_cost[j])));
-  return reduced_costs_hold(problem, *prices, tolerance) &&
+  return reduced_costs_hold(problem, *prices, cost_scale, tolerance) &&
          price_signs_hold(problem, *prices, cost_scale, tolerance) &&
-         no_duality_gap(problem, *prices, shares, tolerance);
+         no_duality_gap(problem, *prices, shares, cost_scale, tolerance);
 }
 
 }  // namespace mixmate::formulation

@@ -43,12 +43,17 @@ glp_prob* glpk_problem(const FormulationProblem& p) {
   return lp;
 }
 
-Reference glpk_solve(const FormulationProblem& p) {
-  glp_prob* lp = glpk_problem(p);
+glp_smcp glpk_quiet_parameters() {
   glp_smcp params;
   glp_init_smcp(&params);
   params.msg_lev = GLP_MSG_OFF;
   params.presolve = GLP_OFF;
+  return params;
+}
+
+Reference glpk_solve(const FormulationProblem& p) {
+  glp_prob* lp = glpk_problem(p);
+  const glp_smcp params = glpk_quiet_parameters();
   Reference ref;
   glp_simplex(lp, &params);
   const int status = glp_get_status(lp);
@@ -56,6 +61,8 @@ Reference glpk_solve(const FormulationProblem& p) {
     ref.outcome = SolveOutcome::optimal;
     ref.cost = glp_get_obj_val(lp);
     for (int r = 1; r <= p.row_count; ++r) ref.dual[static_cast<size_t>(r)] = glp_get_row_dual(lp, r);
+    for (int j = 1; j <= p.ingredient_count; ++j)
+      ref.share[static_cast<size_t>(j)] = glp_get_col_prim(lp, j);
   } else if (status == GLP_UNBND) {
     ref.outcome = SolveOutcome::unbounded;
   }

@@ -1,5 +1,5 @@
 // The independent solver the simplex is checked against: GLPK's simplex on the same
-// problem, giving the outcome, the minimum cost and the row duals.
+// problem, giving the outcome, the minimum cost, the row duals and the shares.
 #pragma once
 
 #include <array>
@@ -16,13 +16,15 @@ using namespace mixmate::formulation;
 struct Reference {
   SolveOutcome outcome = SolveOutcome::infeasible;
   double cost = 0;
-  std::array<double, kMaxRows + 1> dual{};  // per problem row
+  std::array<double, kMaxRows + 1> dual{};          // per problem row
+  std::array<double, kMaxIngredients + 1> share{};  // per ingredient, fraction of the DM
 };
 
 Reference glpk_solve(const FormulationProblem& problem);
 
-// The problem as a GLPK problem (minimised cost, one column per ingredient, one row per
-// problem row); the caller deletes it.
+// The problem as a GLPK problem (the caller deletes it) and the solver's parameters without
+// messages or presolve, for solving it again and again from the last basis.
 glp_prob* glpk_problem(const FormulationProblem& problem);
+glp_smcp glpk_quiet_parameters();
 
 }  // namespace mixmate::testing

@@ -37,6 +37,21 @@ TEST(SolutionCheckTest, SilentOnRealisticAndDegenerateProblems) {
   EXPECT_GT(optimal_solves_pass(testing::degenerate_diet_problem, rng, 3000), 300);
 }
 
+// A feed that costs nothing (grown on the farm, or the start of a price map): its reduced
+// cost is rounding about 0, which is no proof of a wrong optimum.
+TEST(SolutionCheckTest, SilentWhenAFeedCostsNothing) {
+  std::mt19937 rng(20261225);
+  const auto free_feed = [](auto make) {
+    return [make](std::mt19937& r) {
+      FormulationProblem problem = make(r);
+      problem.dm_cost[std::uniform_int_distribution<int>(1, problem.ingredient_count)(r)] = 0;
+      return problem;
+    };
+  };
+  EXPECT_GT(optimal_solves_pass(free_feed(testing::random_diet_problem), rng, 600), 150);
+  EXPECT_GT(optimal_solves_pass(free_feed(testing::degenerate_diet_problem), rng, 1500), 150);
+}
+
 // The four-feed ration (Hay, Maize, Soya, Lime), or its first two feeds on energy alone.
 FormulationProblem ration() {
   return testing::load_problem(testing::ration_feeds(), testing::ration_needs());

@@ -1,0 +1,26 @@
+// A map written out: CSV for spreadsheets, JSON for scripts and an SVG drawing of the
+// shares and the cost against the swept value. Each returns the whole text.
+#pragma once
+
+#include <string>
+
+#include "formulation/sweep_map.hpp"
+
+namespace mixmate::formulation {
+
+// One line per interval (CR LF, RFC 4180): from,to,cost_from,cost_to then one column per
+// ingredient headed by its name with its share in g/kg DM; on a requirement map the share
+// at `from`, followed by a column per ingredient headed "NAME (to)" with the share at `to`.
+// An interval without a ration leaves its cost and shares empty.
+std::string sweep_csv(const SweepMap& map);
+
+// {"kind", "subject", "unit", "from", "to", "breakpoints", "ingredients", "intervals": [{"from",
+// "to", "ration", "cost_from", "cost_to", "mix": [{"name", "share_from", "share_to"}]}]}; cost
+// and mix are null where there is no ration.
+std::string sweep_json(const SweepMap& map);
+
+// Each ingredient's share as one polyline against the swept value, the cost as another on
+// an axis of its own, the breakpoints and any stretch without a ration marked.
+std::string sweep_svg(const SweepMap& map);
+
+}  // namespace mixmate::formulation

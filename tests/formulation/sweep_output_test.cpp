@@ -1,0 +1,87 @@
+// The map's CSV and JSON: one line (or entry) per interval with its cost and shares, empty
+// cells (nulls) where there is no ration, names quoted or made safe.
+#include "formulation/sweep_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "diet_problems.hpp"
+#include "formulation/parametric.hpp"
+
+namespace mixmate::formulation {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_EQ(line.back(), '\r');
+    out.push_back(line.substr(0, line.size() - 1));
+  }
+  return out;
+}
+
+SweepMap two_interval_map(SweepKind kind) {
+  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "Bad\x1b[2J"}, {}, 1};
+  map.intervals = {{0, 125.5, true, 10, 12.25, {600, 400, 0}, {500, 500, 0}},
+                   {125.5, 200, false, 0, 0, {}, {}}};
+  return map;
+}
+
+TEST(SweepOutputTest, CsvHasOneLinePerIntervalWithEmptyCellsWithoutARation) {
+  const std::vector<std::string> price = lines(sweep_csv(two_interval_map(SweepKind::price)));
+  ASSERT_EQ(price.size(), 3u);
+  EXPECT_EQ(price[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J");
+  EXPECT_EQ(price[1], "0,125.5,10,12.25,600,400,0");
+  EXPECT_EQ(price[2], "125.5,200,,,,,");
+  const std::vector<std::string> need = lines(sweep_csv(two_interval_map(SweepKind::requirement)));
+  EXPECT_EQ(need[0],
+            "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J,Hay (to),\"Soy, \"\"HP\"\" "
+            "(to)\",Bad?[2J (to)");
+  EXPECT_EQ(need[1], "0,125.5,10,12.25,600,400,0,500,500,0");
+  EXPECT_EQ(need[2], "125.5,200,,,,,,,,");
+}
+
+TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
+  const nlohmann::json out =
+      nlohmann::json::parse(sweep_json(two_interval_map(SweepKind::requirement)));
+  EXPECT_EQ(out["kind"], "requirement");
+  EXPECT_EQ(out["subject"], "CP");
+  EXPECT_EQ(out["unit"], "g/kg DM");
+  EXPECT_EQ(out["from"], 0);
+  EXPECT_EQ(out["to"], 200);
+  EXPECT_EQ(out["breakpoints"], nlohmann::json::array({125.5}));
+  ASSERT_EQ(out["intervals"].size(), 2u);
+  const nlohmann::json& first = out["intervals"][0];
+  EXPECT_EQ(first["cost_to"], 12.25);
+  EXPECT_EQ(first["mix"][1]["name"], "Soy, \"HP\"");
+  EXPECT_EQ(first["mix"][1]["share_from"], 400);
+  EXPECT_EQ(first["mix"][1]["share_to"], 500);
+  const nlohmann::json& second = out["intervals"][1];
+  EXPECT_EQ(second["ration"], false);
+  EXPECT_TRUE(second["cost_from"].is_null());
+  EXPECT_TRUE(second["mix"].is_null());
+}
+
+TEST(SweepOutputTest, NumbersAreWrittenToTenSignificantDigits) {
+  SweepMap map = two_interval_map(SweepKind::price);
+  map.intervals.resize(1);
+  map.intervals[0].to = 1.0 / 3;
+  map.intervals[0].cost_from = -0.0;
+  map.intervals[0].share_from = {999.99999999999, 1e-7, 0};
+  EXPECT_EQ(lines(sweep_csv(map))[1], "0,0.3333333333,0,12.25,1000,1e-07,0");
+}
+
+// The small ration's map of a price: the CSV has a line per interval of the map.
+TEST(SweepOutputTest, TheSmallRationsMapWritesEveryInterval) {
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  const SweepMap map = sweep_price(p, "Soya", 0, 400);
+  EXPECT_EQ(lines(sweep_csv(map)).size(), map.intervals.size() + 1);
+  EXPECT_EQ(nlohmann::json::parse(sweep_json(map))["intervals"].size(), map.intervals.size());
+}
+
+}  // namespace
+}  // namespace mixmate::formulation
