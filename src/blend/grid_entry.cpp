@@ -25,7 +25,7 @@ void show_entry(Entry& e) {
   con.write_at(row, column, Pair::normal, std::string(kMaxEntryLength, ' '));
   con.write_at(row, column + 1, Pair::highlight, e.text);
   con.colours(Pair::normal);
-  con.cursor_shape(6, 8);
+  con.cursor_shape(Cursor::low_bar);
 }
 
 // The leading part of the text that forms a number; empty or "." is 0.

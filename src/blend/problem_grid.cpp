@@ -33,7 +33,7 @@ void edit_problem(Console& con, FormulationProblem& problem, ProblemGrid& grid) 
   while (handle_grid_key(view, keys, keys.wait([&](KeyCode arrow) { step(view, arrow); }))) {
   }
   keys.drop_held();
-  con.cursor_start_line(7);
+  con.cursor_normal_start();
 }
 
 }  // namespace mixmate::blend

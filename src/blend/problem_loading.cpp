@@ -6,11 +6,10 @@
 #include <string>
 
 #include "blend/uses_formulation.hpp"
-#include "formulation/problem_file.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/error_condition.hpp"
-#include "core/files.hpp"
+#include "formulation/problem_file.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::blend {
@@ -71,7 +70,7 @@ void list_stage_files(Console& con, const Stage& stage) {
 
 std::string ask_file_name(Console& con, const Stage& stage) {
   con.locate(kPromptRow, 1);
-  con.cursor_shape(0, 8);
+  con.cursor_shape(Cursor::block);
   con.colours(Pair::label);
   const std::string name = con.file_name_prompt(stage.prompt, stage.extension);
   con.colours(Pair::normal);
@@ -120,10 +119,10 @@ void load_problem(Console& con, FormulationProblem& problem) {
   draw_title(con);
   problem.ingredient_file_name = load_stage(con, kIngredientStage, [&](const std::string& name) {
     discard_problem(problem);
-    read_ingredient_file(read_file(name), problem);
+    read_ingredient_file(con.files().read(name), problem);
   });
   problem.requirement_file_name = load_stage(con, kRequirementStage, [&](const std::string& name) {
-    read_requirement_file(read_file(name), problem);
+    read_requirement_file(con.files().read(name), problem);
   });
   construct_model(problem);
 }

@@ -1,4 +1,4 @@
-// The shared console: a Screen, a Terminal, a Printer and the colour settings, with the
+// The shared console: a Screen, a Terminal, a Printer, the Files and the colour settings, with the
 // operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
 // yes/no questions, waits, pause, file listing, file-name prompt, beep).
 #pragma once
@@ -12,37 +12,45 @@
 #include "console/printer.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "core/files.hpp"
 
 namespace mixmate {
 
 // Whether typed entry writes "? " after its prompt.
 enum class Prompt { with_question_mark, alone };
 
+// The cursor shapes the editors set, named for how they look (first to last scan line).
+enum class Cursor {
+  block,       // lines 0 to 8
+  tall_block,  // lines 0 to 31
+  low_bar,     // lines 6 to 8
+};
+
 class Console {
  public:
   static constexpr int kPauseMs = 1500;
   static constexpr size_t kMaxEntryLength = 255;
 
-  Console(Terminal& terminal, Printer& printer, ColourSettings settings = {});
+  Console(Terminal& terminal, Printer& printer, Files& files, ColourSettings settings = {});
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   const ColourSettings& settings() const { return settings_; }
   Printer& printer() { return printer_; }
   Terminal& terminal() { return terminal_; }
+  Files& files() { return files_; }
 
   // Screen and position.
   void clear();
   void locate(int row, int column);
   void locate(int row, int column, bool cursor_on);
   void cursor(bool on);
-  void cursor_shape(int start_line, int end_line);
-  void cursor_start_line(int start_line);  // keeps the last line
+  void cursor_shape(Cursor shape);  // shows the cursor too
+  void cursor_normal_start();       // the first scan line back to 7, keeping the last line
 
   // Colours: a pair, or foreground and/or background numbers.
   void colours(Pair pair);
   void colour(int fg, int bg);
-  void foreground(int fg);
   void background(int bg);
 
   // Output at the current position in the current colours.
@@ -50,13 +58,11 @@ class Console {
   void print_line(std::string_view text = {});  // text, then a line break
   void line_break();
   void tab(int column);
-  void space(int count);
   // Locate, set a pair, print without a line break (the pair stays in force).
   void write_at(int row, int column, Pair pair, std::string_view text);
 
   // Keys. read_key shows the screen and waits (no processor use) until a key arrives.
   Key read_key();
-  std::optional<Key> poll_key();
   void discard_typeahead();
 
   // Typed entry: prompt, "? " unless Prompt::alone, an edited line ended by Enter, a line break.
@@ -67,8 +73,8 @@ class Console {
   int choice(int options);
   // First yes/no form: ignores every key but Y, y, N and n; true for yes.
   bool yes_no();
-  // Second yes/no form, drawn at (23, 40) with its blinking reminder: 89 (yes) or 78 (no).
-  int yes_no_second_form();
+  // Second yes/no form, drawn at (23, 40) with its blinking reminder: true for yes.
+  bool yes_no_second_form();
   // Prints `label` in label colours, returns to normal colours and waits for any key.
   void continue_wait(std::string_view label);
   // A short fixed wait with no output.
@@ -90,6 +96,7 @@ class Console {
 
   Terminal& terminal_;
   Printer& printer_;
+  Files& files_;
   ColourSettings settings_;
   Screen screen_;
 };

@@ -28,8 +28,9 @@ float ask_in_range(Console& con, const DescriptionLines& lines, std::string_view
 }
 
 bool confirms_yield(Console& con, float yield) {
-  say_on_question_row(con, "Do you really mean " + plain_form(yield) + " kg/day ?", Pair::highlight);
-  return con.yes_no_second_form() != kAnswerNo;
+  say_on_question_row(con, "Do you really mean " + plain_form(yield) + " kg/day ?",
+                      Pair::highlight);
+  return con.yes_no_second_form();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "gauge/store_requirements.hpp"
 
 #include "core/error_condition.hpp"
-#include "core/files.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/uses_requirements.hpp"
 #include "requirements/requirement_file.hpp"
@@ -33,10 +32,10 @@ std::string ask_file_name(Console& con) {
 
 }  // namespace
 
-std::optional<std::string> write_requirement_file(const std::string& name,
+std::optional<std::string> write_requirement_file(Files& files, const std::string& name,
                                                   const RequirementSet& set) {
   try {
-    write_file(name, requirement_file_bytes(set));
+    files.write(name, requirement_file_bytes(set));
     return std::nullopt;
   } catch (const ErrorCondition& failure) {
     return reason_for(failure, name);
@@ -46,7 +45,7 @@ std::optional<std::string> write_requirement_file(const std::string& name,
 std::string store_requirements(Console& con, const RequirementSet& set) {
   for (;;) {
     const std::string name = ask_file_name(con);
-    const std::optional<std::string> failure = write_requirement_file(name, set);
+    const std::optional<std::string> failure = write_requirement_file(con.files(), name, set);
     if (!failure) {
       say_on_message_row(con, "");
       return name;

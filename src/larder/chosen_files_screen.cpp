@@ -71,7 +71,7 @@ void show_save_failure(Console& con, std::string message) {
 // The file's set, or nothing after a message on the prompt row.
 std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
   try {
-    return read_chosen_file(read_file(name));
+    return read_chosen_file(con.files().read(name));
   } catch (const ErrorCondition& e) {
     const bool missing = e.number() == error::file_not_found || e.number() == error::bad_file_name;
     flash_prompt_message(con, missing ? "File does not exist" : "Cannot read the file");
@@ -94,7 +94,7 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   con.clear();
   if (!name) return;
   try {
-    write_file(*name, chosen_file_bytes(chosen));
+    con.files().write(*name, chosen_file_bytes(chosen));
   } catch (const ErrorCondition& e) {
     show_save_failure(con, "Cannot save " + e.detail());
   }

@@ -50,11 +50,15 @@ struct GridPlace {
   int cursor_column = 10;  // 10, 20, ... 10 x columns-per-page
 };
 
+// Whether this larder may save MATRIX: another one that has it loaded holds its lock.
+enum class MatrixUse { own, look_only };
+
 // Everything larder keeps for its run.
 struct LarderSession {
   IngredientDatabase database;
   ChosenSet chosen;
   GridPlace grid;
+  MatrixUse matrix_use = MatrixUse::own;
 };
 
 }  // namespace mixmate::larder

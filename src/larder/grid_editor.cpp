@@ -47,7 +47,7 @@ void run_grid_editor(Console& con, LarderSession& session, GridForm form, std::s
     if (key.is_char('\\')) break;
     handle_key(g, key);
   }
-  con.cursor_start_line(7);
+  con.cursor_normal_start();
 }
 
 }  // namespace mixmate::larder

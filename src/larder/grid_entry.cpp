@@ -37,7 +37,7 @@ void show_entry(GridEditor& g, Pair pair, const std::string& text) {
   g.con.write_at(p.cursor_row, p.cursor_column + 1, pair, fit_to_row(text, p.cursor_column + 1));
   const int after = std::min(Screen::kColumns, p.cursor_column + 1 + static_cast<int>(text.size()));
   g.con.locate(p.cursor_row, after, true);
-  g.con.cursor_shape(6, 8);
+  g.con.cursor_shape(Cursor::low_bar);
 }
 
 void clear_area(GridEditor& g, Pair pair) {

@@ -70,7 +70,7 @@ void draw_frame(GridEditor& g) {
 
 void show_cursor(GridEditor& g) {
   g.con.locate(g.place().cursor_row, g.place().cursor_column, true);
-  g.con.cursor_shape(0, 31);
+  g.con.cursor_shape(Cursor::tall_block);
 }
 
 }  // namespace mixmate::larder

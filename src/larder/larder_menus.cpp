@@ -59,7 +59,7 @@ void start_larder(Console& con, LarderSession& session) {
   draw_title(con);
   session.grid = GridPlace{};
   session.database = IngredientDatabase{};
-  load_database(con, session.database);
+  session.matrix_use = load_database(con, session.database);
 }
 
 void run_ingredients_menu(Console& con, LarderSession& session) {
@@ -90,7 +90,7 @@ void run_database(Console& con, LarderSession& session) {
     draw_database_menu(con, session);
     switch (con.choice(5)) {
       case 1:
-        save_database(con, session.database);
+        save_database(con, session.database, session.matrix_use);
         break;
       case 2:
         notice = insert_column(con, session);

@@ -1,11 +1,12 @@
-// Loading box, overwrite question, saving box and the save failure notice for MATRIX.
+// Loading box, the notice of a MATRIX in use elsewhere, overwrite question, saving box and
+// the save failure notice for MATRIX.
 #include "larder/matrix_screens.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "console/boxes.hpp"
 #include "core/error_condition.hpp"
-#include "core/files.hpp"
 #include "larder/matrix_file.hpp"
 
 namespace mixmate::larder {
@@ -13,6 +14,7 @@ namespace mixmate::larder {
 namespace {
 
 constexpr int kLoadingRow = 10;
+constexpr std::string_view kInUseElsewhere = "it is in use elsewhere";
 
 void blank_loading_box(Console& con) {
   for (int row = kLoadingRow; row <= kLoadingRow + 2; ++row) {
@@ -20,15 +22,28 @@ void blank_loading_box(Console& con) {
   }
 }
 
-std::string matrix_contents() {
+// The file's bytes; a missing file is named for what it is, other failures keep their reason.
+std::string matrix_contents(Files& files) {
   try {
-    return read_file(kMatrixName);
+    return files.read(kMatrixName);
   } catch (const ErrorCondition& e) {
-    const std::string fault = e.number() == error::file_not_found
-                                  ? "the ingredient database is not in the current directory"
-                                  : "the file cannot be read";
-    throw ErrorCondition(e.number(), std::string(kMatrixName) + ": " + fault);
+    if (e.number() != error::file_not_found) throw;
+    throw ErrorCondition(
+        e.number(),
+        std::string(kMatrixName) + ": the ingredient database is not in the current directory");
   }
+}
+
+// Where the loading box stood: the database may be looked at but not saved.
+void show_in_use_elsewhere(Console& con) {
+  draw_box(con, kLoadingRow, 12, 57, BoxStyle::double_line, Pair::label,
+           {" DATABASE IN USE ELSEWHERE - YOU MAY LOOK BUT NOT SAVE "}, BoxAlign::as_given);
+  con.beep();
+  con.locate(22, 27);
+  con.continue_wait(" Press any key to continue ");
+  for (int row = kLoadingRow; row <= kLoadingRow + 2; ++row)
+    con.write_at(row, 12, Pair::normal, std::string(57, ' '));
+  con.write_at(22, 27, Pair::normal, std::string(27, ' '));
 }
 
 bool confirmed(Console& con) {
@@ -44,13 +59,24 @@ bool confirmed(Console& con) {
   return con.yes_no();
 }
 
-void report_failed_save(Console& con, const ErrorCondition& e) {
-  con.colours(Pair::normal);
-  con.clear();
+// A line cut to the screen's width, so a long reason never runs into the next rows.
+std::string fitted(std::string line) {
+  line.resize(std::min<size_t>(line.size(), Screen::kColumns));
+  return line;
+}
+
+std::string reason_for(const ErrorCondition& e) {
   std::string reason = e.detail().empty() ? std::string(error_description(e.number())) : e.detail();
   const std::string prefix = std::string(kMatrixName) + ": ";
   if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  con.write_at(12, 1, Pair::highlight, "Cannot save " + std::string(kMatrixName) + ": " + reason);
+  return reason;
+}
+
+void report_failed_save(Console& con, std::string_view reason) {
+  con.colours(Pair::normal);
+  con.clear();
+  con.write_at(12, 1, Pair::highlight,
+               fitted("Cannot save " + std::string(kMatrixName) + ": " + std::string(reason)));
   con.write_at(14, 1, Pair::highlight, "The previous file has been kept.");
   con.beep(2);
   con.locate(22, 27);
@@ -59,21 +85,25 @@ void report_failed_save(Console& con, const ErrorCondition& e) {
 
 }  // namespace
 
-void load_database(Console& con, IngredientDatabase& db) {
+MatrixUse load_database(Console& con, IngredientDatabase& db) {
+  const MatrixUse use = con.files().lock(kMatrixName) ? MatrixUse::own : MatrixUse::look_only;
   draw_box(con, kLoadingRow, 20, 39, BoxStyle::double_line, Pair::label,
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
   try {
-    read_matrix(matrix_contents(), db);
+    read_matrix(matrix_contents(con.files()), db);
   } catch (const ErrorCondition&) {
     blank_loading_box(con);
     con.locate(kLoadingRow, 1);
     throw;
   }
   blank_loading_box(con);
+  if (use == MatrixUse::look_only) show_in_use_elsewhere(con);
+  return use;
 }
 
-void save_database(Console& con, const IngredientDatabase& db) {
+void save_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
+  if (use == MatrixUse::look_only) return report_failed_save(con, kInUseElsewhere);
   if (!confirmed(con)) return;
   con.clear();
   draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label,
@@ -81,10 +111,11 @@ void save_database(Console& con, const IngredientDatabase& db) {
   con.colours(Pair::normal);
   con.present();
   try {
-    write_file(kMatrixName, matrix_bytes(db));
+    con.files().write(kMatrixName, matrix_bytes(db));
   } catch (const ErrorCondition& e) {
-    report_failed_save(con, e);
+    return report_failed_save(con, reason_for(e));
   }
+  if (!con.files().lock(kMatrixName)) use = MatrixUse::look_only;
 }
 
 }  // namespace mixmate::larder

@@ -8,14 +8,12 @@
 #include "formulation/diet_problems.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::blend {
 namespace {
 
 using ::mixmate::testing::Harness;
-using ::mixmate::testing::ScratchDir;
 
 const std::string kNgr = testing::ngr_file(testing::ration_feeds());
 const std::string kReq = testing::req_file(testing::ration_needs());
@@ -33,10 +31,9 @@ TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
       {"A.B.NGR", "A.B", "A.B.NGR"},
   };
   for (const NameCase& c : cases) {
-    ScratchDir dir;
-    dir.write(c.on_disk, kNgr);
-    dir.write("REQ.REQ", kReq);
     Harness h;
+    h.files.put(c.on_disk, kNgr);
+    h.files.put("REQ.REQ", kReq);
     h.terminal.type(std::string(c.typed) + "\r\r");
     FormulationProblem p;
     load_problem(h.con, p);
@@ -48,10 +45,9 @@ TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
 }
 
 TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
-  ScratchDir dir;
-  dir.write("HERD.NGR", kNgr);
-  dir.write("herd.req", kReq);
   Harness h;
+  h.files.put("HERD.NGR", kNgr);
+  h.files.put("herd.req", kReq);
   h.terminal.type("HERD\r");
   FormulationProblem p;
   EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -69,12 +65,11 @@ TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
 }
 
 TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
-  ScratchDir dir;
-  dir.write("GOOD.NGR", kNgr);
-  dir.write("SHORT.NGR", kNgr.substr(0, kNgr.size() / 2));
-  dir.write("R.REQ", kReq);
-  dir.write("SHORT.REQ", kReq.substr(0, 10));
   Harness h;
+  h.files.put("GOOD.NGR", kNgr);
+  h.files.put("SHORT.NGR", kNgr.substr(0, kNgr.size() / 2));
+  h.files.put("R.REQ", kReq);
+  h.files.put("SHORT.REQ", kReq.substr(0, 10));
   h.terminal.type("NOPE\rSHORT\rGOOD\rSHORT\rR\r");
   FormulationProblem p;
   load_problem(h.con, p);
@@ -86,9 +81,8 @@ TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
 }
 
 TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
-  ScratchDir dir;
-  dir.write("GOOD.NGR", kNgr);
   Harness h;
+  h.files.put("GOOD.NGR", kNgr);
   h.terminal.type("NOPE\r");
   FormulationProblem p;
   EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -98,11 +92,10 @@ TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
 }
 
 TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
-  ScratchDir dir;
+  Harness h;
   std::vector<testing::Feed> feeds = testing::ration_feeds();
   feeds[2].dry_matter = 0;
-  dir.write("ZERO.NGR", testing::ngr_file(feeds));
-  Harness h;
+  h.files.put("ZERO.NGR", testing::ngr_file(feeds));
   h.terminal.type("ZERO\r");
   FormulationProblem p;
   EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -113,9 +106,8 @@ TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
 
 TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
   for (const bool with_ngr : {false, true}) {
-    ScratchDir dir;
-    if (with_ngr) dir.write("HERD.NGR", kNgr);
     Harness h;
+    if (with_ngr) h.files.put("HERD.NGR", kNgr);
     h.terminal.type(with_ngr ? "HERD\rx" : "x");
     FormulationProblem p;
     std::string target = "(none)";

@@ -2,21 +2,19 @@
 // printout with its failures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gauge/printout.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/store_requirements.hpp"
 #include "gauge_harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::gauge {
 namespace {
 
 using ::mixmate::testing::row_is_blank;
-using ::mixmate::testing::ScratchDir;
 using testing::GaugeHarness;
 
 RequirementSet sample_set() {
@@ -75,7 +73,6 @@ TEST(ReportScreenTest, ValuesTooWideForTheirFieldsShowAPercentSign) {
 }
 
 TEST(StoreRequirementsTest, FilePromptSitsUnderTheReport) {
-  ScratchDir dir;
   GaugeHarness h;
   draw_report(h.con, sample_set());
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
@@ -95,39 +92,35 @@ TEST(StoreRequirementsTest, NamesGetTheRequirementExtension) {
                             {"x.ngr", "x.ngr.req"},  {"  lot 4  ", "lot 4.req"}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    ScratchDir dir;
     GaugeHarness h;
     h.type(c.typed + "\r");
     EXPECT_EQ(c.stored, store_requirements(h.con, sample_set()));
-    EXPECT_TRUE(dir.exists(c.stored));
+    EXPECT_TRUE(h.files.contents(c.stored).has_value());
   }
 }
 
 TEST(StoreRequirementsTest, WritingTwiceUnderOneNameReplacesTheFile) {
-  ScratchDir dir;
-  dir.write("herd.req", "old contents that are longer than the new file would be ...........");
   GaugeHarness h;
+  h.files.put("herd.req", "old contents that are longer than the new file would be ...........");
   h.type("HERD\r");
   RequirementSet set = sample_set();
   EXPECT_EQ("HERD.req", store_requirements(h.con, set));
-  const std::string first = dir.read("herd.req");
+  const std::string first = h.files.contents("herd.req").value_or("");
   EXPECT_EQ('5', first[0]);
   set.items[fat_maximum] = 60;
   h.type("herd\r");
   store_requirements(h.con, set);
-  EXPECT_EQ("60\r\n", dir.read("herd.req").substr(0, 4));
-  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()),
-                             std::filesystem::directory_iterator()));
+  EXPECT_EQ("60\r\n", h.files.contents("herd.req").value_or("").substr(0, 4));
+  EXPECT_EQ(h.files.names(), std::vector<std::string>{"herd.req"});
 }
 
 TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {
-  ScratchDir dir;
-  std::filesystem::create_directory(dir.path() / "busy.req");
   GaugeHarness h;
+  h.files.put_folder("busy.req");
   draw_report(h.con, sample_set());
   h.type("busy\r");
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
-  EXPECT_ROW(h.screen(), 24, 10, "Cannot write busy.req: Is a directory");
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write busy.req: a folder, not a file");
   EXPECT_EQ(23, h.screen().row());
   EXPECT_EQ(40, h.screen().column());
   EXPECT_TRUE(::mixmate::testing::row_has(h.screen(), 23, 40, std::string(41, ' ')));
@@ -136,18 +129,16 @@ TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {
   GaugeHarness retry;
   retry.type("sub/dir\rgood\r");
   EXPECT_EQ("good.req", store_requirements(retry.con, sample_set()));
-  EXPECT_TRUE(dir.exists("good.req"));
-  EXPECT_FALSE(dir.exists("sub"));
+  EXPECT_EQ(retry.files.names(), std::vector<std::string>{"good.req"});
   EXPECT_TRUE(row_is_blank(retry.screen(), 24));
 }
 
 TEST(StoreRequirementsTest, NameWithAPathIsRefused) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type("../up\r");
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
   EXPECT_ROW(h.screen(), 24, 10, "Cannot write ../up.req: ");
-  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "up.req"));
+  EXPECT_TRUE(h.files.names().empty());
 }
 
 constexpr std::string_view kSamplePrintout =

@@ -3,13 +3,10 @@
 #include "larder/chosen_files_screen.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include "core/files.hpp"
 #include "larder/chosen_file.hpp"
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::larder {
@@ -19,7 +16,6 @@ using fixtures::name_slots;
 using fixtures::runs_dry;
 
 struct ChosenFilesTest : ::testing::Test {
-  testing::ScratchDir dir;
   testing::Harness h;
   LarderSession session;
   ChosenFilesTest() { name_slots(session.database, {{3, "BARLEY"}, {8, "HAY"}, {12, "OATS"}}); }
@@ -48,8 +44,8 @@ TEST_F(ChosenFilesTest, SaveWithoutFilesShowsTheNoticeAndThePrompt) {
 }
 
 TEST_F(ChosenFilesTest, ListingStandsUnderItsBox) {
-  dir.write("herd.ngr", "0,0,0\r\n\x1a");
-  dir.write("OTHER.TXT", "");
+  h.files.put("herd.ngr", "0,0,0\r\n\x1a");
+  h.files.put("OTHER.TXT", "");
   ASSERT_TRUE(load());
   const Screen& s = h.terminal.last_frame();
   EXPECT_ROW(s, 11, 16, "┌──────────────────────────────────────────────┐");
@@ -75,8 +71,8 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
     h.terminal.type(c.typed);
     h.terminal.type("\r");
     ASSERT_FALSE(save()) << c.typed;
-    ASSERT_TRUE(dir.exists(c.file)) << c.typed;
-    EXPECT_EQ(dir.read(c.file), chosen_file_bytes(session.chosen));
+    ASSERT_TRUE(h.files.contents(c.file).has_value()) << c.typed;
+    EXPECT_EQ(h.files.contents(c.file).value_or(""), chosen_file_bytes(session.chosen));
     session.chosen = ChosenSet{};
     h.terminal.type(c.typed);
     h.terminal.type("\r");
@@ -88,7 +84,7 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
 TEST_F(ChosenFilesTest, SavingNothingWritesThreeZeros) {
   h.terminal.type("EMPTY\r");
   ASSERT_FALSE(save());
-  EXPECT_EQ(dir.read("EMPTY.NGR"), "0,0,0\r\n\x1a");
+  EXPECT_EQ(h.files.contents("EMPTY.NGR").value_or(""), "0,0,0\r\n\x1a");
   EXPECT_TRUE(testing::row_is_blank(h.con.screen(), 9));
 }
 
@@ -97,7 +93,7 @@ TEST_F(ChosenFilesTest, ChosenGridEditsAreSavedNotTheDatabase) {
   session.chosen.at(1).value[component::cp] = 123;
   h.terminal.type("HERD\r");
   ASSERT_FALSE(save());
-  EXPECT_NE(dir.read("HERD.NGR").find("\r\n123\r\n"), std::string::npos);
+  EXPECT_NE(h.files.contents("HERD.NGR").value_or("").find("\r\n123\r\n"), std::string::npos);
   EXPECT_EQ(session.database.value(component::cp, 3), 30.0f);
 }
 
@@ -111,12 +107,12 @@ TEST_F(ChosenFilesTest, SaveRefusesAnIngredientWithoutDryMatterAndWritesNothing)
   EXPECT_EQ(h.terminal.beeps(), 1);
   h.terminal.type(" ");  // the same refusal again, left with a key
   ASSERT_FALSE(save());
-  EXPECT_TRUE(list_matching("*").empty());
+  EXPECT_TRUE(h.files.names().empty());
 }
 
 TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
   choose({3});
-  ::mkdir("HERD.NGR", 0755);
+  h.files.put_folder("HERD.NGR");
   h.terminal.type("HERD\r");
   ASSERT_TRUE(save());
   EXPECT_NE(h.terminal.last_frame().row_text(12).find("Cannot save HERD.NGR: "), std::string::npos);
@@ -128,7 +124,7 @@ TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
   const ChosenSet before = session.chosen;
   h.terminal.type("HE\x1b");
   ASSERT_FALSE(save());
-  EXPECT_TRUE(list_matching("*").empty());
+  EXPECT_TRUE(h.files.names().empty());
   h.terminal.type("HE\x1b");
   ASSERT_FALSE(load());
   EXPECT_EQ(session.chosen.at(1).name, before.at(1).name);
@@ -142,7 +138,7 @@ TEST_F(ChosenFilesTest, LoadWithoutFilesSaysSoBeforeThePrompt) {
 }
 
 TEST_F(ChosenFilesTest, MissingFileBeepsTwiceAndPromptsAgain) {
-  dir.write("HERD.NGR", "0,0,0\r\n\x1a");
+  h.files.put("HERD.NGR", "0,0,0\r\n\x1a");
   h.terminal.type("NOPE\r");
   ASSERT_TRUE(load());
   const Screen& s = h.terminal.last_frame();
@@ -154,7 +150,7 @@ TEST_F(ChosenFilesTest, MissingFileBeepsTwiceAndPromptsAgain) {
 }
 
 TEST_F(ChosenFilesTest, HeaderCountAbove30IsNotAnIngredientFile) {
-  dir.write("BIG.NGR", "31,0,0\r\n\x1a");
+  h.files.put("BIG.NGR", "31,0,0\r\n\x1a");
   choose({12});
   h.terminal.type("BIG\r");
   ASSERT_TRUE(load());
@@ -164,7 +160,7 @@ TEST_F(ChosenFilesTest, HeaderCountAbove30IsNotAnIngredientFile) {
 }
 
 TEST_F(ChosenFilesTest, ShortFileIsRefusedAndTheSetKept) {
-  dir.write("SHORT.NGR", "2,0,0\r\n\"HAY\",0,1,800\r\n\x1a");
+  h.files.put("SHORT.NGR", "2,0,0\r\n\"HAY\",0,1,800\r\n\x1a");
   choose({12});
   h.terminal.type("SHORT\r\x1b");
   ASSERT_FALSE(load());
@@ -183,7 +179,7 @@ TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
   }
   five.at(2).restriction = -100;
   five.recount();
-  dir.write("FIVE.NGR", chosen_file_bytes(five));
+  h.files.put("FIVE.NGR", chosen_file_bytes(five));
   for (int k = 20; k < 30; ++k) session.database.set_marked(k, true);
   build_from_marks(session.chosen, session.database);
   session.chosen.at(8).restriction = 30;

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/error_condition.hpp"
+#include "core/memory_files.hpp"
 #include "larder/matrix_file.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::larder {
@@ -49,12 +50,13 @@ struct RecordingHarness {
   RecordingTerminal terminal;
   CapturedPrinter paper;
   Printer printer{paper};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
 };
 
 class LarderMenusTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir.write("MATRIX", matrix_bytes(sample_database())); }
+  void SetUp() override { h.files.put("MATRIX", matrix_bytes(sample_database())); }
 
   // Starts larder and runs the scripted keys until the hand-over to hub.
   void run_to_hub() {
@@ -68,7 +70,6 @@ class LarderMenusTest : public ::testing::Test {
   }
   const Screen& screen() const { return h.con.screen(); }
 
-  testing::ScratchDir dir;
   RecordingHarness h;
   LarderSession session;
 };
@@ -94,7 +95,7 @@ TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTit
 }
 
 TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
-  std::filesystem::remove("MATRIX");
+  h.files.remove("MATRIX");
   try {
     start_larder(h.con, session);
     FAIL() << "started without MATRIX";
@@ -103,9 +104,9 @@ TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRec
     EXPECT_TRUE(e.detail().starts_with("MATRIX: ")) << e.detail();
   }
   EXPECT_TRUE(testing::row_is_blank(screen(), 11)) << "the loading box is removed";
-  EXPECT_FALSE(dir.exists("MATRIX")) << "nothing is written";
+  EXPECT_FALSE(h.files.exists("MATRIX")) << "nothing is written";
 
-  dir.write("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+  h.files.put("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
   try {
     start_larder(h.con, session);
     FAIL() << "loaded a slot above 98";
@@ -113,7 +114,7 @@ TEST_F(LarderMenusTest, MissingOrDamagedMatrixStopsBeforeTheMenuNamingFileAndRec
     EXPECT_EQ(e.number(), error::subscript_out_of_range);
     EXPECT_EQ(e.detail(), "MATRIX, record 3: slot number 120 is not 1 to 98");
   }
-  EXPECT_EQ(dir.read("MATRIX"), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
 }
 
 // Runs the scripted keys from start-up until the script runs dry, leaving the screen as
@@ -180,12 +181,12 @@ TEST_F(LarderMenusTest, SaveAsksBeforeOverwritingTheFile) {
 }
 
 TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
-  const std::string before = dir.read("MATRIX");
+  const std::string before = h.files.contents("MATRIX").value_or("");
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);
   h.terminal.type("0\r\\1xn\\53");  // FW cost of HAY set to 0; x is ignored; no
   run_to_hub();
-  EXPECT_EQ(dir.read("MATRIX"), before);
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), before);
 
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);
@@ -193,42 +194,37 @@ TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
   RUN_UNTIL_DRY();
   EXPECT_TRUE(h.terminal.showed(12, 22, "║ SAVING FILE ON DISK - PLEASE WAIT ║"));
   EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║") << "the grid again after the save";
-  const std::string after = dir.read("MATRIX");
+  const std::string after = h.files.contents("MATRIX").value_or("");
   EXPECT_EQ(after, matrix_bytes(session.database));
   EXPECT_NE(before.find("\r\n1,2,102\r\n"), std::string::npos);
   EXPECT_EQ(after.find("\r\n1,2,"), std::string::npos) << "the 0 value lost its record";
 }
 
 TEST_F(LarderMenusTest, SaveRightAfterStartWritesTheSameBytes) {
-  const std::string before = dir.read("MATRIX");
+  const std::string before = h.files.contents("MATRIX").value_or("");
   h.terminal.type("1\\1y");
   RUN_UNTIL_DRY();
-  EXPECT_EQ(dir.read("MATRIX"), before);
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), before);
 }
 
 TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid) {
-  std::filesystem::remove("MATRIX");
-  std::filesystem::create_directory("MATRIX");
-  dir.write("MATRIX/keep", "previous");
   IngredientDatabase db = sample_database();
   for (int pass = 1; pass <= 2; ++pass) {
     testing::Harness run;
+    run.files.put("MATRIX", "previous");
+    run.files.fail_writes(error::disk_full, "No space left on device");
     LarderSession started;
     started.database = db;
     run.terminal.type(pass == 1 ? "1\\1Y" : "1\\1Y ");
     EXPECT_THROW(run_ingredients_menu(run.con, started), ScriptExhausted);
     if (pass == 1) {
-      EXPECT_ROW(run.con.screen(), 12, 1, "Cannot save MATRIX: ");
-      EXPECT_NE(run.con.screen().row_text(12).find_first_not_of(' ', 20), std::string::npos)
-          << "with its reason";
+      EXPECT_ROW(run.con.screen(), 12, 1, "Cannot save MATRIX: No space left on device");
       EXPECT_EQ(run.terminal.beeps(), 3);  // the question's beep and two for the failure
     } else {
       EXPECT_ROW(run.con.screen(), 2, 1, "║ INGREDIENT DATABASE ║");
     }
-  }
-  EXPECT_EQ(dir.read("MATRIX/keep"), "previous");
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "MATRIX") << "no temporary file is left";
+    EXPECT_EQ(run.files.contents("MATRIX"), "previous");
+    EXPECT_EQ(run.files.names(), std::vector<std::string>{"MATRIX"});
   }
 }
 
@@ -251,7 +247,7 @@ TEST_F(LarderMenusTest, InsertMovesTheColumnWithItsMarkAndShowsPleaseWait) {
 TEST_F(LarderMenusTest, InsertWhileSlot98IsInUseBeepsAndMovesNothing) {
   IngredientDatabase db = sample_database();
   db.set_name(98, "LAST");
-  dir.write("MATRIX", matrix_bytes(db));
+  h.files.put("MATRIX", matrix_bytes(db));
   h.terminal.type("1\\2");
   RUN_UNTIL_DRY();
   EXPECT_EQ(h.terminal.beeps(), 1);
@@ -290,7 +286,7 @@ TEST_F(LarderMenusTest, ReturnToMainMenuHandsOverWithoutSaving) {
   h.terminal.type("1");
   h.terminal.type("7\r\\53");
   run_to_hub();
-  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(sample_database()));
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), matrix_bytes(sample_database()));
 }
 
 }  // namespace
