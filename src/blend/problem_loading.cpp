@@ -79,10 +79,10 @@ std::string ask_file_name(Console& con, const Stage& stage) {
   return name;
 }
 
-// A warning under the prompt, then two beeps after the pause.
+// A warning under the prompt (cut to its row), then two beeps after the pause.
 void warn(Console& con, std::string_view message) {
   con.locate(kWarningRow, 1);
-  con.print(message);
+  con.print(message.substr(0, Screen::kColumns - 1));
   con.pause();
   con.beep(2);
 }

@@ -19,6 +19,12 @@ namespace mixmate {
 // Whether typed entry writes "? " after its prompt.
 enum class Prompt { with_question_mark, alone };
 
+// Where a typed entry's text starts; the text keeps to that row.
+struct EntryField {
+  int row;
+  int column;
+};
+
 // The cursor shapes the editors set, named for how they look (first to last scan line).
 enum class Cursor {
   block,       // lines 0 to 8
@@ -68,6 +74,9 @@ class Console {
   // Typed entry: prompt, "? " unless Prompt::alone, an edited line ended by Enter, a line break.
   float input_number(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
   std::string input_text(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
+  // Shows an entry's text after it grew or lost its last character. A text longer than the
+  // field's row has room for shows its end, so it never runs onto the rows below.
+  void echo_entry(EntryField field, std::string_view line, bool grew);
 
   // Waits for a key whose digit value lies from 1 to `options`; other keys are ignored.
   int choice(int options);

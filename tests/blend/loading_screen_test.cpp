@@ -80,6 +80,19 @@ TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
   EXPECT_FLOAT_EQ(p.requirement[2], 10.5f);
 }
 
+TEST(LoadingScreenTest, ALongNameKeepsToThePromptRow) {
+  Harness h;
+  h.files.put("GOOD.NGR", kNgr);
+  h.terminal.type(std::string(100, 'a') + std::string(28, 'z'));
+  FormulationProblem p;
+  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_ROW(s, 14, 1,
+             "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? " + std::string(1, 'a') +
+                 std::string(28, 'z'));
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(s, 15));
+}
+
 TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
   Harness h;
   h.files.put("GOOD.NGR", kNgr);

@@ -141,6 +141,20 @@ TEST(StoreRequirementsTest, NameWithAPathIsRefused) {
   EXPECT_TRUE(h.files.names().empty());
 }
 
+TEST(StoreRequirementsTest, ALongNameKeepsToItsRowAndIsWritten) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  const std::string name = std::string(200, 'a') + std::string(50, 'z');
+  h.type(name + "\r");
+  EXPECT_EQ(name + ".req", store_requirements(h.con, sample_set()));
+  EXPECT_TRUE(h.files.contents(name + ".req").has_value());
+  EXPECT_ROW(h.screen(), 22, 10, " Name the file in which to store these requirements ");
+  EXPECT_ROW(h.screen(), 23, 40, std::string(40, 'z'));
+  EXPECT_TRUE(row_is_blank(h.screen(), 24));
+  EXPECT_TRUE(row_is_blank(h.screen(), 25));
+  EXPECT_ROW(h.screen(), 19, 10, "This assumes a dry matter intake of ") << "nothing scrolled";
+}
+
 constexpr std::string_view kSamplePrintout =
     "              Dietary requirements for a steer weighing 300 kg\n"
     "              gaining .5 kg/day.  \n"

@@ -119,6 +119,16 @@ TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
   EXPECT_ROW(h.terminal.last_frame(), 22, 40, "Press any key to continue");
 }
 
+TEST_F(ChosenFilesTest, ALongNameKeepsToThePromptRow) {
+  h.terminal.type(std::string(70, 'a') + std::string(10, 'z') + "\b");
+  ASSERT_TRUE(save());
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_ROW(s, 9, 1,
+             " ENTER THE NAME OF THE FILE IN WHICH TO SAVE INGREDIENTS [.NGR] aaaaaazzzzzzzzz");
+  EXPECT_EQ(s.column(), 80);
+  EXPECT_TRUE(testing::row_is_blank(s, 10));
+}
+
 TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
   choose({3});
   const ChosenSet before = session.chosen;

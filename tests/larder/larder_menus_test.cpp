@@ -289,5 +289,52 @@ TEST_F(LarderMenusTest, ReturnToMainMenuHandsOverWithoutSaving) {
   EXPECT_EQ(h.files.contents("MATRIX").value_or(""), matrix_bytes(sample_database()));
 }
 
+TEST_F(LarderMenusTest, MatrixThatIsAFolderOrMayNotBeReadSaysWhy) {
+  struct Case {
+    int number;
+    const char* detail;
+  };
+  h.files.remove("MATRIX");
+  h.files.put_folder("MATRIX");
+  for (const Case& c : {Case{error::bad_file_name, "MATRIX: a folder, not a file"},
+                        Case{error::bad_file_mode, "MATRIX: no permission to read it"}}) {
+    try {
+      start_larder(h.con, session);
+      FAIL() << c.detail;
+    } catch (const ErrorCondition& e) {
+      EXPECT_EQ(e.number(), c.number);
+      EXPECT_EQ(e.detail(), c.detail);
+    }
+    h.files.put("MATRIX", matrix_bytes(sample_database()));
+    h.files.fail_reads(error::bad_file_mode, "no permission to read it");
+  }
+}
+
+TEST_F(LarderMenusTest, LarderHoldsMatrixWhileItHasTheDatabase) {
+  h.terminal.type("3");
+  run_to_hub();
+  EXPECT_TRUE(h.files.holds_lock("MATRIX"));
+  EXPECT_EQ(session.matrix_use, MatrixUse::own);
+}
+
+TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
+  h.files.lock_elsewhere("MATRIX");
+  const std::string before = *h.files.contents("MATRIX");
+  h.terminal.type("x1");
+  h.terminal.press(KeyCode::right);
+  h.terminal.type("0\r\\1");  // FW cost of HAY set to 0, then REPLACE DATABASE
+  RUN_UNTIL_DRY();
+  EXPECT_TRUE(
+      h.terminal.showed(11, 12, "║ DATABASE IN USE ELSEWHERE - YOU MAY LOOK BUT NOT SAVE ║"));
+  EXPECT_TRUE(h.terminal.showed(22, 27, " Press any key to continue "));
+  EXPECT_TRUE(h.terminal.showed(2, 14, "║ ROUTINE TO STORE DETAILS OF FEEDS AND TO SELECT ║"));
+  EXPECT_EQ(session.matrix_use, MatrixUse::look_only);
+  EXPECT_EQ(session.database.name(1), "MAIZE") << "the database is there to look at";
+  EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
+  EXPECT_ROW(screen(), 14, 1, "The previous file has been kept.");
+  EXPECT_EQ(h.terminal.beeps(), 3) << "one for the notice, two for the refusal; no question";
+  EXPECT_EQ(h.files.contents("MATRIX"), before);
+}
+
 }  // namespace
 }  // namespace mixmate::larder
