@@ -107,7 +107,7 @@ void DiskFiles::replace(const std::filesystem::path& target, std::string_view na
     abandon(temporary, saved, fd, name);
   }
   // the new file is locked before it takes the name; the copy of its descriptor keeps the lock
-  const int new_lock = kept_lock == nullptr ? -1 : ::dup(fd);
+  const int new_lock = kept_lock == nullptr ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (kept_lock != nullptr && (new_lock < 0 || ::flock(new_lock, LOCK_EX | LOCK_NB) != 0)) {
     const int saved = errno;
     ::close(fd);

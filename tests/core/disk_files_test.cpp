@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -232,6 +233,31 @@ TEST(DiskFilesTest, ALockShutsOutOtherHoldersAcrossSavesUntilItsHolderEnds) {
     EXPECT_EQ(second.read("MATRIX"), "new") << "a lock does not stop reading";
   }
   EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX"));
+}
+
+TEST(DiskFilesTest, AProgramStartedByExecKeepsNoLock) {
+  ScratchDir dir;
+  dir.write("MATRIX", "old");
+  pid_t child = 0;
+  {
+    DiskFiles holder(dir.path());
+    ASSERT_TRUE(holder.lock("MATRIX"));
+    holder.write("MATRIX", "new");  // the lock moves to the new file
+    int exec_done[2];
+    ASSERT_EQ(::pipe2(exec_done, O_CLOEXEC), 0);
+    child = ::fork();
+    if (child == 0) {
+      ::execl("/bin/sleep", "sleep", "5", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(exec_done[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(exec_done[0], &byte, 1), 0) << "the pipe closes when the child execs";
+    ::close(exec_done[0]);
+  }
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX")) << "the lock went on with the hand-over";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace
