@@ -103,6 +103,8 @@ MatrixUse load_database(Console& con, IngredientDatabase& db) {
 }
 
 void save_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
+  // a MATRIX that was not there at start-up may have been made and taken by another since
+  if (use == MatrixUse::own && !con.files().lock(kMatrixName)) use = MatrixUse::look_only;
   if (use == MatrixUse::look_only) return report_failed_save(con, kInUseElsewhere);
   if (!confirmed(con)) return;
   con.clear();
@@ -115,7 +117,7 @@ void save_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
   } catch (const ErrorCondition& e) {
     return report_failed_save(con, reason_for(e));
   }
-  if (!con.files().lock(kMatrixName)) use = MatrixUse::look_only;
+  con.files().lock(kMatrixName);  // a MATRIX made by this save is held from now on
 }
 
 }  // namespace mixmate::larder

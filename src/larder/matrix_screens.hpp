@@ -16,8 +16,8 @@ namespace mixmate::larder {
 MatrixUse load_database(Console& con, IngredientDatabase& db);
 
 // Asks before overwriting MATRIX and saves on yes, or says that it cannot be saved while
-// another larder has it. A failed save says so and keeps the previous file. A new MATRIX is
-// locked once written.
+// another larder has it (and `use` becomes look_only if one took it since). A failed save
+// says so and keeps the previous file. A MATRIX made by the save is locked once written.
 void save_database(Console& con, const IngredientDatabase& db, MatrixUse& use);
 
 }  // namespace mixmate::larder

@@ -10,6 +10,7 @@
 #include "core/error_condition.hpp"
 #include "core/memory_files.hpp"
 #include "larder/matrix_file.hpp"
+#include "larder/matrix_screens.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -334,6 +335,19 @@ TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
   EXPECT_ROW(screen(), 14, 1, "The previous file has been kept.");
   EXPECT_EQ(h.terminal.beeps(), 3) << "one for the notice, two for the refusal; no question";
   EXPECT_EQ(h.files.contents("MATRIX"), before);
+}
+
+TEST_F(LarderMenusTest, SaveOfAMatrixTakenElsewhereSinceStartUpIsRefused) {
+  h.files.lock_elsewhere("MATRIX");  // made and taken by another larder after this one started
+  MatrixUse use = MatrixUse::own;
+  IngredientDatabase edited = sample_database();
+  edited.set_name(1, "WHEAT");
+  h.terminal.type("y ");
+  save_database(h.con, edited, use);
+  EXPECT_EQ(use, MatrixUse::look_only);
+  EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
+  EXPECT_EQ(h.files.contents("MATRIX"), matrix_bytes(sample_database()));
+  EXPECT_EQ(h.terminal.beeps(), 2) << "no question first";
 }
 
 }  // namespace
