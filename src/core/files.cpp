@@ -70,6 +70,18 @@ std::string with_default_extension(std::string answer, std::string_view extensio
   return answer;
 }
 
+std::string file_message(std::string_view before, std::string_view name, std::string_view reason,
+                         size_t width) {
+  constexpr std::string_view kCut = "...";
+  const size_t fixed = before.size() + 2 + reason.size();
+  std::string shown(name);
+  if (fixed + shown.size() > width && width > fixed + kCut.size())
+    shown = std::string(name.substr(0, width - fixed - kCut.size())) + std::string(kCut);
+  std::string message = std::string(before) + shown + ": " + std::string(reason);
+  message.resize(std::min(message.size(), width));
+  return message;
+}
+
 std::string listing_field(std::string_view name) {
   std::string shown;
   for (char c : name) shown.push_back(upper(c));

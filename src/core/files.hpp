@@ -48,6 +48,11 @@ void sort_names(std::vector<std::string>& names);
 // word are appended.
 std::string with_default_extension(std::string answer, std::string_view extension_word);
 
+// A message about a file that fits `width` characters: "<before><name>: <reason>", the name
+// cut short with "..." when the whole would be longer, so the reason stays readable.
+std::string file_message(std::string_view before, std::string_view name, std::string_view reason,
+                         size_t width);
+
 // One listing field: 8 characters of base name, "." (a blank without extension) and 3 of
 // extension, in capitals; longer names are shown in full.
 std::string listing_field(std::string_view name);

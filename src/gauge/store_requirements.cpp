@@ -3,6 +3,7 @@
 #include "gauge/store_requirements.hpp"
 
 #include "core/error_condition.hpp"
+#include "gauge/report_rows.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/uses_requirements.hpp"
 #include "requirements/requirement_file.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kAnswerRow = 23;
 constexpr int kAnswerColumn = 40;
+constexpr size_t kMessageWidth = Screen::kColumns - kLabelColumn + 1;  // row 24 from column 10
 
 // The system's reason without the file name the detail starts with.
 std::string reason_for(const ErrorCondition& failure, const std::string& name) {
@@ -50,7 +52,7 @@ std::string store_requirements(Console& con, const RequirementSet& set) {
       say_on_message_row(con, "");
       return name;
     }
-    say_on_message_row(con, "Cannot write " + name + ": " + *failure);
+    say_on_message_row(con, file_message("Cannot write ", name, *failure, kMessageWidth));
   }
 }
 

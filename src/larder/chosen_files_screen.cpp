@@ -68,6 +68,13 @@ void show_save_failure(Console& con, std::string message) {
   con.continue_wait("Press any key to continue");
 }
 
+// "Cannot save NAME: reason" in a screen's width, the name shortened if need be.
+std::string write_failure(const std::string& name, const ErrorCondition& e) {
+  std::string reason = e.detail() == name ? std::string(error_description(e.number())) : e.detail();
+  if (reason.starts_with(name + ": ")) reason.erase(0, name.size() + 2);
+  return file_message("Cannot save ", name, reason, Screen::kColumns);
+}
+
 // The file's set, or nothing after a message on the prompt row.
 std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
   try {
@@ -96,7 +103,7 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   try {
     con.files().write(*name, chosen_file_bytes(chosen));
   } catch (const ErrorCondition& e) {
-    show_save_failure(con, "Cannot save " + e.detail());
+    show_save_failure(con, write_failure(*name, e));
   }
 }
 

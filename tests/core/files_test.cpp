@@ -101,5 +101,17 @@ TEST_P(FilesContract, ListingsHoldMatchingFilesInOrderWithoutCase) {
 INSTANTIATE_TEST_SUITE_P(DiskAndMemory, FilesContract, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Disk" : "Memory"; });
 
+TEST(FileMessageTest, ALongNameIsCutSoTheReasonStaysAndTheWidthHolds) {
+  EXPECT_EQ(file_message("Cannot write ", "herd.req", "Disk full", 71),
+            "Cannot write herd.req: Disk full");
+  const std::string long_name = std::string(240, 'a') + ".req";
+  const std::string message =
+      file_message("Cannot write ", long_name, "No space left on device", 71);
+  EXPECT_EQ(message.size(), 71u);
+  EXPECT_TRUE(message.starts_with("Cannot write aaaa")) << message;
+  EXPECT_TRUE(message.ends_with("...: No space left on device")) << message;
+  EXPECT_EQ(file_message("Cannot save ", "X", std::string(100, 'r'), 80).size(), 80u);
+}
+
 }  // namespace
 }  // namespace mixmate

@@ -155,6 +155,18 @@ TEST(StoreRequirementsTest, ALongNameKeepsToItsRowAndIsWritten) {
   EXPECT_ROW(h.screen(), 19, 10, "This assumes a dry matter intake of ") << "nothing scrolled";
 }
 
+TEST(StoreRequirementsTest, ALongNameThatCannotBeWrittenStillShowsTheReasonOnItsRow) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  h.files.fail_writes(61, "No space left on device");
+  h.type(std::string(200, 'a') + "\r");
+  EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
+  EXPECT_TRUE(h.screen().row_text(24).ends_with("...: No space left on device"))
+      << h.screen().row_text(24);
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write aaaa");
+  EXPECT_TRUE(row_is_blank(h.screen(), 25));
+}
+
 constexpr std::string_view kSamplePrintout =
     "              Dietary requirements for a steer weighing 300 kg\n"
     "              gaining .5 kg/day.  \n"

@@ -129,6 +129,16 @@ TEST_F(ChosenFilesTest, ALongNameKeepsToThePromptRow) {
   EXPECT_TRUE(testing::row_is_blank(s, 10));
 }
 
+TEST_F(ChosenFilesTest, ALongNameThatCannotBeSavedStillShowsTheReason) {
+  choose({3});
+  h.files.fail_writes(61, "No space left on device");
+  h.terminal.type(std::string(150, 'a') + "\r");
+  ASSERT_TRUE(save());
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_EQ(s.row_text(12), "Cannot save " + std::string(40, 'a') + "...: No space left on device");
+  EXPECT_TRUE(testing::row_is_blank(s, 13));
+}
+
 TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
   choose({3});
   const ChosenSet before = session.chosen;
