@@ -1,9 +1,8 @@
-// The shared console: a Screen, a Terminal, a Printer, the Files and the colour settings, with the
-// operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
+// The shared console: a Screen, a Terminal, a Printer, the Files and the colour settings, with
+// the operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
 // yes/no questions, waits, pause, file listing, file-name prompt, beep).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
