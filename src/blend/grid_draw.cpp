@@ -83,7 +83,7 @@ void draw_grid(const GridView& view) {
 
 void place_cursor(const GridView& view) {
   view.con.locate(screen_row_of_line(view, view.grid.line), view.grid.cursor_column);
-  view.con.cursor_shape(0, 31);
+  view.con.cursor_shape(Cursor::tall_block);
 }
 
 void draw_cell_value(const GridView& view, float value) {

@@ -22,7 +22,7 @@ void show_entry(const GridView& view, const std::string& text) {
   con.write_at(row, column, Pair::normal, std::string(kMaxEntryLength, ' '));
   con.write_at(row, column + 1, Pair::highlight, text);
   con.colours(Pair::normal);
-  con.cursor_shape(6, 8);
+  con.cursor_shape(Cursor::low_bar);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void list_stage_files(Console& con, const Stage& stage) {
 // The name typed at the stage's prompt; Escape leaves blend for the main menu.
 std::string ask_file_name(Console& con, const Stage& stage) {
   con.locate(kPromptRow, 1);
-  con.cursor_shape(0, 8);
+  con.cursor_shape(Cursor::block);
   con.colours(Pair::label);
   const std::optional<std::string> name = con.file_name_prompt(stage.prompt, stage.extension);
   con.colours(Pair::normal);
@@ -85,10 +85,10 @@ std::string ask_file_name(Console& con, const Stage& stage) {
   return *name;
 }
 
-// A warning under the prompt, then two beeps after the pause.
+// A warning under the prompt (cut to its row), then two beeps after the pause.
 void warn(Console& con, std::string_view message) {
   con.locate(kWarningRow, 1);
-  con.print(message);
+  con.print(message.substr(0, Screen::kColumns - 1));
   con.pause();
   con.beep(2);
 }
@@ -124,9 +124,9 @@ void load_problem(Console& con, FormulationProblem& problem) {
   con.cursor(false);
   draw_title(con);
   load_stage(con, kIngredientStage,
-             [&](const std::string& name) { load_ingredient_file(name, problem); });
+             [&](const std::string& name) { load_ingredient_file(con.files(), name, problem); });
   load_stage(con, kRequirementStage,
-             [&](const std::string& name) { load_requirement_file(name, problem); });
+             [&](const std::string& name) { load_requirement_file(con.files(), name, problem); });
   construct_model(problem);
 }
 

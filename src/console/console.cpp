@@ -4,8 +4,26 @@
 
 namespace mixmate {
 
-Console::Console(Terminal& terminal, Printer& printer, ColourSettings settings)
-    : terminal_(terminal), printer_(printer), settings_(settings) {
+namespace {
+
+constexpr int kNormalCursorStart = 7;
+
+CursorShape cursor_lines(Cursor shape) {
+  switch (shape) {
+    case Cursor::block:
+      return CursorShape{0, 8};
+    case Cursor::tall_block:
+      return CursorShape{0, 31};
+    case Cursor::low_bar:
+      return CursorShape{6, 8};
+  }
+  return CursorShape{0, 8};
+}
+
+}  // namespace
+
+Console::Console(Terminal& terminal, Printer& printer, Files& files, ColourSettings settings)
+    : terminal_(terminal), printer_(printer), files_(files), settings_(settings) {
   colours(Pair::normal);
   screen_.clear();
   printer_.set_wait(&printer_notice_);
@@ -24,13 +42,13 @@ void Console::locate(int row, int column, bool cursor_on) {
 
 void Console::cursor(bool on) { screen_.set_cursor_visible(on); }
 
-void Console::cursor_shape(int start_line, int end_line) {
+void Console::cursor_shape(Cursor shape) {
   screen_.set_cursor_visible(true);
-  screen_.set_cursor_shape(CursorShape{start_line, end_line});
+  screen_.set_cursor_shape(cursor_lines(shape));
 }
 
-void Console::cursor_start_line(int start_line) {
-  screen_.set_cursor_shape(CursorShape{start_line, screen_.cursor_shape().end});
+void Console::cursor_normal_start() {
+  screen_.set_cursor_shape(CursorShape{kNormalCursorStart, screen_.cursor_shape().end});
 }
 
 void Console::colours(Pair pair) {
@@ -43,7 +61,6 @@ void Console::colour(int fg, int bg) {
   screen_.set_background(bg);
 }
 
-void Console::foreground(int fg) { screen_.set_foreground(fg); }
 void Console::background(int bg) { screen_.set_background(bg); }
 
 void Console::print(std::string_view text) { screen_.put(text); }
@@ -56,10 +73,6 @@ void Console::print_line(std::string_view text) {
 void Console::line_break() { screen_.line_break(); }
 void Console::tab(int column) { screen_.tab(column); }
 
-void Console::space(int count) {
-  for (int i = 0; i < count; ++i) screen_.put_char(U' ');
-}
-
 void Console::write_at(int row, int column, Pair pair, std::string_view text) {
   locate(row, column);
   colours(pair);
@@ -71,11 +84,6 @@ Key Console::read_key() {
   for (;;) {
     if (auto key = terminal_.poll_key(-1)) return *key;
   }
-}
-
-std::optional<Key> Console::poll_key() {
-  present();
-  return terminal_.poll_key(0);
 }
 
 void Console::discard_typeahead() { terminal_.discard_typeahead(); }
@@ -95,16 +103,15 @@ bool Console::yes_no() {
   }
 }
 
-int Console::yes_no_second_form() {
+bool Console::yes_no_second_form() {
   locate(23, 40);
   background(settings_.label_bg);
   print("Type Y(es) or N(o)");
   colours(Pair::normal);
   for (;;) {
     const Key key = read_key();
-    int code = key.is_extended() ? 0 : static_cast<unsigned char>(key.ch);
-    if (code > 89) code -= 32;
-    if (code == 89 || code == 78) return code;
+    if (key.is_char('Y') || key.is_char('y')) return true;
+    if (key.is_char('N') || key.is_char('n')) return false;
     write_at(23, 40, Pair::alert, "Please answer Y(es) or N(o)");
     colours(Pair::normal);
   }

@@ -1,9 +1,8 @@
-// The shared console: a Screen, a Terminal, a Printer and the colour settings, with the
-// operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
+// The shared console: a Screen, a Terminal, a Printer, the Files and the colour settings, with
+// the operations every screen calls by name (clear, locate, colours, print, typed entry, menus,
 // yes/no questions, waits, pause, file listing, file-name prompt, beep).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,18 +12,32 @@
 #include "console/printer_notice.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "core/files.hpp"
 
 namespace mixmate {
 
 // Whether typed entry writes "? " after its prompt.
 enum class Prompt { with_question_mark, alone };
 
+// Where a typed entry's text starts; the text keeps to that row.
+struct EntryField {
+  int row;
+  int column;
+};
+
+// The cursor shapes the editors set, named for how they look (first to last scan line).
+enum class Cursor {
+  block,       // lines 0 to 8
+  tall_block,  // lines 0 to 31
+  low_bar,     // lines 6 to 8
+};
+
 class Console {
  public:
   static constexpr int kPauseMs = 1500;
   static constexpr size_t kMaxEntryLength = 255;
 
-  Console(Terminal& terminal, Printer& printer, ColourSettings settings = {});
+  Console(Terminal& terminal, Printer& printer, Files& files, ColourSettings settings = {});
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -36,19 +49,19 @@ class Console {
   // Where the notice of a print job waiting for the printer shows.
   void printer_notice_at(int row, int column) { printer_notice_.place(row, column); }
   Terminal& terminal() { return terminal_; }
+  Files& files() { return files_; }
 
   // Screen and position.
   void clear();
   void locate(int row, int column);
   void locate(int row, int column, bool cursor_on);
   void cursor(bool on);
-  void cursor_shape(int start_line, int end_line);
-  void cursor_start_line(int start_line);  // keeps the last line
+  void cursor_shape(Cursor shape);  // shows the cursor too
+  void cursor_normal_start();       // the first scan line back to 7, keeping the last line
 
   // Colours: a pair, or foreground and/or background numbers.
   void colours(Pair pair);
   void colour(int fg, int bg);
-  void foreground(int fg);
   void background(int bg);
 
   // Output at the current position in the current colours.
@@ -56,25 +69,26 @@ class Console {
   void print_line(std::string_view text = {});  // text, then a line break
   void line_break();
   void tab(int column);
-  void space(int count);
   // Locate, set a pair, print without a line break (the pair stays in force).
   void write_at(int row, int column, Pair pair, std::string_view text);
 
   // Keys. read_key shows the screen and waits (no processor use) until a key arrives.
   Key read_key();
-  std::optional<Key> poll_key();
   void discard_typeahead();
 
   // Typed entry: prompt, "? " unless Prompt::alone, an edited line ended by Enter, a line break.
   float input_number(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
   std::string input_text(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
+  // Shows an entry's text after it grew or lost its last character. A text longer than the
+  // field's row has room for shows its end, so it never runs onto the rows below.
+  void echo_entry(EntryField field, std::string_view line, bool grew);
 
   // Waits for a key whose digit value lies from 1 to `options`; other keys are ignored.
   int choice(int options);
   // First yes/no form: ignores every key but Y, y, N and n; true for yes.
   bool yes_no();
-  // Second yes/no form, drawn at (23, 40) with its blinking reminder: 89 (yes) or 78 (no).
-  int yes_no_second_form();
+  // Second yes/no form, drawn at (23, 40) with its blinking reminder: true for yes.
+  bool yes_no_second_form();
   // Prints `label` in label colours, returns to normal colours and waits for any key.
   void continue_wait(std::string_view label);
   // A short fixed wait with no output.
@@ -98,6 +112,7 @@ class Console {
 
   Terminal& terminal_;
   Printer& printer_;
+  Files& files_;
   ColourSettings settings_;
   Screen screen_;
   PrinterNotice printer_notice_{terminal_, screen_, settings_};

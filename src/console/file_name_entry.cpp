@@ -17,15 +17,6 @@ bool is_printable(const Key& key) {
   return !key.is_extended() && code >= 32 && code <= 126;
 }
 
-void rub_out(Console& con) {
-  const int row = con.screen().row();
-  const int column = con.screen().next_column() - 1;
-  if (column < 1) return;
-  con.locate(row, column);
-  con.print(" ");
-  con.locate(row, column);
-}
-
 std::string text_field(std::string line) {
   line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
   const size_t comma = line.find(',');
@@ -38,6 +29,7 @@ std::string text_field(std::string line) {
 std::optional<std::string> read_file_name(Console& con, std::string_view prompt) {
   con.print(prompt);
   con.cursor(true);
+  const EntryField field{con.screen().row(), con.screen().next_column()};
   std::string line;
   for (Key key = con.read_key(); !is_enter(key); key = con.read_key()) {
     if (key.is_char(keys::escape)) {
@@ -46,10 +38,10 @@ std::optional<std::string> read_file_name(Console& con, std::string_view prompt)
     }
     if (is_backspace(key) && !line.empty()) {
       line.pop_back();
-      rub_out(con);
+      con.echo_entry(field, line, false);
     } else if (is_printable(key) && line.size() < Console::kMaxEntryLength) {
       line.push_back(key.ch);
-      con.print(std::string(1, key.ch));
+      con.echo_entry(field, line, true);
     }
   }
   con.line_break();

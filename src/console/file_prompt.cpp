@@ -13,7 +13,7 @@ constexpr int kFieldWidth = 13;
 }
 
 bool Console::list_files(std::string_view pattern) {
-  const std::vector<std::string> names = list_matching(pattern);
+  const std::vector<std::string> names = files_.list(pattern);
   if (names.empty()) return false;
   for (size_t i = 0; i < names.size(); ++i) {
     print(listing_field(names[i]));

@@ -1,4 +1,4 @@
-// Key text forms and names.
+// The text form of a key: its character, or the zero character and the PC scan code.
 #include "console/key.hpp"
 
 namespace mixmate {
@@ -29,29 +29,6 @@ char scan_code(KeyCode code) {
 std::string Key::as_text() const {
   if (!is_extended()) return std::string(1, ch);
   return std::string{'\0', scan_code(code)};
-}
-
-std::string key_name(const Key& key) {
-  switch (key.code) {
-    case KeyCode::character:
-      if (key.ch == keys::enter) return "Enter";
-      if (key.ch == keys::backspace) return "Backspace";
-      if (key.ch == keys::escape) return "Escape";
-      if (static_cast<unsigned char>(key.ch) < 32) return "Ctrl-" + std::string(1, key.ch + 64);
-      return "'" + std::string(1, key.ch) + "'";
-    case KeyCode::up: return "Up";
-    case KeyCode::down: return "Down";
-    case KeyCode::left: return "Left";
-    case KeyCode::right: return "Right";
-    case KeyCode::home: return "Home";
-    case KeyCode::end: return "End";
-    case KeyCode::page_up: return "PageUp";
-    case KeyCode::page_down: return "PageDown";
-    case KeyCode::insert: return "Insert";
-    case KeyCode::del: return "Delete";
-    default:
-      return "F" + std::to_string(static_cast<int>(key.code) - static_cast<int>(KeyCode::f1) + 1);
-  }
 }
 
 }  // namespace mixmate

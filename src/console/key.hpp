@@ -42,7 +42,4 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
-// A readable name for diagnostics and test failures ("'a'", "Up", "F5").
-std::string key_name(const Key& key);
-
 }  // namespace mixmate

@@ -53,7 +53,7 @@ void run_grid_keys(Console& con, GridKeys& keys, const GridKeyHandlers& handlers
     }
   }
   keys.drop_held();
-  con.cursor_start_line(7);
+  con.cursor_normal_start();
 }
 
 }  // namespace mixmate

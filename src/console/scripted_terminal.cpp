@@ -27,8 +27,6 @@ void ScriptedTerminal::type_ahead(std::string_view characters) {
   for (char c : characters) buffer_.push_back(Key::character(c));
 }
 
-void ScriptedTerminal::press_ahead(Key key) { buffer_.push_back(key); }
-
 std::optional<Key> ScriptedTerminal::poll_key(int timeout_ms) {
   if (!buffer_.empty()) {
     Key key = buffer_.front();

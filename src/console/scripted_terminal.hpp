@@ -27,7 +27,6 @@ class ScriptedTerminal : public Terminal {
   void press(Key key);
   // Keys already typed ahead: waiting in the buffer now (a discard throws them away).
   void type_ahead(std::string_view characters);
-  void press_ahead(Key key);
 
   int beeps() const { return beeps_; }
   void reset_beeps() { beeps_ = 0; }

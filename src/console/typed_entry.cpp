@@ -10,6 +10,7 @@ namespace mixmate {
 std::string Console::read_line() {
   const bool was_visible = screen_.cursor_visible();
   cursor(true);
+  const EntryField field{screen_.row(), screen_.next_column()};
   std::string line;
   for (;;) {
     const Key key = read_key();
@@ -18,22 +19,34 @@ std::string Console::read_line() {
     if (key.ch == keys::backspace || key.ch == 127) {
       if (line.empty()) continue;
       line.pop_back();
-      const int column = screen_.next_column();
-      if (column > 1) {
-        screen_.locate(screen_.row(), column - 1);
-        screen_.put_char(U' ');
-        screen_.locate(screen_.row(), column - 1);
-      }
+      echo_entry(field, line, false);
       continue;
     }
     if (static_cast<unsigned char>(key.ch) < 32 || static_cast<unsigned char>(key.ch) > 126) continue;
     if (line.size() >= kMaxEntryLength) continue;
     line.push_back(key.ch);
-    screen_.put_char(static_cast<char32_t>(key.ch));
+    echo_entry(field, line, true);
   }
   screen_.line_break();
   cursor(was_visible);
   return line;
+}
+
+void Console::echo_entry(EntryField field, std::string_view line, bool grew) {
+  // the cursor after the text keeps the row's last column
+  const size_t room = field.column > Screen::kColumns
+                          ? std::string_view::npos
+                          : static_cast<size_t>(Screen::kColumns - field.column);
+  if (line.size() > room || (!grew && line.size() == room)) {
+    screen_.locate(field.row, field.column);
+    screen_.put(line.substr(line.size() - std::min(room, line.size())));
+  } else if (grew) {
+    screen_.put_char(static_cast<char32_t>(line.back()));
+  } else if (const int column = screen_.next_column(); column > 1) {
+    screen_.locate(screen_.row(), column - 1);
+    screen_.put_char(U' ');
+    screen_.locate(screen_.row(), column - 1);
+  }
 }
 
 float Console::input_number(std::string_view prompt, Prompt form) {

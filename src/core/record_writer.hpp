@@ -14,7 +14,6 @@ class RecordWriter {
   void end_record();
   // Appends the end-of-file byte; the result is the whole file.
   std::string close();
-  const std::string& contents() const { return out_; }
 
  private:
   void separate();

@@ -6,22 +6,22 @@
 
 namespace mixmate::formulation {
 
-void load_ingredient_file(const std::string& file_name, FormulationProblem& problem) {
+void load_ingredient_file(Files& files, const std::string& file_name, FormulationProblem& problem) {
   discard_problem(problem);
-  read_ingredient_file(read_file(file_name), problem);
+  read_ingredient_file(files.read(file_name), problem);
   problem.ingredient_file_name = file_name;
 }
 
-void load_requirement_file(const std::string& file_name, FormulationProblem& problem) {
-  read_requirement_file(read_file(file_name), problem);
+void load_requirement_file(Files& files, const std::string& file_name, FormulationProblem& problem) {
+  read_requirement_file(files.read(file_name), problem);
   problem.requirement_file_name = file_name;
 }
 
-FormulationProblem load_problem_files(const std::string& ingredient_file_name,
+FormulationProblem load_problem_files(Files& files, const std::string& ingredient_file_name,
                                       const std::string& requirement_file_name) {
   FormulationProblem problem;
-  load_ingredient_file(ingredient_file_name, problem);
-  load_requirement_file(requirement_file_name, problem);
+  load_ingredient_file(files, ingredient_file_name, problem);
+  load_requirement_file(files, requirement_file_name, problem);
   construct_model(problem);
   return problem;
 }

@@ -20,7 +20,7 @@ constexpr std::array<ScreenText, 3> kBreedExamples{{
 bool ask_yes_no(Console& con, const Answers& a, const std::string& question) {
   draw_question_screen(con, a.lines);
   con.print(question);
-  return con.yes_no_second_form() != kAnswerNo;
+  return con.yes_no_second_form();
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ void refuse_negative(Console& con, std::string_view what) {
 }
 
 bool confirms_yield(Console& con, float yield) {
-  say_on_question_row(con, "Do you really mean " + plain_form(yield) + " kg/day ?", Pair::highlight);
-  return con.yes_no_second_form() != kAnswerNo;
+  say_on_question_row(con, "Do you really mean " + plain_form(yield) + " kg/day ?",
+                      Pair::highlight);
+  return con.yes_no_second_form();
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void offer_printout(Console& con, const RequirementSet& set, const std::string& 
     blank_to_end_of_row(con, 23, 40);
     con.write_at(22, 10, Pair::highlight,
                  " Do you want to print out these requirements ?                 ");
-    if (con.yes_no_second_form() == kAnswerNo) return;
+    if (!con.yes_no_second_form()) return;
     con.printer_notice_at(kMessageRow, kLabelColumn);
     try {
       print_requirements(con.printer(), set, file_name);

@@ -13,8 +13,6 @@ namespace mixmate::gauge {
 
 inline constexpr int kQuestionRow = 14;
 inline constexpr int kQuestionColumn = 10;
-// The code the yes/no question returns for no.
-inline constexpr int kAnswerNo = 78;
 
 // Title, the description lines so far, the heading box; leaves 15 on 1 at (14, 10).
 void draw_question_screen(Console& con, const DescriptionLines& lines);

@@ -6,6 +6,7 @@
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
 #include "gauge/question_screen.hpp"
+#include "gauge/report_rows.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/uses_requirements.hpp"
 #include "requirements/requirement_file.hpp"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kAnswerRow = 23;
 constexpr int kAnswerColumn = 40;
+constexpr size_t kMessageWidth = Screen::kColumns - kLabelColumn + 1;  // row 24 from column 10
 
 // The system's reason without the file name the detail starts with.
 std::string reason_for(const ErrorCondition& failure, const std::string& name) {
@@ -36,20 +38,20 @@ std::string ask_file_name(Console& con) {
 // True when no file has the name, or the user agrees to replace it: the question stands
 // over the name prompt in its colours, the answer where the name was typed.
 bool may_replace(Console& con, const std::string& name) {
-  if (!find_file(name)) return true;
+  if (!con.files().exists(name)) return true;
   blank_to_end_of_row(con, 22, 10);
   con.write_at(22, 10, Pair::label, "FILE EXISTS - REPLACE IT (Y/N)?");
   con.colours(Pair::normal);
   blank_to_end_of_row(con, kAnswerRow, kAnswerColumn);
-  return con.yes_no_second_form() != kAnswerNo;
+  return con.yes_no_second_form();
 }
 
 }  // namespace
 
-std::optional<std::string> write_requirement_file(const std::string& name,
+std::optional<std::string> write_requirement_file(Files& files, const std::string& name,
                                                   const RequirementSet& set) {
   try {
-    write_file(name, formats::requirement_file_bytes(requirement_file(set)));
+    files.write(name, formats::requirement_file_bytes(requirement_file(set)));
     return std::nullopt;
   } catch (const ErrorCondition& failure) {
     return reason_for(failure, name);
@@ -60,12 +62,12 @@ std::string store_requirements(Console& con, const RequirementSet& set) {
   for (;;) {
     const std::string name = ask_file_name(con);
     if (!may_replace(con, name)) continue;
-    const std::optional<std::string> failure = write_requirement_file(name, set);
+    const std::optional<std::string> failure = write_requirement_file(con.files(), name, set);
     if (!failure) {
       say_on_message_row(con, "");
       return name;
     }
-    say_on_message_row(con, "Cannot write " + name + ": " + *failure);
+    say_on_message_row(con, file_message("Cannot write ", name, *failure, kMessageWidth));
   }
 }
 

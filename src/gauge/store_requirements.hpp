@@ -12,7 +12,7 @@
 namespace mixmate::gauge {
 
 // Writes the file; the reason it could not be written, or nothing when it was.
-std::optional<std::string> write_requirement_file(const std::string& name,
+std::optional<std::string> write_requirement_file(Files& files, const std::string& name,
                                                   const RequirementSet& set);
 
 // Asks for the name until the file is written; returns the full name.

@@ -64,7 +64,7 @@ void draw_choose_screen(Console& con, const IngredientDatabase& db) {
 }
 
 void show_list_cursor(Console& con, const ListCursor& at) {
-  con.cursor_shape(0, 31);
+  con.cursor_shape(Cursor::tall_block);
   con.locate(at.row, field_column(at.field) + 2, true);
 }
 

@@ -58,7 +58,7 @@ std::optional<std::string> prompt_for_name(Console& con, std::string_view prompt
 // True when no file has the name, or the user agrees to replace it: the question stands under
 // the answer in the prompt's colours.
 bool may_replace(Console& con, const std::string& name) {
-  if (!find_file(name)) return true;
+  if (!con.files().exists(name)) return true;
   con.locate(con.screen().row(), 1);
   con.colours(Pair::label);
   con.print("FILE EXISTS - REPLACE IT (Y/N)?");
@@ -78,10 +78,17 @@ void show_save_failure(Console& con, std::string message) {
   con.continue_wait("Press any key to continue");
 }
 
+// "Cannot save NAME: reason" in a screen's width, the name shortened if need be.
+std::string write_failure(const std::string& name, const ErrorCondition& e) {
+  std::string reason = e.detail() == name ? std::string(error_description(e.number())) : e.detail();
+  if (reason.starts_with(name + ": ")) reason.erase(0, name.size() + 2);
+  return file_message("Cannot save ", name, reason, Screen::kColumns);
+}
+
 // The file's set, or nothing after a message on the prompt row.
 std::optional<ChosenSet> read_set(Console& con, const std::string& name) {
   try {
-    return formats::read_chosen_set(read_file(name));
+    return formats::read_chosen_set(con.files().read(name));
   } catch (const formats::FileRefused&) {
     flash_prompt_message(con, "Not an ingredient file");
   } catch (const ErrorCondition& e) {
@@ -109,9 +116,9 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   con.clear();
   if (!name) return;
   try {
-    write_file(*name, formats::chosen_set_bytes(chosen));
+    con.files().write(*name, formats::chosen_set_bytes(chosen));
   } catch (const ErrorCondition& e) {
-    show_save_failure(con, "Cannot save " + e.detail());
+    show_save_failure(con, write_failure(*name, e));
   }
 }
 

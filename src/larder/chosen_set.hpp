@@ -38,6 +38,9 @@ struct GridPlace {
   int cursor_column = 10;  // 10, 20, ... 10 x columns-per-page
 };
 
+// Whether this larder may save MATRIX: another one that has it loaded holds its lock.
+enum class MatrixUse { own, look_only };
+
 // Everything larder keeps for its run.
 struct LarderSession {
   IngredientDatabase database;
@@ -48,6 +51,7 @@ struct LarderSession {
   IngredientDatabase stored;
   // False while larder runs without a database: started with no MATRIX, no empty one begun.
   bool has_database = true;
+  MatrixUse matrix_use = MatrixUse::own;
 };
 
 }  // namespace mixmate::larder

@@ -37,7 +37,7 @@ void show_entry(GridEditor& editor, Pair pair, const std::string& text) {
   const int after =
       std::min(Screen::kColumns, place.cursor_column + 1 + static_cast<int>(text.size()));
   editor.con.locate(place.cursor_row, after, true);
-  editor.con.cursor_shape(6, 8);
+  editor.con.cursor_shape(Cursor::low_bar);
 }
 
 void clear_area(GridEditor& editor, Pair pair) {

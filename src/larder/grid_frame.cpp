@@ -76,7 +76,7 @@ void draw_frame(GridEditor& editor) {
 
 void show_cursor(GridEditor& editor) {
   editor.con.locate(editor.place().cursor_row, editor.place().cursor_column, true);
-  editor.con.cursor_shape(0, 31);
+  editor.con.cursor_shape(Cursor::tall_block);
 }
 
 }  // namespace mixmate::larder

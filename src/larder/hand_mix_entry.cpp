@@ -82,7 +82,7 @@ void rub_out_weight(Console& con, const WeightCursor& at, std::string& text) {
 // Reads a weight whose first character is `first` and shows it with its picture.
 float read_weight(Console& con, const WeightCursor& at, char first) {
   con.write_at(at.row, at.column, Pair::normal, std::string(kEntryWidth, ' '));
-  con.cursor_shape(6, 8);
+  con.cursor_shape(Cursor::low_bar);
   std::string text(1, first);
   con.write_at(at.row, at.column, Pair::highlight, text);
   for (Key key = con.read_key(); !key.is_char(keys::enter); key = con.read_key()) {
@@ -117,7 +117,7 @@ void run_hand_mix_entry(Console& con, const ChosenSet& chosen, FreshWeights& wei
   draw_entry_screen(con, chosen, weights);
   WeightCursor at;
   for (;;) {
-    con.cursor_shape(0, 31);
+    con.cursor_shape(Cursor::tall_block);
     con.locate(at.row, at.column, true);
     const Key key = con.read_key();
     if (key.is_digit() || key.is_char('.')) {
@@ -131,7 +131,7 @@ void run_hand_mix_entry(Console& con, const ChosenSet& chosen, FreshWeights& wei
     }
   }
   con.cursor(false);
-  con.cursor_start_line(7);
+  con.cursor_normal_start();
   con.colours(Pair::normal);
 }
 

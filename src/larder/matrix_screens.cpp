@@ -1,6 +1,8 @@
-// Loading box, overwrite question, saving box and the save failure notice for MATRIX.
+// Loading box, the notice of a MATRIX in use elsewhere, overwrite question, saving box and
+// the save failure notice for MATRIX.
 #include "larder/matrix_screens.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,7 @@ namespace {
 using formats::kMatrixName;
 
 constexpr int kLoadingRow = 10;
+constexpr std::string_view kInUseElsewhere = "it is in use elsewhere";
 
 void blank_loading_box(Console& con) {
   for (int row = kLoadingRow; row <= kLoadingRow + 2; ++row) {
@@ -23,14 +26,26 @@ void blank_loading_box(Console& con) {
   }
 }
 
-// The file's bytes, or nothing when there is no MATRIX.
-std::optional<std::string> matrix_contents() {
+// The file's bytes, or nothing when there is no MATRIX; other failures keep their reason.
+std::optional<std::string> matrix_contents(Files& files) {
   try {
-    return read_file(kMatrixName);
+    return files.read(kMatrixName);
   } catch (const ErrorCondition& e) {
     if (e.number() == error::file_not_found) return std::nullopt;
-    throw ErrorCondition(e.number(), std::string(kMatrixName) + ": the file cannot be read");
+    throw;
   }
+}
+
+// Where the loading box stood: the database may be looked at but not saved.
+void show_in_use_elsewhere(Console& con) {
+  draw_box(con, kLoadingRow, 12, 57, BoxStyle::double_line, Pair::label,
+           {" DATABASE IN USE ELSEWHERE - YOU MAY LOOK BUT NOT SAVE "}, BoxAlign::as_given);
+  con.beep();
+  con.locate(22, 27);
+  con.continue_wait(" Press any key to continue ");
+  for (int row = kLoadingRow; row <= kLoadingRow + 2; ++row)
+    con.write_at(row, 12, Pair::normal, std::string(57, ' '));
+  con.write_at(22, 27, Pair::normal, std::string(27, ' '));
 }
 
 bool confirmed(Console& con) {
@@ -46,28 +61,49 @@ bool confirmed(Console& con) {
   return con.yes_no();
 }
 
-void report_failed_save(Console& con, const ErrorCondition& e) {
-  con.colours(Pair::normal);
-  con.clear();
+// A line cut to the screen's width, so a long reason never runs into the next rows.
+std::string fitted(std::string line) {
+  line.resize(std::min<size_t>(line.size(), Screen::kColumns));
+  return line;
+}
+
+std::string reason_for(const ErrorCondition& e) {
   std::string reason = e.detail().empty() ? std::string(error_description(e.number())) : e.detail();
   const std::string prefix = std::string(kMatrixName) + ": ";
   if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  con.write_at(12, 1, Pair::highlight, "Cannot save " + std::string(kMatrixName) + ": " + reason);
+  return reason;
+}
+
+void report_failed_save(Console& con, std::string_view reason) {
+  con.colours(Pair::normal);
+  con.clear();
+  con.write_at(12, 1, Pair::highlight,
+               fitted("Cannot save " + std::string(kMatrixName) + ": " + std::string(reason)));
   con.write_at(14, 1, Pair::highlight, "The previous file has been kept.");
   con.beep(2);
   con.locate(22, 27);
   con.continue_wait(" Press any key to continue ");
 }
 
+// A MATRIX that another larder holds is not saved; one that was not there at start-up may
+// have been made and taken by another since. Says so and gives true when it may not be saved.
+bool may_not_save(Console& con, MatrixUse& use) {
+  if (use == MatrixUse::own && !con.files().lock(kMatrixName)) use = MatrixUse::look_only;
+  if (use == MatrixUse::own) return false;
+  report_failed_save(con, kInUseElsewhere);
+  return true;
+}
+
 }  // namespace
 
-bool load_database(Console& con, IngredientDatabase& db) {
+bool load_database(Console& con, IngredientDatabase& db, MatrixUse& use) {
+  use = con.files().lock(kMatrixName) ? MatrixUse::own : MatrixUse::look_only;
   draw_box(con, kLoadingRow, 20, 39, BoxStyle::double_line, Pair::label,
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
   std::optional<std::string> contents;
   try {
-    contents = matrix_contents();
+    contents = matrix_contents(con.files());
     // the names and values loaded; the selection marks stay as they are
     if (contents) static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(*contents);
   } catch (const ErrorCondition&) {
@@ -76,14 +112,17 @@ bool load_database(Console& con, IngredientDatabase& db) {
     throw;
   }
   blank_loading_box(con);
+  if (contents && use == MatrixUse::look_only) show_in_use_elsewhere(con);
   return contents.has_value();
 }
 
-bool save_database(Console& con, const IngredientDatabase& db) {
-  return confirmed(con) && write_database(con, db);
+bool save_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
+  if (may_not_save(con, use)) return false;
+  return confirmed(con) && write_database(con, db, use);
 }
 
-bool write_database(Console& con, const IngredientDatabase& db) {
+bool write_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
+  if (may_not_save(con, use)) return false;
   con.colours(Pair::normal);
   con.clear();
   draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label,
@@ -91,12 +130,13 @@ bool write_database(Console& con, const IngredientDatabase& db) {
   con.colours(Pair::normal);
   con.present();
   try {
-    write_file(kMatrixName, formats::matrix_bytes(db));
-    return true;
+    con.files().write(kMatrixName, formats::matrix_bytes(db));
   } catch (const ErrorCondition& e) {
-    report_failed_save(con, e);
+    report_failed_save(con, reason_for(e));
     return false;
   }
+  con.files().lock(kMatrixName);  // a MATRIX made by this save is held from now on
+  return true;
 }
 
 }  // namespace mixmate::larder

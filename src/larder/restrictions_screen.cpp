@@ -36,7 +36,7 @@ void draw_positions(Console& con, const ChosenSet& chosen) {
 }
 
 void draw_restrictions_screen(Console& con, const ChosenSet& chosen) {
-  con.cursor_start_line(7);
+  con.cursor_normal_start();
   con.colours(Pair::normal);
   con.clear();
   draw_box(con, 1, 28, 24, BoxStyle::double_line, Pair::title, {"SELECTED INGREDIENTS"});

@@ -1,5 +1,7 @@
 // The opening banner in block letters and the two lines under it, kept as stored numbers
 // and decoded only when written.
+#include <string>
+
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "shell/gate.hpp"
@@ -67,7 +69,7 @@ void draw_encoded_lines(Console& con) {
   con.colours(Pair::normal);
   con.locate(23, 1);
   con.print_line(std::string_view(text).substr(0, kFirstEncodedLine));
-  con.space(kSecondLineIndent);
+  con.print(std::string(kSecondLineIndent, ' '));
   con.print(std::string_view(text).substr(kFirstEncodedLine));
 }
 

@@ -12,6 +12,7 @@
 
 #include "console/ansi_terminal.hpp"
 #include "console/console.hpp"
+#include "core/disk_files.hpp"
 #include "core/error_condition.hpp"
 #include "core/number_forms.hpp"
 #include "shell/hand_over.hpp"
@@ -56,7 +57,8 @@ int run_program(std::string_view name, const std::function<void(Console&)>& body
   }
   const std::unique_ptr<PrinterDestination> destination = printer_from_environment();
   Printer printer(*destination);
-  Console con(*terminal, printer);
+  DiskFiles files;
+  Console con(*terminal, printer, files);
   std::string target;
   try {
     body(con);

@@ -9,14 +9,12 @@
 #include "formulation/diet_problems.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::blend {
 namespace {
 
 using ::mixmate::testing::Harness;
-using ::mixmate::testing::ScratchDir;
 
 testing::Needs impossible_needs() {
   testing::Needs needs = testing::ration_needs();
@@ -181,30 +179,31 @@ TEST(SolveScreensTest, UnboundedEndsTheProgramWithItsBoxShown) {
 }
 
 // The whole program from both prompts to the first answer page.
-std::string first_answer_page(std::string_view keys) {
+std::string first_answer_page(const MemoryFiles& files, std::string_view keys) {
   Harness h;
+  h.files = files;
   h.terminal.type(keys);
   EXPECT_THROW(run(h.con), ScriptExhausted);
   return ::mixmate::testing::golden_text(h.con.screen());
 }
 
 TEST(BlendRunTest, SolvingAnotherProblemGivesWhatTheFirstRunGives) {
-  ScratchDir dir;
-  dir.write("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
-  dir.write("HERD.REQ", testing::req_file(testing::ration_needs()));
-  dir.write("OTHER.NGR", testing::ngr_file({{"Soya", -100, 40, 900, 10, {13, 500, 330, 170, 3, 7, 3, 60}},
-                                            {"Hay", 0, 8, 880, 20, {8, 90, 70, 20, 4, 2, 1.5f, 320}}}));
-  const std::string first = first_answer_page("HERD\rHERD\r\\");
+  MemoryFiles files;
+  files.put("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
+  files.put("HERD.REQ", testing::req_file(testing::ration_needs()));
+  files.put("OTHER.NGR",
+            testing::ngr_file({{"Soya", -100, 40, 900, 10, {13, 500, 330, 170, 3, 7, 3, 60}},
+                               {"Hay", 0, 8, 880, 20, {8, 90, 70, 20, 4, 2, 1.5f, 320}}}));
+  const std::string first = first_answer_page(files, "HERD\rHERD\r\\");
   EXPECT_NE(first.find("MINIMUM COST"), std::string::npos);
-  dir.write("HARD.REQ", testing::req_file(impossible_needs()));
-  EXPECT_EQ(first_answer_page("OTHER\rHARD\r\\2HERD\rHERD\r\\"), first);
+  files.put("HARD.REQ", testing::req_file(impossible_needs()));
+  EXPECT_EQ(first_answer_page(files, "OTHER\rHARD\r\\2HERD\rHERD\r\\"), first);
 }
 
 TEST(BlendRunTest, FatalErrorHandlerWritesItsLinesAndLetsTheErrorEndTheProgram) {
-  ScratchDir dir;
-  dir.write("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
-  dir.write("HERD.REQ", testing::req_file(testing::ration_needs()));
   Harness h;
+  h.files.put("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
+  h.files.put("HERD.REQ", testing::req_file(testing::ration_needs()));
   h.terminal.type("HERD\rHERD\r");
   EXPECT_THROW(run(h.con), ScriptExhausted);
   // written where the cursor stood, on the grid's first cell

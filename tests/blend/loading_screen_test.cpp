@@ -8,14 +8,12 @@
 #include "formulation/diet_problems.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::blend {
 namespace {
 
 using ::mixmate::testing::Harness;
-using ::mixmate::testing::ScratchDir;
 
 const std::string kNgr = testing::ngr_file(testing::ration_feeds());
 const std::string kReq = testing::req_file(testing::ration_needs());
@@ -33,10 +31,9 @@ TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
       {"A.B.NGR", "A.B", "A.B.NGR"},
   };
   for (const NameCase& c : cases) {
-    ScratchDir dir;
-    dir.write(c.on_disk, kNgr);
-    dir.write("REQ.REQ", kReq);
     Harness h;
+    h.files.put(c.on_disk, kNgr);
+    h.files.put("REQ.REQ", kReq);
     h.terminal.type(std::string(c.typed) + "\r\r");
     FormulationProblem p;
     load_problem(h.con, p);
@@ -48,10 +45,9 @@ TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
 }
 
 TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
-  ScratchDir dir;
-  dir.write("HERD.NGR", kNgr);
-  dir.write("herd.req", kReq);
   Harness h;
+  h.files.put("HERD.NGR", kNgr);
+  h.files.put("herd.req", kReq);
   h.terminal.type("HERD\r");
   FormulationProblem p;
   EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -69,12 +65,11 @@ TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
 }
 
 TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
-  ScratchDir dir;
-  dir.write("GOOD.NGR", kNgr);
-  dir.write("SHORT.NGR", kNgr.substr(0, kNgr.size() / 2));
-  dir.write("R.REQ", kReq);
-  dir.write("SHORT.REQ", kReq.substr(0, 10));
   Harness h;
+  h.files.put("GOOD.NGR", kNgr);
+  h.files.put("SHORT.NGR", kNgr.substr(0, kNgr.size() / 2));
+  h.files.put("R.REQ", kReq);
+  h.files.put("SHORT.REQ", kReq.substr(0, 10));
   h.terminal.type("NOPE\rSHORT\rGOOD\rSHORT\rR\r");
   FormulationProblem p;
   load_problem(h.con, p);
@@ -85,10 +80,22 @@ TEST(LoadingScreenTest, MissingOrShortFileWarnsAndAsksAgain) {
   EXPECT_FLOAT_EQ(p.requirement[2], 10.5f);
 }
 
-TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
-  ScratchDir dir;
-  dir.write("GOOD.NGR", kNgr);
+TEST(LoadingScreenTest, ALongNameKeepsToThePromptRow) {
   Harness h;
+  h.files.put("GOOD.NGR", kNgr);
+  h.terminal.type(std::string(100, 'a') + std::string(28, 'z'));
+  FormulationProblem p;
+  EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_ROW(s, 14, 1,
+             "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]? " + std::string(1, 'a') +
+                 std::string(28, 'z'));
+  EXPECT_TRUE(::mixmate::testing::row_is_blank(s, 15));
+}
+
+TEST(LoadingScreenTest, MissingFileWarningIsErasedWhenThePromptReturns) {
+  Harness h;
+  h.files.put("GOOD.NGR", kNgr);
   h.terminal.type("NOPE\r");
   FormulationProblem p;
   EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -113,9 +120,8 @@ TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
        "Warning  -  a number is out of range at item 6, line 2"},
   };
   for (const auto& c : cases) {
-    ScratchDir dir;
-    dir.write("BAD.NGR", c.file);
     Harness h;
+    h.files.put("BAD.NGR", c.file);
     h.terminal.type("BAD\r");
     FormulationProblem p;
     EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
@@ -127,9 +133,8 @@ TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
 
 TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
   for (const bool with_ngr : {false, true}) {
-    ScratchDir dir;
-    if (with_ngr) dir.write("HERD.NGR", kNgr);
     Harness h;
+    if (with_ngr) h.files.put("HERD.NGR", kNgr);
     h.terminal.type(with_ngr ? "HERD\rx" : "x");
     FormulationProblem p;
     std::string target = "(none)";
@@ -149,10 +154,9 @@ TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
 
 TEST(LoadingScreenTest, EscapeAtEitherPromptHandsOverToHub) {
   for (const char* typed : {"HER\x1b", "HERD\r\x1b"}) {
-    ScratchDir dir;
-    dir.write("HERD.NGR", kNgr);
-    dir.write("HERD.REQ", kReq);
     Harness h;
+    h.files.put("HERD.NGR", kNgr);
+    h.files.put("HERD.REQ", kReq);
     h.terminal.type(typed);
     FormulationProblem p;
     std::string target = "(none)";

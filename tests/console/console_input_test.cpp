@@ -91,12 +91,12 @@ TEST(YesNoTest, SecondFormTakesSmallLettersAndBlinksOnOtherKeys) {
   Harness h;
   h.con.colour(15, 1);
   h.terminal.type("y");
-  EXPECT_EQ(h.con.yes_no_second_form(), 89);
+  EXPECT_TRUE(h.con.yes_no_second_form());
   EXPECT_ROW(h.con.screen(), 23, 40, "Type Y(es) or N(o)");
   EXPECT_COLOURS(h.con.screen(), 23, 40, 18, 15, 4);
 
   h.terminal.type("xn");
-  EXPECT_EQ(h.con.yes_no_second_form(), 78);
+  EXPECT_FALSE(h.con.yes_no_second_form());
   EXPECT_ROW(h.con.screen(), 23, 40, "Please answer Y(es) or N(o)");
   EXPECT_COLOURS(h.con.screen(), 23, 40, 27, 31, 4);
   EXPECT_EQ(h.con.screen().foreground(), 11);

@@ -54,7 +54,7 @@ TEST_P(KeyDecoderTest, DecodesTheWholeSequenceAsOneKey) {
   const DecodeCase& c = GetParam();
   const DecodedKey decoded = decode_key(c.bytes, false);
   ASSERT_TRUE(decoded.key.has_value()) << c.name;
-  EXPECT_EQ(*decoded.key, c.key) << key_name(*decoded.key);
+  EXPECT_EQ(*decoded.key, c.key) << c.name;
   EXPECT_EQ(decoded.length, c.bytes.size());
 }
 

@@ -310,7 +310,7 @@ TEST(PagedGridTest, KeyLoopHandsKeysOnUntilBackslash) {
   h.terminal.press(KeyCode::down);
   h.terminal.press(KeyCode::end);
   h.terminal.type("7\\8");
-  h.con.cursor_shape(0, 31);
+  h.con.cursor_shape(Cursor::tall_block);
   run_grid_keys(h.con, keys, handlers);
   EXPECT_EQ(handled, (std::vector<std::string>{"Down", "jump End", "7"}));
   EXPECT_EQ(h.con.screen().cursor_shape().start, 7);

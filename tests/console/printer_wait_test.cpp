@@ -3,6 +3,8 @@
 // while the job waits the screen says so and Escape or Ctrl-C cancels it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "core/memory_files.hpp"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +32,8 @@ struct PrinterSetup {
   ScriptedTerminal terminal;
   std::unique_ptr<PrinterDestination> destination;
   Printer printer{*destination};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
 };
 
 TEST(PrinterWaitTest, AFifoWithoutAReaderIsNotReady) {

@@ -1,23 +1,20 @@
-// Files in the current directory: case-insensitive names, listing, the default-extension
-// rule, crash-safe replacement and names with a path.
+// What every Files does, the real file system and the in-memory one alike: names without
+// regard to case, names that are refused, folders, missing files and listings.
 #include "core/files.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "core/disk_files.hpp"
 #include "core/error_condition.hpp"
-#include "support/harness.hpp"
+#include "core/memory_files.hpp"
 #include "support/scratch_dir.hpp"
-#include "support/screen_expect.hpp"
 
 namespace mixmate {
 namespace {
-
-using testing::Harness;
-using testing::ScratchDir;
 
 TEST(DefaultExtensionTest, CompletesNamesWithoutAThreeLetterExtension) {
   struct Case {
@@ -28,125 +25,92 @@ TEST(DefaultExtensionTest, CompletesNamesWithoutAThreeLetterExtension) {
   for (const Case& c : cases) EXPECT_EQ(with_default_extension(c.answer, "NGR"), c.name) << c.answer;
 }
 
-TEST(FilesTest, NamesMatchWithoutRegardToCase) {
-  ScratchDir dir;
-  dir.write("feed.ngr", "x");
-  EXPECT_EQ(find_file("FEED.NGR").value_or(""), "feed.ngr");
-  EXPECT_EQ(read_file("Feed.Ngr"), "x");
-  write_file("FEED.NGR", "y");
-  EXPECT_EQ(dir.read("feed.ngr"), "y");
-  EXPECT_FALSE(dir.exists("FEED.NGR"));
+TEST(PlainFileNameTest, NamesThatLeaveTheFolderOrAreOnlyDotsAreRefused) {
+  for (const char* name : {"MATRIX", "herd.ngr", ".hidden", "a..b", "...x"})
+    EXPECT_TRUE(is_plain_file_name(name)) << name;
+  for (const char* name : {"", ".", "..", "...", "....", "../x.NGR", "/etc/passwd", "sub/x"})
+    EXPECT_FALSE(is_plain_file_name(name)) << name;
+  EXPECT_FALSE(is_plain_file_name(std::string("a\0b", 3)));
 }
 
-TEST(FilesTest, MissingFileAndNamesWithAPathRaiseTheirErrors) {
-  ScratchDir dir;
-  try {
-    read_file("NONE.REQ");
-    FAIL();
-  } catch (const ErrorCondition& e) {
-    EXPECT_EQ(e.number(), error::file_not_found);
+// The same folder contents on the real file system or in memory.
+class FilesContract : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      files_ = std::make_unique<DiskFiles>(dir_.path());
+    } else {
+      files_ = std::make_unique<MemoryFiles>();
+    }
   }
-  for (const char* name : {"../x.NGR", "/etc/passwd", "", ".."}) {
+  Files& files() { return *files_; }
+  void put_file(const std::string& name, const std::string& content) {
+    if (auto* memory = dynamic_cast<MemoryFiles*>(files_.get())) return memory->put(name, content);
+    dir_.write(name, content);
+  }
+  void put_folder(const std::string& name) {
+    if (auto* memory = dynamic_cast<MemoryFiles*>(files_.get())) return memory->put_folder(name);
+    std::filesystem::create_directory(dir_.path() / name);
+  }
+  int error_of(const std::function<void()>& operation) {
     try {
-      write_file(name, "x");
-      FAIL() << name;
+      operation();
     } catch (const ErrorCondition& e) {
-      EXPECT_EQ(e.number(), error::bad_file_name) << name;
+      detail_ = e.detail();
+      return e.number();
     }
+    return 0;
   }
-}
 
-TEST(FilesTest, FailedWriteKeepsTheOldFile) {
-  ScratchDir dir;
-  dir.write("MATRIX", "old");
-  std::filesystem::create_directory("sub");
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const bool enforced = ::access(".", W_OK) != 0;  // root ignores permissions
-  if (enforced) {
-    EXPECT_THROW(write_file("MATRIX", "new"), ErrorCondition);
-    EXPECT_EQ(dir.read("MATRIX"), "old");
-  }
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-  write_file("MATRIX", "new");
-  EXPECT_EQ(dir.read("MATRIX"), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "only MATRIX and sub";
-}
-
-TEST(FileListingTest, SixFieldsARowInCapitals) {
-  ScratchDir dir;
-  for (const char* name : {"a.ngr", "B.NGR", "c.ngr", "d.ngr", "e.ngr", "f.ngr", "g.ngr", "other.req"}) dir.write(name, "");
-  Harness h;
-  h.con.locate(16, 1);
-  EXPECT_TRUE(h.con.list_files("*.NGR"));
-  EXPECT_ROW(h.con.screen(), 16, 1, "A       .NGR B       .NGR C       .NGR D       .NGR E       .NGR F       .NGR");
-  EXPECT_ROW(h.con.screen(), 17, 1, "G       .NGR ");
-  EXPECT_EQ(h.con.screen().row(), 18);
-  EXPECT_EQ(h.con.screen().column(), 1);
-}
-
-TEST(FileListingTest, NoMatchIsReportedAndLongNamesShowInFull) {
-  ScratchDir dir;
-  Harness h;
-  EXPECT_FALSE(h.con.list_files("*.req"));
-  dir.write("longername.req", "");
-  dir.write("noext", "");
-  EXPECT_EQ(listing_field("longername.req"), "LONGERNAME.REQ");
-  EXPECT_EQ(listing_field("noext"), "NOEXT       ");
-  EXPECT_TRUE(h.con.list_files("*.REQ"));
-  EXPECT_ROW(h.con.screen(), 1, 1, "LONGERNAME.REQ");
-}
-
-}  // namespace
-}  // namespace mixmate
-
-namespace mixmate {
-namespace {
-
-// Fails the system call with the given number (counting write, fsync, close and rename calls).
-struct FailingCalls {
-  static inline int calls = 0;
-  static inline int fail_at = 0;
-  static bool fails() { return ++calls == fail_at; }
-  static long write(int fd, const void* data, unsigned long size) {
-    if (fails()) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return ::write(fd, data, size);
-  }
-  static int fsync(int fd) { return fails() ? (errno = EIO, -1) : ::fsync(fd); }
-  static int close(int fd) {
-    const int result = ::close(fd);
-    return fails() ? (errno = EIO, -1) : result;
-  }
-  static int rename(const char* from, const char* to) { return fails() ? (errno = EIO, -1) : ::rename(from, to); }
+  testing::ScratchDir dir_;
+  std::unique_ptr<Files> files_;
+  std::string detail_;
 };
 
-TEST(CrashSafeWriteTest, AFailureAtAnyCallLeavesTheOldFileWhole) {
-  testing::ScratchDir dir;
-  const std::string old_content(10000, 'o');
-  const std::string new_content(20000, 'n');
-  const FileCalls real = file_calls();
-  file_calls() = FileCalls{FailingCalls::write, FailingCalls::fsync, FailingCalls::close, FailingCalls::rename};
-  int failures = 0;
-  for (int fail_at = 1;; ++fail_at) {
-    dir.write("MATRIX", old_content);
-    FailingCalls::calls = 0;
-    FailingCalls::fail_at = fail_at;
-    try {
-      write_file("MATRIX", new_content);
-    } catch (const ErrorCondition&) {
-      ++failures;
-      EXPECT_EQ(dir.read("MATRIX"), old_content) << "failure at call " << fail_at;
-      const auto entries = std::distance(std::filesystem::directory_iterator(dir.path()), {});
-      EXPECT_EQ(entries, 1) << "temporary file left after failure at call " << fail_at;
-      continue;
-    }
-    EXPECT_EQ(dir.read("MATRIX"), new_content);
-    break;
+TEST_P(FilesContract, NamesMatchWithoutRegardToCase) {
+  put_file("feed.ngr", "x");
+  EXPECT_TRUE(files().exists("FEED.NGR"));
+  EXPECT_EQ(files().read("Feed.Ngr"), "x");
+  files().write("FEED.NGR", "y");
+  EXPECT_EQ(files().read("feed.ngr"), "y");
+  EXPECT_EQ(files().list("*"), std::vector<std::string>{"feed.ngr"}) << "the file keeps its name";
+}
+
+TEST_P(FilesContract, MissingFilesNamesWithAPathAndFoldersRaiseTheirErrors) {
+  EXPECT_EQ(error_of([&] { files().read("NONE.REQ"); }), error::file_not_found);
+  for (const char* name : {"../x.NGR", "/etc/passwd", "", "..", "..."}) {
+    EXPECT_EQ(error_of([&] { files().write(name, "x"); }), error::bad_file_name) << name;
+    EXPECT_EQ(error_of([&] { files().read(name); }), error::bad_file_name) << name;
   }
-  file_calls() = real;
-  EXPECT_EQ(failures, 8);  // five writes of 4096 bytes or less, fsync, close, rename
+  put_folder("MATRIX");
+  EXPECT_TRUE(files().exists("matrix"));
+  EXPECT_EQ(error_of([&] { files().read("MATRIX"); }), error::bad_file_name);
+  EXPECT_EQ(detail_, "MATRIX: a folder, not a file");
+  EXPECT_EQ(error_of([&] { files().write("MATRIX", "x"); }), error::bad_file_name);
+  EXPECT_EQ(detail_, "MATRIX: a folder, not a file");
+}
+
+TEST_P(FilesContract, ListingsHoldMatchingFilesInOrderWithoutCase) {
+  for (const char* name : {"b.ngr", "A.NGR", "c.NgR", "d.req", ".hidden.ngr"}) put_file(name, "");
+  put_folder("folder.ngr");
+  EXPECT_EQ(files().list("*.NGR"), (std::vector<std::string>{"A.NGR", "b.ngr", "c.NgR"}));
+  EXPECT_EQ(files().list("?.req"), std::vector<std::string>{"d.req"});
+  EXPECT_TRUE(files().list("*.txt").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskAndMemory, FilesContract, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Disk" : "Memory"; });
+
+TEST(FileMessageTest, ALongNameIsCutSoTheReasonStaysAndTheWidthHolds) {
+  EXPECT_EQ(file_message("Cannot write ", "herd.req", "Disk full", 71),
+            "Cannot write herd.req: Disk full");
+  const std::string long_name = std::string(240, 'a') + ".req";
+  const std::string message =
+      file_message("Cannot write ", long_name, "No space left on device", 71);
+  EXPECT_EQ(message.size(), 71u);
+  EXPECT_TRUE(message.starts_with("Cannot write aaaa")) << message;
+  EXPECT_TRUE(message.ends_with("...: No space left on device")) << message;
+  EXPECT_EQ(file_message("Cannot save ", "X", std::string(100, 'r'), 80).size(), 80u);
 }
 
 }  // namespace

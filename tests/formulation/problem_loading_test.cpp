@@ -5,18 +5,18 @@
 
 #include "core/error_condition.hpp"
 #include "diet_problems.hpp"
-#include "support/scratch_dir.hpp"
+#include "core/memory_files.hpp"
 
 namespace mixmate::formulation {
 namespace {
 
 TEST(ProblemLoadingTest, BothFilesByNameGiveTheConstructedProblem) {
-  testing::ScratchDir dir;
+  MemoryFiles files;
   std::vector<testing::Feed> feeds = testing::ration_feeds();
   feeds[1].restriction = -300;
-  dir.write("HERD.NGR", testing::ngr_file(feeds));
-  dir.write("steer.req", testing::req_file(testing::ration_needs()));
-  const FormulationProblem loaded = load_problem_files("herd.ngr", "STEER.REQ");
+  files.put("HERD.NGR", testing::ngr_file(feeds));
+  files.put("steer.req", testing::req_file(testing::ration_needs()));
+  const FormulationProblem loaded = load_problem_files(files, "herd.ngr", "STEER.REQ");
   const FormulationProblem expected = testing::load_problem(feeds, testing::ration_needs());
   EXPECT_EQ(loaded.ingredient_file_name, "herd.ngr");
   EXPECT_EQ(loaded.requirement_file_name, "STEER.REQ");
@@ -29,10 +29,10 @@ TEST(ProblemLoadingTest, BothFilesByNameGiveTheConstructedProblem) {
 }
 
 TEST(ProblemLoadingTest, MissingFileIsFileNotFound) {
-  testing::ScratchDir dir;
-  dir.write("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
+  MemoryFiles files;
+  files.put("HERD.NGR", testing::ngr_file(testing::ration_feeds()));
   try {
-    load_problem_files("HERD.NGR", "NONE.REQ");
+    load_problem_files(files, "HERD.NGR", "NONE.REQ");
     FAIL() << "loaded without a requirement file";
   } catch (const ErrorCondition& condition) {
     EXPECT_EQ(condition.number(), error::file_not_found);

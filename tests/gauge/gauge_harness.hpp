@@ -8,6 +8,7 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/scripted_terminal.hpp"
+#include "core/memory_files.hpp"
 
 namespace mixmate::gauge::testing {
 
@@ -24,7 +25,8 @@ struct GaugeHarness {
   PauseRecordingTerminal terminal;
   CapturedPrinter paper;
   Printer printer{paper};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
 
   // Keys typed in turn; "\r" is Enter.
   void type(std::string_view keys) { terminal.type(keys); }

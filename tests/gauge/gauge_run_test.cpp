@@ -2,20 +2,17 @@
 // the hand-over to hub, and a description without a requirement that starts again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "formats/requirement_file.hpp"
 #include "gauge/gauge.hpp"
 #include "gauge_harness.hpp"
 #include "shell/hand_over.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::gauge {
 namespace {
 
-using ::mixmate::testing::ScratchDir;
 using testing::GaugeHarness;
 
 // Medium male of 200 kg gaining 1 kg/day, default fat and fibre.
@@ -31,7 +28,6 @@ std::string handed_over_to(GaugeHarness& h) {
 }
 
 TEST(GaugeRunTest, ReportShowsTheComputedRequirements) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type(kGrowingBull);
   EXPECT_THROW(run(h.con), ScriptExhausted);
@@ -48,13 +44,12 @@ TEST(GaugeRunTest, ReportShowsTheComputedRequirements) {
 }
 
 TEST(GaugeRunTest, StoresTheFileAndHandsOverToHub) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type(kGrowingBull);
   h.type("herd\rn");
   EXPECT_EQ("hub", handed_over_to(h));
   EXPECT_EQ("", h.paper.text());
-  const std::string bytes = dir.read("herd.req");
+  const std::string bytes = h.files.contents("herd.req").value_or("");
   const formats::RequirementFile file = formats::read_requirement_file(bytes);
   EXPECT_FLOAT_EQ(50, file.fat_maximum);
   EXPECT_NEAR(10.67f, file.requirement[0], 0.005f);
@@ -69,25 +64,23 @@ TEST(GaugeRunTest, StoresTheFileAndHandsOverToHub) {
 }
 
 TEST(GaugeRunTest, UndegradableProteinOfZeroIsStoredAs0) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type("211300\r.5\r\r\r\rn");
   EXPECT_EQ("hub", handed_over_to(h));
-  const std::string bytes = dir.read("REQ.req");
+  const std::string bytes = h.files.contents("REQ.req").value_or("");
   size_t fifth = 0;
   for (int record = 1; record < 5; ++record) fifth = bytes.find("\r\n", fifth) + 2;
   EXPECT_EQ("0\r\n", bytes.substr(fifth, 3));
 }
 
 TEST(GaugeRunTest, PrintoutQuotesTheFileName) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type(kGrowingBull);
   h.type("\ry");
   EXPECT_EQ("hub", handed_over_to(h));
   EXPECT_NE(std::string::npos,
             h.paper.text().find("These requirements have been stored in a file called REQ.req\n"));
-  EXPECT_TRUE(dir.exists("REQ.req"));
+  EXPECT_TRUE(h.files.contents("REQ.req").has_value());
 }
 
 TEST(GaugeRunTest, DescriptionWithoutARequirementStartsTheDialogueAgain) {
@@ -100,7 +93,6 @@ TEST(GaugeRunTest, DescriptionWithoutARequirementStartsTheDialogueAgain) {
   };
   for (const std::string& description : cases) {
     SCOPED_TRACE(description);
-    ScratchDir dir;
     GaugeHarness h;
     h.type(description);
     EXPECT_THROW(run(h.con), ScriptExhausted);
@@ -113,19 +105,18 @@ TEST(GaugeRunTest, DescriptionWithoutARequirementStartsTheDialogueAgain) {
     EXPECT_THROW(run(again.con), ScriptExhausted);
     EXPECT_ROW(again.screen(), 14, 10, " What is the size of the breed ?");
     EXPECT_TRUE(::mixmate::testing::row_is_blank(again.screen(), 5));
-    EXPECT_EQ(0, std::distance(std::filesystem::directory_iterator(dir.path()),
-                               std::filesystem::directory_iterator()));
+    EXPECT_TRUE(h.files.names().empty());
+    EXPECT_TRUE(again.files.names().empty());
   }
 }
 
 TEST(GaugeRunTest, AfterARefusedDescriptionTheNextOneIsComputedAfresh) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type("213060\r2.5\r ");
   h.type(kGrowingBull);
   h.type("bull\rn");
   EXPECT_EQ("hub", handed_over_to(h));
-  EXPECT_NEAR(10.67f, formats::read_requirement_file(dir.read("bull.req")).requirement[0], 0.005f);
+  EXPECT_NEAR(10.67f, formats::read_requirement_file(h.files.contents("bull.req").value_or("")).requirement[0], 0.005f);
 }
 
 }  // namespace

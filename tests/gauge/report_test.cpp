@@ -2,21 +2,19 @@
 // printout with its failures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gauge/printout.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/store_requirements.hpp"
 #include "gauge_harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::gauge {
 namespace {
 
 using ::mixmate::testing::row_is_blank;
-using ::mixmate::testing::ScratchDir;
 using testing::GaugeHarness;
 
 RequirementSet sample_set() {
@@ -75,7 +73,6 @@ TEST(ReportScreenTest, ValuesTooWideForTheirFieldsShowAPercentSign) {
 }
 
 TEST(StoreRequirementsTest, FilePromptSitsUnderTheReport) {
-  ScratchDir dir;
   GaugeHarness h;
   draw_report(h.con, sample_set());
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
@@ -95,35 +92,31 @@ TEST(StoreRequirementsTest, NamesGetTheRequirementExtension) {
                             {"x.ngr", "x.ngr.req"},  {"  lot 4  ", "lot 4.req"}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    ScratchDir dir;
     GaugeHarness h;
     h.type(c.typed + "\r");
     EXPECT_EQ(c.stored, store_requirements(h.con, sample_set()));
-    EXPECT_TRUE(dir.exists(c.stored));
+    EXPECT_TRUE(h.files.contents(c.stored).has_value());
   }
 }
 
 TEST(StoreRequirementsTest, WritingTwiceUnderOneNameReplacesTheFileOnceAgreed) {
-  ScratchDir dir;
-  dir.write("herd.req", "old contents that are longer than the new file would be ...........");
   GaugeHarness h;
+  h.files.put("herd.req", "old contents that are longer than the new file would be ...........");
   h.type("HERD\ry");
   RequirementSet set = sample_set();
   EXPECT_EQ("HERD.req", store_requirements(h.con, set));
-  const std::string first = dir.read("herd.req");
+  const std::string first = h.files.contents("herd.req").value_or("");
   EXPECT_EQ('5', first[0]);
   set.items[fat_maximum] = 60;
   h.type("herd\rY");
   store_requirements(h.con, set);
-  EXPECT_EQ("60\r\n", dir.read("herd.req").substr(0, 4));
-  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()),
-                             std::filesystem::directory_iterator()));
+  EXPECT_EQ("60\r\n", h.files.contents("herd.req").value_or("").substr(0, 4));
+  EXPECT_EQ(h.files.names(), std::vector<std::string>{"herd.req"});
 }
 
 TEST(StoreRequirementsTest, AnExistingFileIsReplacedOnlyAfterAskingAndNoAsksTheNameAgain) {
-  ScratchDir dir;
-  dir.write("herd.req", "old");
   GaugeHarness asked;
+  asked.files.put("herd.req", "old");
   draw_report(asked.con, sample_set());
   asked.type("HERD\r");
   EXPECT_THROW(store_requirements(asked.con, sample_set()), ScriptExhausted);
@@ -133,27 +126,28 @@ TEST(StoreRequirementsTest, AnExistingFileIsReplacedOnlyAfterAskingAndNoAsksTheN
   EXPECT_ROW(asked.screen(), 23, 40, "Type Y(es) or N(o)");
 
   GaugeHarness declined;
+  declined.files.put("herd.req", "old");
   draw_report(declined.con, sample_set());
   declined.type("HERD\rn");
   EXPECT_THROW(store_requirements(declined.con, sample_set()), ScriptExhausted);
   EXPECT_ROW(declined.screen(), 22, 10, " Name the file in which to store these requirements ");
   EXPECT_EQ(40, declined.screen().column());
-  EXPECT_EQ("old", dir.read("herd.req"));
+  EXPECT_EQ("old", declined.files.contents("herd.req").value_or(""));
 
   GaugeHarness other;
+  other.files.put("herd.req", "old");
   other.type("HERD\rnlot2\r");
   EXPECT_EQ("lot2.req", store_requirements(other.con, sample_set()));
-  EXPECT_EQ("old", dir.read("herd.req"));
+  EXPECT_EQ("old", other.files.contents("herd.req").value_or(""));
 }
 
 TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {
-  ScratchDir dir;
-  std::filesystem::create_directory(dir.path() / "busy.req");
   GaugeHarness h;
+  h.files.put_folder("busy.req");
   draw_report(h.con, sample_set());
-  h.type("busy\r");
+  h.type("busy\ry");  // a folder of that name is there: replacing it is agreed, and fails
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
-  EXPECT_ROW(h.screen(), 24, 10, "Cannot write busy.req: Is a directory");
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write busy.req: a folder, not a file");
   EXPECT_EQ(23, h.screen().row());
   EXPECT_EQ(40, h.screen().column());
   EXPECT_TRUE(::mixmate::testing::row_has(h.screen(), 23, 40, std::string(41, ' ')));
@@ -162,18 +156,42 @@ TEST(StoreRequirementsTest, FileThatCannotBeWrittenSaysWhyAndAsksAgain) {
   GaugeHarness retry;
   retry.type("sub/dir\rgood\r");
   EXPECT_EQ("good.req", store_requirements(retry.con, sample_set()));
-  EXPECT_TRUE(dir.exists("good.req"));
-  EXPECT_FALSE(dir.exists("sub"));
+  EXPECT_EQ(retry.files.names(), std::vector<std::string>{"good.req"});
   EXPECT_TRUE(row_is_blank(retry.screen(), 24));
 }
 
 TEST(StoreRequirementsTest, NameWithAPathIsRefused) {
-  ScratchDir dir;
   GaugeHarness h;
   h.type("../up\r");
   EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
   EXPECT_ROW(h.screen(), 24, 10, "Cannot write ../up.req: ");
-  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "up.req"));
+  EXPECT_TRUE(h.files.names().empty());
+}
+
+TEST(StoreRequirementsTest, ALongNameKeepsToItsRowAndIsWritten) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  const std::string name = std::string(200, 'a') + std::string(50, 'z');
+  h.type(name + "\r");
+  EXPECT_EQ(name + ".req", store_requirements(h.con, sample_set()));
+  EXPECT_TRUE(h.files.contents(name + ".req").has_value());
+  EXPECT_ROW(h.screen(), 22, 10, " Name the file in which to store these requirements ");
+  EXPECT_ROW(h.screen(), 23, 40, std::string(40, 'z'));
+  EXPECT_TRUE(row_is_blank(h.screen(), 24));
+  EXPECT_TRUE(row_is_blank(h.screen(), 25));
+  EXPECT_ROW(h.screen(), 19, 10, "This assumes a dry matter intake of ") << "nothing scrolled";
+}
+
+TEST(StoreRequirementsTest, ALongNameThatCannotBeWrittenStillShowsTheReasonOnItsRow) {
+  GaugeHarness h;
+  draw_report(h.con, sample_set());
+  h.files.fail_writes(61, "No space left on device");
+  h.type(std::string(200, 'a') + "\r");
+  EXPECT_THROW(store_requirements(h.con, sample_set()), ScriptExhausted);
+  EXPECT_TRUE(h.screen().row_text(24).ends_with("...: No space left on device"))
+      << h.screen().row_text(24);
+  EXPECT_ROW(h.screen(), 24, 10, "Cannot write aaaa");
+  EXPECT_TRUE(row_is_blank(h.screen(), 25));
 }
 
 constexpr std::string_view kSamplePrintout =

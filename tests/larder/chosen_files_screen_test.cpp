@@ -3,13 +3,11 @@
 #include "larder/chosen_files_screen.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "core/files.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::larder {
@@ -19,7 +17,6 @@ using fixtures::name_slots;
 using fixtures::runs_dry;
 
 struct ChosenFilesTest : ::testing::Test {
-  testing::ScratchDir dir;
   testing::Harness h;
   LarderSession session;
   ChosenFilesTest() { name_slots(session.database, {{3, "BARLEY"}, {8, "HAY"}, {12, "OATS"}}); }
@@ -48,8 +45,8 @@ TEST_F(ChosenFilesTest, SaveWithoutFilesShowsTheNoticeAndThePrompt) {
 }
 
 TEST_F(ChosenFilesTest, ListingStandsUnderItsBox) {
-  dir.write("herd.ngr", "0,0,0\r\n\x1a");
-  dir.write("OTHER.TXT", "");
+  h.files.put("herd.ngr", "0,0,0\r\n\x1a");
+  h.files.put("OTHER.TXT", "");
   ASSERT_TRUE(load());
   const Screen& s = h.terminal.last_frame();
   EXPECT_ROW(s, 11, 16, "┌──────────────────────────────────────────────┐");
@@ -75,8 +72,8 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
     h.terminal.type(c.typed);
     h.terminal.type("\r");
     ASSERT_FALSE(save()) << c.typed;
-    ASSERT_TRUE(dir.exists(c.file)) << c.typed;
-    EXPECT_EQ(dir.read(c.file), chosen_set_bytes(session.chosen));
+    ASSERT_TRUE(h.files.contents(c.file).has_value()) << c.typed;
+    EXPECT_EQ(h.files.contents(c.file).value_or(""), formats::chosen_set_bytes(session.chosen));
     session.chosen = ChosenSet{};
     h.terminal.type(c.typed);
     h.terminal.type("\r");
@@ -88,7 +85,7 @@ TEST_F(ChosenFilesTest, FileNameRuleForSaveAndLoad) {
 TEST_F(ChosenFilesTest, SavingNothingWritesThreeZeros) {
   h.terminal.type("EMPTY\r");
   ASSERT_FALSE(save());
-  EXPECT_EQ(dir.read("EMPTY.NGR"), "0,0,0\r\n\x1a");
+  EXPECT_EQ(h.files.contents("EMPTY.NGR").value_or(""), "0,0,0\r\n\x1a");
   EXPECT_TRUE(testing::row_is_blank(h.con.screen(), 9));
 }
 
@@ -97,7 +94,7 @@ TEST_F(ChosenFilesTest, ChosenGridEditsAreSavedNotTheDatabase) {
   session.chosen.at(1).value[component::cp] = 123;
   h.terminal.type("HERD\r");
   ASSERT_FALSE(save());
-  EXPECT_NE(dir.read("HERD.NGR").find("\r\n123\r\n"), std::string::npos);
+  EXPECT_NE(h.files.contents("HERD.NGR").value_or("").find("\r\n123\r\n"), std::string::npos);
   EXPECT_EQ(session.database.value(component::cp, 3), 30.0f);
 }
 
@@ -111,7 +108,7 @@ TEST_F(ChosenFilesTest, SaveRefusesAnIngredientWithoutDryMatterAndWritesNothing)
   EXPECT_EQ(h.terminal.beeps(), 1);
   h.terminal.type(" ");  // the same refusal again, left with a key
   ASSERT_FALSE(save());
-  EXPECT_TRUE(list_matching("*").empty());
+  EXPECT_TRUE(h.files.names().empty());
 }
 
 TEST_F(ChosenFilesTest, SaveRefusesASetBlendCannotLoadNamingTheLimit) {
@@ -137,14 +134,14 @@ TEST_F(ChosenFilesTest, SaveRefusesASetBlendCannotLoadNamingTheLimit) {
     h.terminal.type(" ");
     ASSERT_FALSE(save()) << c.message;
     EXPECT_ROW(h.terminal.last_frame(), 12, c.column, c.message);
-    EXPECT_TRUE(list_matching("*").empty());
+    EXPECT_TRUE(h.files.names().empty());
   }
 }
 
 TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
   choose({3});
-  ::mkdir("HERD.NGR", 0755);
-  h.terminal.type("HERD\r");
+  h.files.put_folder("HERD.NGR");
+  h.terminal.type("HERD\ry");  // a folder of that name is there: replacing it is agreed, and fails
   ASSERT_TRUE(save());
   EXPECT_NE(h.terminal.last_frame().row_text(12).find("Cannot save HERD.NGR: "), std::string::npos);
   EXPECT_ROW(h.terminal.last_frame(), 22, 40, "Press any key to continue");
@@ -153,11 +150,13 @@ TEST_F(ChosenFilesTest, FailedWriteOverADirectorySaysSoAndReturns) {
 TEST_F(ChosenFilesTest, SavingOverAnExistingFileAsksFirstAndNoGoesBackToThePrompt) {
   choose({3});
   const std::string old_set = "0,0,0\r\n\x1a";
-  dir.write("herd.ngr", old_set);
+  h.files.put("herd.ngr", old_set);
   auto save_typing = [&](std::string_view keys) {
     testing::Harness fresh;
+    fresh.files = h.files;
     fresh.terminal.type(keys);
     const bool waits = runs_dry([&] { save_chosen_ingredients(fresh.con, session); });
+    h.files = fresh.files;
     return std::make_pair(waits, fresh.terminal.last_frame());
   };
 
@@ -172,11 +171,31 @@ TEST_F(ChosenFilesTest, SavingOverAnExistingFileAsksFirstAndNoGoesBackToThePromp
   EXPECT_EQ(again.column(), 65);
   EXPECT_TRUE(testing::row_is_blank(again, 10));
   EXPECT_ROW(again, 16, 1, "HERD    .NGR");
-  EXPECT_EQ(dir.read("herd.ngr"), old_set);
+  EXPECT_EQ(h.files.contents("herd.ngr").value_or(""), old_set);
 
   EXPECT_FALSE(save_typing("HERD\ry").first);
-  EXPECT_EQ(dir.read("herd.ngr"), chosen_set_bytes(session.chosen));
-  EXPECT_EQ(list_matching("*.NGR").size(), 1u);
+  EXPECT_EQ(h.files.contents("herd.ngr").value_or(""), chosen_set_bytes(session.chosen));
+  EXPECT_EQ(h.files.list("*.NGR").size(), 1u);
+}
+
+TEST_F(ChosenFilesTest, ALongNameKeepsToThePromptRow) {
+  h.terminal.type(std::string(70, 'a') + std::string(10, 'z') + "\b");
+  ASSERT_TRUE(save());
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_ROW(s, 9, 1,
+             " ENTER THE NAME OF THE FILE IN WHICH TO SAVE INGREDIENTS [.NGR] aaaaaazzzzzzzzz");
+  EXPECT_EQ(s.column(), 80);
+  EXPECT_TRUE(testing::row_is_blank(s, 10));
+}
+
+TEST_F(ChosenFilesTest, ALongNameThatCannotBeSavedStillShowsTheReason) {
+  choose({3});
+  h.files.fail_writes(61, "No space left on device");
+  h.terminal.type(std::string(150, 'a') + "\r");
+  ASSERT_TRUE(save());
+  const Screen& s = h.terminal.last_frame();
+  EXPECT_EQ(s.row_text(12), "Cannot save " + std::string(40, 'a') + "...: No space left on device");
+  EXPECT_TRUE(testing::row_is_blank(s, 13));
 }
 
 TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
@@ -184,7 +203,7 @@ TEST_F(ChosenFilesTest, EscapeAtThePromptsReturnsWithNothingDone) {
   const ChosenSet before = session.chosen;
   h.terminal.type("HE\x1b");
   ASSERT_FALSE(save());
-  EXPECT_TRUE(list_matching("*").empty());
+  EXPECT_TRUE(h.files.names().empty());
   h.terminal.type("HE\x1b");
   ASSERT_FALSE(load());
   EXPECT_EQ(session.chosen.at(1).name, before.at(1).name);
@@ -198,7 +217,7 @@ TEST_F(ChosenFilesTest, LoadWithoutFilesSaysSoBeforeThePrompt) {
 }
 
 TEST_F(ChosenFilesTest, MissingFileBeepsTwiceAndPromptsAgain) {
-  dir.write("HERD.NGR", "0,0,0\r\n\x1a");
+  h.files.put("HERD.NGR", "0,0,0\r\n\x1a");
   h.terminal.type("NOPE\r");
   ASSERT_TRUE(load());
   const Screen& s = h.terminal.last_frame();
@@ -210,7 +229,7 @@ TEST_F(ChosenFilesTest, MissingFileBeepsTwiceAndPromptsAgain) {
 }
 
 TEST_F(ChosenFilesTest, HeaderCountAbove30IsNotAnIngredientFile) {
-  dir.write("BIG.NGR", "31,0,0\r\n\x1a");
+  h.files.put("BIG.NGR", "31,0,0\r\n\x1a");
   choose({12});
   h.terminal.type("BIG\r");
   ASSERT_TRUE(load());
@@ -220,7 +239,7 @@ TEST_F(ChosenFilesTest, HeaderCountAbove30IsNotAnIngredientFile) {
 }
 
 TEST_F(ChosenFilesTest, ShortFileIsRefusedAndTheSetKept) {
-  dir.write("SHORT.NGR", "2,0,0\r\n\"HAY\",0,1,800\r\n\x1a");
+  h.files.put("SHORT.NGR", "2,0,0\r\n\"HAY\",0,1,800\r\n\x1a");
   choose({12});
   h.terminal.type("SHORT\r\x1b");
   ASSERT_FALSE(load());
@@ -239,7 +258,7 @@ TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
   }
   five.at(2).restriction = -100;
   five.recount();
-  dir.write("FIVE.NGR", chosen_set_bytes(five));
+  h.files.put("FIVE.NGR", formats::chosen_set_bytes(five));
   for (int k = 20; k < 30; ++k) session.database.set_marked(k, true);
   build_from_marks(session.chosen, session.database);
   session.chosen.at(8).restriction = 30;

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/error_condition.hpp"
+#include "core/memory_files.hpp"
 #include "formats/matrix_file.hpp"
+#include "larder/matrix_screens.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::larder {
@@ -49,12 +51,13 @@ struct RecordingHarness {
   RecordingTerminal terminal;
   CapturedPrinter paper;
   Printer printer{paper};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
 };
 
 class LarderMenusTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir.write("MATRIX", matrix_bytes(sample_database())); }
+  void SetUp() override { h.files.put("MATRIX", matrix_bytes(sample_database())); }
 
   // Starts larder and runs the scripted keys until the hand-over to hub.
   void run_to_hub() {
@@ -68,7 +71,6 @@ class LarderMenusTest : public ::testing::Test {
   }
   const Screen& screen() const { return h.con.screen(); }
 
-  testing::ScratchDir dir;
   RecordingHarness h;
   LarderSession session;
 };
@@ -102,7 +104,7 @@ TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTit
 }
 
 TEST_F(LarderMenusTest, DamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
-  dir.write("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+  h.files.put("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
   try {
     start_larder(h.con, session);
     FAIL() << "loaded a slot above 98";
@@ -111,11 +113,11 @@ TEST_F(LarderMenusTest, DamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
     EXPECT_EQ(e.detail(), "MATRIX, record 3: slot number 120 is not 1 to 98");
   }
   EXPECT_TRUE(testing::row_is_blank(screen(), 11)) << "the loading box is removed";
-  EXPECT_EQ(dir.read("MATRIX"), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
 }
 
 TEST_F(LarderMenusTest, WithoutMatrixTheDatabaseChoiceOffersAnEmptyDatabaseAndNoGoesToHub) {
-  std::filesystem::remove("MATRIX");
+  h.files.remove("MATRIX");
   h.terminal.type("1x");  // x is no answer
   start_larder(h.con, session);
   EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
@@ -132,11 +134,11 @@ TEST_F(LarderMenusTest, WithoutMatrixTheDatabaseChoiceOffersAnEmptyDatabaseAndNo
   } catch (const HandOver& hand) {
     EXPECT_EQ(hand.target, "hub");
   }
-  EXPECT_FALSE(dir.exists("MATRIX"));
+  EXPECT_FALSE(h.files.exists("MATRIX"));
 }
 
 TEST_F(LarderMenusTest, AnEmptyDatabaseIsSavedOnlyWhenAsked) {
-  std::filesystem::remove("MATRIX");
+  h.files.remove("MATRIX");
   h.terminal.type("1y");
   RUN_UNTIL_DRY();
   EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║");
@@ -144,14 +146,14 @@ TEST_F(LarderMenusTest, AnEmptyDatabaseIsSavedOnlyWhenAsked) {
   EXPECT_TRUE(session.database.is_free(98));
   h.terminal.type("\\53");  // nothing typed: leaves without a question
   EXPECT_THROW(run_ingredients_menu(h.con, session), HandOver);
-  EXPECT_FALSE(dir.exists("MATRIX"));
+  EXPECT_FALSE(h.files.exists("MATRIX"));
 
   LarderSession typed;
   testing::Harness again;
   again.terminal.type("1y5\r\\1y");  // a FW cost in slot 1, then the database saved
   start_larder(again.con, typed);
   EXPECT_THROW(run_ingredients_menu(again.con, typed), ScriptExhausted);
-  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(typed.database));
+  EXPECT_EQ(again.files.contents("MATRIX").value_or(""), matrix_bytes(typed.database));
   EXPECT_EQ(typed.database.value(1, 1), 5.0f);
 }
 
@@ -211,12 +213,12 @@ TEST_F(LarderMenusTest, SaveAsksBeforeOverwritingTheFile) {
 }
 
 TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
-  const std::string before = dir.read("MATRIX");
+  const std::string before = h.files.contents("MATRIX").value_or("");
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);
   h.terminal.type("0\r\\1xn\\53n");  // FW cost of HAY set to 0; x is ignored; no, twice
   run_to_hub();
-  EXPECT_EQ(dir.read("MATRIX"), before);
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), before);
 
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);
@@ -224,42 +226,37 @@ TEST_F(LarderMenusTest, SaveOnNoWritesNothingAndOnYesWritesTheEditedDatabase) {
   RUN_UNTIL_DRY();
   EXPECT_TRUE(h.terminal.showed(12, 22, "║ SAVING FILE ON DISK - PLEASE WAIT ║"));
   EXPECT_ROW(screen(), 2, 1, "║ INGREDIENT DATABASE ║") << "the grid again after the save";
-  const std::string after = dir.read("MATRIX");
+  const std::string after = h.files.contents("MATRIX").value_or("");
   EXPECT_EQ(after, matrix_bytes(session.database));
   EXPECT_NE(before.find("\r\n1,2,102\r\n"), std::string::npos);
   EXPECT_EQ(after.find("\r\n1,2,"), std::string::npos) << "the 0 value lost its record";
 }
 
 TEST_F(LarderMenusTest, SaveRightAfterStartWritesTheSameBytes) {
-  const std::string before = dir.read("MATRIX");
+  const std::string before = h.files.contents("MATRIX").value_or("");
   h.terminal.type("1\\1y");
   RUN_UNTIL_DRY();
-  EXPECT_EQ(dir.read("MATRIX"), before);
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), before);
 }
 
 TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid) {
-  std::filesystem::remove("MATRIX");
-  std::filesystem::create_directory("MATRIX");
-  dir.write("MATRIX/keep", "previous");
   IngredientDatabase db = sample_database();
   for (int pass = 1; pass <= 2; ++pass) {
     testing::Harness run;
+    run.files.put("MATRIX", "previous");
+    run.files.fail_writes(error::disk_full, "No space left on device");
     LarderSession started;
     started.database = db;
     run.terminal.type(pass == 1 ? "1\\1Y" : "1\\1Y ");
     EXPECT_THROW(run_ingredients_menu(run.con, started), ScriptExhausted);
     if (pass == 1) {
-      EXPECT_ROW(run.con.screen(), 12, 1, "Cannot save MATRIX: ");
-      EXPECT_NE(run.con.screen().row_text(12).find_first_not_of(' ', 20), std::string::npos)
-          << "with its reason";
+      EXPECT_ROW(run.con.screen(), 12, 1, "Cannot save MATRIX: No space left on device");
       EXPECT_EQ(run.terminal.beeps(), 3);  // the question's beep and two for the failure
     } else {
       EXPECT_ROW(run.con.screen(), 2, 1, "║ INGREDIENT DATABASE ║");
     }
-  }
-  EXPECT_EQ(dir.read("MATRIX/keep"), "previous");
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "MATRIX") << "no temporary file is left";
+    EXPECT_EQ(run.files.contents("MATRIX"), "previous");
+    EXPECT_EQ(run.files.names(), std::vector<std::string>{"MATRIX"});
   }
 }
 
@@ -282,7 +279,7 @@ TEST_F(LarderMenusTest, InsertMovesTheColumnWithItsMarkAndShowsPleaseWait) {
 TEST_F(LarderMenusTest, InsertWhileSlot98IsInUseBeepsAndMovesNothing) {
   IngredientDatabase db = sample_database();
   db.set_name(98, "LAST");
-  dir.write("MATRIX", matrix_bytes(db));
+  h.files.put("MATRIX", matrix_bytes(db));
   h.terminal.type("1\\2");
   RUN_UNTIL_DRY();
   EXPECT_EQ(h.terminal.beeps(), 1);
@@ -337,14 +334,74 @@ TEST_F(LarderMenusTest, LeavingWithUnsavedEditsAsksEscapeStaysNoLeavesThemUnsave
 
   h.terminal.type("3n");
   EXPECT_THROW(run_ingredients_menu(h.con, session), HandOver);
-  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(sample_database()));
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), matrix_bytes(sample_database()));
+}
+
+TEST_F(LarderMenusTest, MatrixThatIsAFolderOrMayNotBeReadSaysWhy) {
+  struct Case {
+    int number;
+    const char* detail;
+  };
+  h.files.remove("MATRIX");
+  h.files.put_folder("MATRIX");
+  for (const Case& c : {Case{error::bad_file_name, "MATRIX: a folder, not a file"},
+                        Case{error::bad_file_mode, "MATRIX: no permission to read it"}}) {
+    try {
+      start_larder(h.con, session);
+      FAIL() << c.detail;
+    } catch (const ErrorCondition& e) {
+      EXPECT_EQ(e.number(), c.number);
+      EXPECT_EQ(e.detail(), c.detail);
+    }
+    h.files.put("MATRIX", matrix_bytes(sample_database()));
+    h.files.fail_reads(error::bad_file_mode, "no permission to read it");
+  }
+}
+
+TEST_F(LarderMenusTest, LarderHoldsMatrixWhileItHasTheDatabase) {
+  h.terminal.type("3");
+  run_to_hub();
+  EXPECT_TRUE(h.files.holds_lock("MATRIX"));
+  EXPECT_EQ(session.matrix_use, MatrixUse::own);
+}
+
+TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
+  h.files.lock_elsewhere("MATRIX");
+  const std::string before = *h.files.contents("MATRIX");
+  h.terminal.type("x1");
+  h.terminal.press(KeyCode::right);
+  h.terminal.type("0\r\\1");  // FW cost of HAY set to 0, then REPLACE DATABASE
+  RUN_UNTIL_DRY();
+  EXPECT_TRUE(
+      h.terminal.showed(11, 12, "║ DATABASE IN USE ELSEWHERE - YOU MAY LOOK BUT NOT SAVE ║"));
+  EXPECT_TRUE(h.terminal.showed(22, 27, " Press any key to continue "));
+  EXPECT_TRUE(h.terminal.showed(2, 14, "║ ROUTINE TO STORE DETAILS OF FEEDS AND TO SELECT ║"));
+  EXPECT_EQ(session.matrix_use, MatrixUse::look_only);
+  EXPECT_EQ(session.database.name(1), "MAIZE") << "the database is there to look at";
+  EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
+  EXPECT_ROW(screen(), 14, 1, "The previous file has been kept.");
+  EXPECT_EQ(h.terminal.beeps(), 3) << "one for the notice, two for the refusal; no question";
+  EXPECT_EQ(h.files.contents("MATRIX"), before);
+}
+
+TEST_F(LarderMenusTest, SaveOfAMatrixTakenElsewhereSinceStartUpIsRefused) {
+  h.files.lock_elsewhere("MATRIX");  // made and taken by another larder after this one started
+  MatrixUse use = MatrixUse::own;
+  IngredientDatabase edited = sample_database();
+  edited.set_name(1, "WHEAT");
+  h.terminal.type("y ");
+  save_database(h.con, edited, use);
+  EXPECT_EQ(use, MatrixUse::look_only);
+  EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
+  EXPECT_EQ(h.files.contents("MATRIX"), matrix_bytes(sample_database()));
+  EXPECT_EQ(h.terminal.beeps(), 2) << "no question first";
 }
 
 TEST_F(LarderMenusTest, LeavingWithUnsavedEditsAndYesSavesThemLikeReplace) {
   h.terminal.type("17\r\\53y");
   run_to_hub();
   EXPECT_TRUE(h.terminal.showed(12, 22, "║ SAVING FILE ON DISK - PLEASE WAIT ║"));
-  EXPECT_EQ(dir.read("MATRIX"), matrix_bytes(session.database));
+  EXPECT_EQ(h.files.contents("MATRIX").value_or(""), matrix_bytes(session.database));
   EXPECT_EQ(session.database.value(1, 1), 7.0f);
 }
 

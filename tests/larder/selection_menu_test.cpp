@@ -6,7 +6,6 @@
 
 #include "selection_fixtures.hpp"
 #include "support/harness.hpp"
-#include "support/scratch_dir.hpp"
 #include "support/screen_expect.hpp"
 
 namespace mixmate::larder {
@@ -69,7 +68,6 @@ TEST_F(SelectionMenuTest, DisplayOpensTheChosenGridAndBackslashComesBack) {
 }
 
 TEST_F(SelectionMenuTest, EachOptionReturnsToTheMenu) {
-  testing::ScratchDir dir;
   name_slots(session.database, {{4, "OATS"}});
   // 1: choose OATS, no restriction; 5: restrictions, 0; 3: save as HERD; 4: load HERD;
   // 6: hand-mix of 10 kg; then 7.
@@ -83,7 +81,7 @@ TEST_F(SelectionMenuTest, EachOptionReturnsToTheMenu) {
       "610\rE "
       "7");
   ASSERT_FALSE(run());
-  EXPECT_TRUE(dir.exists("HERD.NGR"));
+  EXPECT_TRUE(h.files.contents("HERD.NGR").has_value());
   EXPECT_EQ(session.chosen.ingredient_count, 1);
   EXPECT_EQ(session.chosen.at(1).name, "OATS");
   EXPECT_ROW(h.con.screen(), 9, 22, "║ MENU FOR SELECTION OF INGREDIENTS ║");

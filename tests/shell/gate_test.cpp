@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "core/memory_files.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -142,7 +143,8 @@ TEST(GateTest, ClockSetBackDuringTheBannerCannotHoldIt) {
   ClockSetBack terminal;
   CapturedPrinter paper;
   Printer printer{paper};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
   shell::banner_wait(con);
   EXPECT_EQ(terminal.slept, 5000);
 }
@@ -163,7 +165,8 @@ TEST(GateTest, AnyKeyOnTheNoticeHandsOverToTheMenu) {
   for (const Key& key : keys) {
     testing::Harness h;
     h.terminal.press(key);
-    EXPECT_EQ(target_after(h.con), "hub") << key_name(key);
+    EXPECT_EQ(target_after(h.con), "hub")
+        << "key code " << static_cast<int>(key.code) << ", character " << static_cast<int>(key.ch);
   }
 }
 

@@ -1,9 +1,10 @@
-// A console over a scripted terminal and a captured printer, for screen tests.
+// A console over a scripted terminal, a captured printer and files in memory, for screen tests.
 #pragma once
 
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/scripted_terminal.hpp"
+#include "core/memory_files.hpp"
 
 namespace mixmate::testing {
 
@@ -11,7 +12,8 @@ struct Harness {
   ScriptedTerminal terminal;
   CapturedPrinter paper;
   Printer printer{paper};
-  Console con{terminal, printer};
+  MemoryFiles files;
+  Console con{terminal, printer, files};
 };
 
 }  // namespace mixmate::testing

@@ -106,9 +106,12 @@ TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
 #include <filesystem>
 
 #include "blend/problem_loading.hpp"
+#include "console/console.hpp"
+#include "console/printer.hpp"
+#include "console/scripted_terminal.hpp"
+#include "core/disk_files.hpp"
 #include "larder/chosen_files_screen.hpp"
 #include "larder/chosen_set.hpp"
-#include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace mixmate {
@@ -117,45 +120,50 @@ namespace {
 const std::string kOneFeed = "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n13\r\n90\r\n50\r\n40\r\n1\r\n3\r\n1\r\n20\r\n\x1A";
 const std::string kNeeds = "50\r\n10\r\n80\r\n40\r\n20\r\n1\r\n2\r\n1\r\n10\r\n8,\"A\",\"\",\"\",\"D\"\r\n\x1A";
 
-// A scratch folder with a file one level up, outside the folder the program works in.
+std::filesystem::path made_folder(const std::filesystem::path& path) {
+  std::filesystem::create_directory(path);
+  return path;
+}
+
+// A console on the real files of the folder "work", with a file one level up, outside it.
 struct FolderWithAFileOutside {
   testing::ScratchDir scratch;
-  FolderWithAFileOutside() {
-    scratch.write("OUTSIDE.NGR", kOneFeed);
-    std::filesystem::create_directory("work");
-    std::filesystem::current_path("work");
-  }
+  std::filesystem::path work = made_folder(scratch.path() / "work");
+  ScriptedTerminal terminal;
+  CapturedPrinter paper;
+  Printer printer{paper};
+  DiskFiles files{work};
+  Console con{terminal, printer, files};
+  FolderWithAFileOutside() { scratch.write("OUTSIDE.NGR", kOneFeed); }
 };
 
 TEST(BadAnswerTest, BlendRefusesAFileNameWithAPathAndALongAnswer) {
   FolderWithAFileOutside folder;
-  testing::ScratchDir::write_here("FEED.NGR", kOneFeed);
-  testing::ScratchDir::write_here("NEEDS.REQ", kNeeds);
-  testing::Harness h;
-  h.terminal.type("../OUTSIDE\r" + std::string(300, 'x') + "\rFEED\rNEEDS\r");
+  folder.scratch.write("work/FEED.NGR", kOneFeed);
+  folder.scratch.write("work/NEEDS.REQ", kNeeds);
+  folder.terminal.type("../OUTSIDE\r" + std::string(300, 'x') + "\rFEED\rNEEDS\r");
   formulation::FormulationProblem problem;
-  blend::load_problem(h.con, problem);
+  blend::load_problem(folder.con, problem);
   EXPECT_EQ(problem.ingredient_file_name, "FEED.NGR");
-  EXPECT_EQ(h.terminal.beeps(), 4);  // two for each refused answer
+  EXPECT_EQ(folder.terminal.beeps(), 4);  // two for each refused answer
 }
 
 TEST(BadAnswerTest, LarderSavesNothingOutsideItsFolder) {
   FolderWithAFileOutside folder;
-  testing::Harness h;
   larder::LarderSession session;
   session.database.set_name(1, "MAIZE");
   session.database.set_value(larder::component::dm, 1, 860);
   session.database.set_value(larder::component::fw_cost, 1, 120);
   session.database.set_marked(1, true);
   larder::build_from_marks(session.chosen, session.database);
-  h.terminal.type("../HERD\r");
-  h.terminal.type(" ");
+  folder.terminal.type("../HERD\r");
+  folder.terminal.type(" ");
   try {
-    larder::save_chosen_ingredients(h.con, session);
+    larder::save_chosen_ingredients(folder.con, session);
   } catch (const ScriptExhausted&) {
   }
-  EXPECT_FALSE(std::filesystem::exists("../HERD.NGR"));
-  EXPECT_TRUE(std::filesystem::is_empty("."));
+  EXPECT_FALSE(std::filesystem::exists(folder.scratch.path() / "HERD.NGR"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.work));
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The real file system's look-ups, reads, listings and locks. Entries are found without
+// regard to letter case; a read never opens anything but a plain file (a FIFO would block).
+#include "core/disk_files.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
+
+namespace mixmate {
+
+namespace {
+
+std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool is_file_at(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+[[noreturn]] void refuse_read(int saved_errno, std::string_view name) {
+  if (saved_errno == EACCES || saved_errno == EPERM)
+    raise_file_error(error::bad_file_mode, name, "no permission to read it");
+  if (saved_errno == ENOENT)
+    raise_file_error(error::file_not_found, name, "a link to a file that is not there");
+  raise_errno(saved_errno, name);
+}
+
+std::string read_all(int fd, std::string_view name) {
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return contents;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) raise_errno(errno, name);
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+// An open descriptor of the plain file `path`; anything else is refused.
+int open_plain_file(const std::filesystem::path& path, std::string_view name) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) refuse_read(errno, name);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool folder = S_ISDIR(info.st_mode);
+    ::close(fd);
+    raise_file_error(error::bad_file_name, name,
+                     folder ? "a folder, not a file" : "not a plain file");
+  }
+  return fd;
+}
+
+}  // namespace
+
+WriteCalls WriteCalls::system() {
+  return WriteCalls{
+      [](int fd, const void* data, unsigned long size) -> long { return ::write(fd, data, size); },
+      ::fsync, ::close, ::rename};
+}
+
+DiskFiles::DiskFiles(std::filesystem::path folder, WriteCalls calls)
+    : folder_(std::move(folder)), calls_(calls) {}
+
+DiskFiles::~DiskFiles() {
+  for (const auto& [name, fd] : locks_) ::close(fd);
+}
+
+std::optional<std::string> DiskFiles::entry_for(std::string_view name) const {
+  if (!is_plain_file_name(name)) return std::nullopt;
+  struct stat info {};
+  if (::lstat((folder_ / std::string(name)).c_str(), &info) == 0) return std::string(name);
+  for (const std::string& candidate : folder_entries(folder_))
+    if (same_name(candidate, name)) return candidate;
+  return std::nullopt;
+}
+
+bool DiskFiles::exists(std::string_view name) { return entry_for(name).has_value(); }
+
+std::string DiskFiles::read(std::string_view name) {
+  require_plain_file_name(name);
+  const std::optional<std::string> entry = entry_for(name);
+  if (!entry) raise_file_error(error::file_not_found, name, {});
+  const int fd = open_plain_file(folder_ / *entry, name);
+  try {
+    std::string contents = read_all(fd, name);
+    ::close(fd);
+    return contents;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+std::vector<std::string> DiskFiles::list(std::string_view pattern) {
+  std::vector<std::string> found;
+  for (const std::string& name : folder_entries(folder_))
+    if (name[0] != '.' && name_matches(pattern, name) && is_file_at(folder_ / name))
+      found.push_back(name);
+  sort_names(found);
+  return found;
+}
+
+bool DiskFiles::lock(std::string_view name) {
+  const std::optional<std::string> entry = entry_for(name);
+  if (!entry) return true;
+  if (locks_.contains(*entry)) return true;
+  const int fd = ::open((folder_ / *entry).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return true;  // the read that follows says why the file cannot be used
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held_elsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !held_elsewhere;  // a file system without locks cannot tell: it is not held
+  }
+  locks_[*entry] = fd;
+  return true;
+}
+
+}  // namespace mixmate

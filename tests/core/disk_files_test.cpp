@@ -1,0 +1,264 @@
+// The real file system's writes and locks: a failure at any system call keeps the old file,
+// links and permissions are kept, leftover temporaries of the file are removed, every name
+// that fits a folder entry can be written, and a lock holds across a save.
+#include "core/disk_files.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/error_condition.hpp"
+#include "core/temporary_names.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace mixmate {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchDir;
+
+size_t entries(const fs::path& folder) {
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// Runs `check` in a child process without the powers of root (which ignores permissions).
+bool unprivileged(const std::function<bool()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    try {
+      ::_exit(check() ? 0 : 1);
+    } catch (...) {
+      ::_exit(3);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Fails the system call with the given number (counting write, fsync, close and rename calls).
+struct FailingCalls {
+  static inline int calls = 0;
+  static inline int fail_at = 0;
+  static bool fails() { return ++calls == fail_at; }
+  static long write(int fd, const void* data, unsigned long size) {
+    if (fails()) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, size);
+  }
+  static int fsync(int fd) { return fails() ? (errno = EIO, -1) : ::fsync(fd); }
+  static int close(int fd) {
+    const int result = ::close(fd);
+    return fails() ? (errno = EIO, -1) : result;
+  }
+  static int rename(const char* from, const char* to) {
+    return fails() ? (errno = EIO, -1) : ::rename(from, to);
+  }
+};
+
+TEST(CrashSafeWriteTest, AFailureAtAnyCallLeavesTheOldFileWhole) {
+  ScratchDir dir;
+  const std::string old_content(10000, 'o');
+  const std::string new_content(20000, 'n');
+  DiskFiles files(dir.path(), WriteCalls{FailingCalls::write, FailingCalls::fsync,
+                                         FailingCalls::close, FailingCalls::rename});
+  int failures = 0;
+  for (int fail_at = 1;; ++fail_at) {
+    dir.write("MATRIX", old_content);
+    FailingCalls::calls = 0;
+    FailingCalls::fail_at = fail_at;
+    try {
+      files.write("MATRIX", new_content);
+    } catch (const ErrorCondition&) {
+      ++failures;
+      EXPECT_EQ(dir.read("MATRIX"), old_content) << "failure at call " << fail_at;
+      EXPECT_EQ(entries(dir.path()), 1u) << "temporary file left after failure at call " << fail_at;
+      continue;
+    }
+    EXPECT_EQ(dir.read("MATRIX"), new_content);
+    break;
+  }
+  EXPECT_EQ(failures, 8);  // five writes of 4096 bytes or less, fsync, close, rename
+}
+
+TEST(DiskFilesTest, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
+  ScratchDir dir;
+  dir.write("MATRIX", "old");
+  const fs::path folder = dir.path();
+  fs::permissions(dir.path() / "MATRIX", fs::perms::all);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  EXPECT_TRUE(unprivileged([&] {
+    DiskFiles files(folder);
+    try {
+      files.write("MATRIX", "new");
+    } catch (const ErrorCondition& e) {
+      return e.number() == error::disk_write_protect && files.read("MATRIX") == "old";
+    }
+    return false;
+  }));
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(dir.read("MATRIX"), "old");
+  EXPECT_EQ(entries(folder), 1u);
+}
+
+TEST(DiskFilesTest, AFileThatMayNotBeReadSaysSo) {
+  ScratchDir dir;
+  dir.write("MATRIX", "secret");
+  fs::permissions(dir.path() / "MATRIX", fs::perms::none);
+  const fs::path folder = dir.path();
+  fs::permissions(folder, fs::perms::all);
+  EXPECT_TRUE(unprivileged([&] {
+    try {
+      DiskFiles(folder).read("MATRIX");
+    } catch (const ErrorCondition& e) {
+      return e.number() == error::bad_file_mode && e.detail() == "MATRIX: no permission to read it";
+    }
+    return false;
+  }));
+}
+
+TEST(DiskFilesTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  ScratchDir dir;
+  fs::create_directory(dir.path() / "shared");
+  dir.write("shared/MATRIX", "old");
+  fs::create_directory(dir.path() / "work");
+  fs::create_symlink("../shared/MATRIX", dir.path() / "work" / "MATRIX");
+  DiskFiles files(dir.path() / "work");
+  files.write("matrix", "new");
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "work" / "MATRIX"));
+  EXPECT_EQ(dir.read("shared/MATRIX"), "new");
+  EXPECT_EQ(entries(dir.path() / "work"), 1u) << "the temporary stood beside the target";
+  EXPECT_EQ(entries(dir.path() / "shared"), 1u);
+
+  fs::create_symlink("nowhere/MATRIX", dir.path() / "dangling");
+  EXPECT_TRUE(DiskFiles(dir.path()).exists("DANGLING"));
+  EXPECT_EQ(entries(dir.path() / "shared"), 1u);
+}
+
+TEST(DiskFilesTest, SavingKeepsTheModeAndANewFileGetsTheUmasksMode) {
+  ScratchDir dir;
+  dir.write("herd.ngr", "old");
+  fs::permissions(dir.path() / "herd.ngr", fs::perms::owner_read | fs::perms::owner_write);
+  DiskFiles files(dir.path());
+  files.write("HERD.NGR", "new");
+  EXPECT_EQ(mode_of(dir.path() / "herd.ngr"), 0600u);
+
+  const mode_t before = ::umask(027);
+  files.write("new.req", "x");
+  ::umask(before);
+  EXPECT_EQ(mode_of(dir.path() / "new.req"), 0640u);
+}
+
+TEST(DiskFilesTest, ASaveRemovesLeftoverTemporariesOfThatFileOnly) {
+  ScratchDir dir;
+  const char* leftovers[] = {".MATRIX.a1B2c3", ".MATRIX.ZZZZZZ"};
+  const char* others[] = {".MATRIX.abc", ".MATRIX.abcdefg", ".HERD.NGR.a1B2c3", "MATRIX.a1B2c3",
+                          ".MATRIX.a1-2c3"};
+  for (const char* name : leftovers) dir.write(name, "torn");
+  for (const char* name : others) dir.write(name, "keep");
+  fs::create_directory(dir.path() / ".MATRIX.folder");
+  DiskFiles(dir.path()).write("MATRIX", "new");
+  for (const char* name : leftovers) EXPECT_FALSE(dir.exists(name)) << name;
+  for (const char* name : others) EXPECT_TRUE(dir.exists(name)) << name;
+  EXPECT_TRUE(dir.exists(".MATRIX.folder"));
+
+  const std::string long_name = std::string(250, 'h') + ".ngr";  // its temporaries are shortened
+  std::string leftover = temporary_template(long_name);
+  leftover.replace(leftover.size() - 6, 6, "q9W8e7");
+  dir.write(leftover, "torn");
+  DiskFiles(dir.path()).write(long_name, "new");
+  EXPECT_FALSE(dir.exists(leftover));
+}
+
+TEST(DiskFilesTest, EveryNameThatFitsAFolderEntryCanBeWrittenAndSavedAgain) {
+  ScratchDir dir;
+  DiskFiles files(dir.path());
+  for (const size_t length : {5, 240, 245, 247, 248, 251, 255}) {
+    const std::string name = std::string(length - 4, 'a') + ".req";
+    files.write(name, "first");
+    files.write(name, "second");
+    EXPECT_EQ(files.read(name), "second") << length;
+  }
+  EXPECT_EQ(files.list("*.req").size(), 7u);
+  EXPECT_EQ(entries(dir.path()), 7u) << "no temporary file is left";
+  try {
+    files.write(std::string(256, 'a'), "x");
+    FAIL();
+  } catch (const ErrorCondition& e) {
+    EXPECT_EQ(e.number(), error::bad_file_name);
+  }
+}
+
+TEST(DiskFilesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "PIPE.NGR").c_str(), 0600), 0);
+  try {
+    DiskFiles(dir.path()).read("pipe.ngr");
+    FAIL();
+  } catch (const ErrorCondition& e) {
+    EXPECT_EQ(e.number(), error::bad_file_name);
+    EXPECT_EQ(e.detail(), "pipe.ngr: not a plain file");
+  }
+}
+
+TEST(DiskFilesTest, ALockShutsOutOtherHoldersAcrossSavesUntilItsHolderEnds) {
+  ScratchDir dir;
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX")) << "no file, nothing to hold";
+  dir.write("MATRIX", "old");
+  {
+    DiskFiles first(dir.path());
+    ASSERT_TRUE(first.lock("matrix"));
+    EXPECT_TRUE(first.lock("MATRIX")) << "taken again by its holder";
+    DiskFiles second(dir.path());
+    EXPECT_FALSE(second.lock("MATRIX"));
+    first.write("MATRIX", "new");
+    EXPECT_FALSE(second.lock("MATRIX")) << "the saved file is locked too";
+    EXPECT_EQ(second.read("MATRIX"), "new") << "a lock does not stop reading";
+  }
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX"));
+}
+
+TEST(DiskFilesTest, AProgramStartedByExecKeepsNoLock) {
+  ScratchDir dir;
+  dir.write("MATRIX", "old");
+  pid_t child = 0;
+  {
+    DiskFiles holder(dir.path());
+    ASSERT_TRUE(holder.lock("MATRIX"));
+    holder.write("MATRIX", "new");  // the lock moves to the new file
+    int exec_done[2];
+    ASSERT_EQ(::pipe2(exec_done, O_CLOEXEC), 0);
+    child = ::fork();
+    if (child == 0) {
+      ::execl("/bin/sleep", "sleep", "5", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(exec_done[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(exec_done[0], &byte, 1), 0) << "the pipe closes when the child execs";
+    ::close(exec_done[0]);
+  }
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX")) << "the lock went on with the hand-over";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace mixmate
