@@ -20,11 +20,10 @@ struct Decimal {
   int exponent = 0;    // of the first digit
 };
 
-Decimal to_decimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", value);  // d.dddddde±XX: 7 significant digits
+// A number in scientific notation ("-d.ddde±XX") as its sign, digits and exponent.
+Decimal scientific_decimal(const char* text) {
   Decimal d;
-  const char* p = buffer;
+  const char* p = text;
   if (*p == '-') {
     d.negative = true;
     ++p;
@@ -32,6 +31,13 @@ Decimal to_decimal(double value) {
   for (; *p != 'e'; ++p)
     if (*p != '.') d.digits.push_back(*p);
   d.exponent = std::atoi(p + 1);
+  return d;
+}
+
+Decimal to_decimal(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", value);  // d.dddddde±XX: 7 significant digits
+  Decimal d = scientific_decimal(buffer);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
@@ -65,16 +71,7 @@ Decimal shortest_decimal(double value) {
           ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific)
           : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   *end.ptr = '\0';
-  Decimal d;
-  const char* p = buffer;
-  if (*p == '-') {
-    d.negative = true;
-    ++p;
-  }
-  for (; *p != 'e'; ++p)
-    if (*p != '.') d.digits.push_back(*p);
-  d.exponent = std::atoi(p + 1);
-  return d;
+  return scientific_decimal(buffer);
 }
 
 // Adds one to a string of decimal digits.
