@@ -51,22 +51,7 @@ e2e_wait_for "INGREDIENTS MENU"
 e2e_keys 3
 e2e_wait_for "MAIN MENU"
 e2e_keys 2
-e2e_wait_for "What is the size of the breed ?"
-e2e_keys 2
-e2e_wait_for "How will the roughage be fed ?"
-e2e_keys 1
-e2e_wait_for "What is the sex of the animal ?"
-e2e_keys 1
-e2e_wait_for "What is the weight of the animal (kg) ?"
-e2e_type "200"; e2e_keys Enter
-e2e_wait_for "What is the expected daily weight change (kg/day) ?"
-e2e_type "1"; e2e_keys Enter
-e2e_wait_for "MAXIMUM amount (g/kg) of FAT"
-e2e_keys Enter
-e2e_wait_for "MINIMUM amount (g/kg) of FIBRE"
-e2e_keys Enter
-e2e_wait_for "Name the file in which to store these requirements"
-e2e_type "herd"; e2e_keys Enter
+e2e_describe_cattle 1 herd
 e2e_wait_for "FILE EXISTS - REPLACE IT (Y/N)?"
 e2e_expect_row 22 "FILE EXISTS - REPLACE IT (Y/N)?"
 question_in_prompt_colours

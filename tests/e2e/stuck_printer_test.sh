@@ -62,22 +62,7 @@ e2e_wait_for "MAIN MENU"
 # gauge: the notice on its message row, Escape goes on to the menu
 tmux -L "$E2E_SOCKET" kill-session -t e2e
 e2e_start gauge
-e2e_wait_for "What is the size of the breed ?"
-e2e_keys 2
-e2e_wait_for "How will the roughage be fed ?"
-e2e_keys 1
-e2e_wait_for "What is the sex of the animal ?"
-e2e_keys 3
-e2e_wait_for "What is the weight of the animal (kg) ?"
-e2e_type "200"; e2e_keys Enter
-e2e_wait_for "What is the expected daily weight change (kg/day) ?"
-e2e_type "1"; e2e_keys Enter
-e2e_wait_for "MAXIMUM amount (g/kg) of FAT"
-e2e_keys Enter
-e2e_wait_for "MINIMUM amount (g/kg) of FIBRE"
-e2e_keys Enter
-e2e_wait_for "Name the file in which to store these requirements"
-e2e_type "herd"; e2e_keys Enter
+e2e_describe_cattle 3 herd
 e2e_wait_for "Do you want to print out these requirements ?"
 e2e_keys y
 e2e_wait_for "Waiting for the printer - Esc cancels" 3

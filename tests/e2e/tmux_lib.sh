@@ -59,4 +59,26 @@ e2e_wait_for() {
 e2e_expect_row() { e2e_row "$1" | grep -qF -- "$2" || fail "row $1 does not hold '$2': '$(e2e_row "$1")'"; }
 
 # e2e_settle: gives the program a moment to draw after a key.
+# e2e_describe_cattle SEX FILE: from gauge's first question, a medium breed fed coarse
+# roughage, of sex choice SEX (1 castrate, 2 female, 3 male), 200 kg gaining 1 kg/day, the
+# offered fat maximum and fibre minimum, and the requirements stored under FILE.
+e2e_describe_cattle() {
+  e2e_wait_for "What is the size of the breed ?"
+  e2e_keys 2
+  e2e_wait_for "How will the roughage be fed ?"
+  e2e_keys 1
+  e2e_wait_for "What is the sex of the animal ?"
+  e2e_keys "$1"
+  e2e_wait_for "What is the weight of the animal (kg) ?"
+  e2e_type "200"; e2e_keys Enter
+  e2e_wait_for "What is the expected daily weight change (kg/day) ?"
+  e2e_type "1"; e2e_keys Enter
+  e2e_wait_for "MAXIMUM amount (g/kg) of FAT"
+  e2e_keys Enter
+  e2e_wait_for "MINIMUM amount (g/kg) of FIBRE"
+  e2e_keys Enter
+  e2e_wait_for "Name the file in which to store these requirements"
+  e2e_type "$2"; e2e_keys Enter
+}
+
 e2e_settle() { sleep "${1:-0.3}"; }
