@@ -4,10 +4,12 @@
 
 #include <array>
 
+#include "formats/limits.hpp"
+
 namespace mixmate::formulation {
 
 inline constexpr int kTableauRows = 25;     // constraint rows, the cost row and the phase-1 row
-inline constexpr int kTableauColumns = 58;  // basis column, variables and right-hand sides
+inline constexpr int kTableauColumns = formats::kMaxTableauColumns;  // basis, variables, right-hand sides
 inline constexpr int kSlots = 56;           // right-hand side and the widest set of held columns
 
 enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };

@@ -1,5 +1,6 @@
 // The CHOOSE INGREDIENTS screen: the 98 slots five to a row, a block cursor moved with the
 // arrow keys, Return toggling the mark under it and "\" ending the selection.
+#include "formats/limits.hpp"
 #include "larder/choose_screen.hpp"
 
 #include "console/boxes.hpp"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kFields = 5;
 constexpr int kFieldWidth = 15;
-constexpr int kListedNameLength = 8;
+constexpr int kListedNameLength = static_cast<int>(formats::kNameWidth);
 
 constexpr ScreenText kChooseTexts[] = {
     {21, 43, Pair::label, " PRESS <RETURN> TO SELECT OR DESELECT "},

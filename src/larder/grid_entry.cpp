@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "formats/limits.hpp"
 #include "core/number_forms.hpp"
 #include "larder/grid_parts.hpp"
 
@@ -11,7 +12,7 @@ namespace mixmate::larder {
 namespace {
 
 constexpr int kAreaWidth = 9;            // blanks cleared from the cursor column
-constexpr size_t kNameCharacters = 255;  // what the file reader takes back as one item
+constexpr size_t kNameCharacters = formats::kMaxTextLength;  // what a file takes back as one item
 
 // Eight characters fit in the area after the cursor column; a refused point is ignored.
 constexpr ValueEntryRules kValueRules{8, false, false};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/limits.hpp"
 #include "console/boxes.hpp"
 #include "core/number_forms.hpp"
 #include "larder/hand_mix_screens.hpp"
@@ -16,7 +17,7 @@ constexpr int kLeftWeight = 24;   // weight field of odd positions
 constexpr int kRightWeight = 59;  // weight field of even positions
 constexpr int kEntryWidth = 13;
 constexpr int kLastRow = 25;
-constexpr size_t kShownNameLength = 8;
+constexpr size_t kShownNameLength = formats::kNameWidth;
 
 struct WeightCursor {
   int row = kFirstRow;

@@ -1,5 +1,6 @@
 // Draws the restricted positions: "NO INGREDIENTS HAVE BEEN RESTRICTED", or the heading and
 // the lines "nn  NAME  < 200 g/kg"; rows 13 to 21 hold them, so rows 22 and 23 stay free.
+#include "formats/limits.hpp"
 #include "larder/restricted_list.hpp"
 
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 constexpr int kFirstRow = 13;
 constexpr int kRowsAvailable = 9;  // rows 13 to 21
 constexpr int kNarrowWidth = 20;   // four columns of 20 when the list is long
-constexpr size_t kNameLength = 8;
+constexpr size_t kNameLength = formats::kNameWidth;
 constexpr size_t kNarrowValueLength = 7;
 
 std::vector<int> restricted_positions(const ChosenSet& chosen) {

@@ -1,5 +1,6 @@
 // The restrictions screen: draws the positions and the restricted list, reads a position
 // 1 to N and its choice of restriction and limit, until 0 ends it.
+#include "formats/limits.hpp"
 #include "larder/restrictions_screen.hpp"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kPositionsPerRow = 5;
 constexpr int kFieldWidth = 15;
-constexpr int kShownNameLength = 8;
+constexpr int kShownNameLength = static_cast<int>(formats::kNameWidth);
 const std::string kBlankRow(79, ' ');
 constexpr float kWholeRation = 1000;  // g/kg of dry matter
 constexpr std::string_view kLimitRange = "THE LIMIT MUST LIE ABOVE 0 AND AT MOST 1000 g/kg";
