@@ -54,9 +54,8 @@ fs::path problem_folder(size_t n, size_t restricted) {
   o.weight = 300;
   o.gain = 1;
   std::string notes;
-  std::ofstream(folder / "LARGE.req", std::ios::binary)
-      << mixmate::formats::requirement_file_bytes(mixmate::requirements::requirement_file(
-             *mixmate::cli::requirement_set_for(o, notes)));
+  std::ofstream(folder / "LARGE.req", std::ios::binary) << mixmate::formats::requirement_file_bytes(
+      mixmate::requirements::requirement_file(*mixmate::cli::requirement_set_for(o, notes)));
   return folder;
 }
 

@@ -11,6 +11,7 @@
 
 #include "blend/blend.hpp"
 #include "blend/infeasible_explanation.hpp"
+#include "cli/failure.hpp"
 #include "cli/json_number.hpp"
 #include "cli/mixer_sheet.hpp"
 #include "cli/ration_report.hpp"
@@ -20,6 +21,7 @@
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
+#include "formulation/diet_problems.hpp"
 #include "requirements/requirement_file.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
@@ -189,6 +191,22 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   EXPECT_NEAR(day, report.fresh_kg_per_head_per_day * 30, 1e-3);
   EXPECT_EQ(mixer["full_loads"].get<long>(),
             static_cast<long>(report.fresh_kg_per_head_per_day * 30 / 200));
+}
+
+// 99999999 as the protein of soya: blend says the values are out of range in place of the
+// figures, and the command refuses the files with the largest value and where it stands.
+TEST(FormulateTest, ValuesOutOfRangeAreRefusedAsBlendReportsThem) {
+  formulation::FormulationProblem problem = ::mixmate::testing::load_problem(
+      ::mixmate::testing::ration_feeds(), ::mixmate::testing::ration_needs());
+  problem.composition[3][3] = 99999999.f;
+  try {
+    report_ration(problem);
+    ADD_FAILURE() << "no refusal";
+  } catch (const CommandFailure& failure) {
+    EXPECT_EQ(failure.status(), exit_status::unusable);
+    EXPECT_STREQ(failure.what(),
+                 "values out of the range the solver can handle: largest value 1E+08 (CP of Soya)");
+  }
 }
 
 TEST(FormulateTest, TextSaysWhenAnIngredientComesInAtNoPositivePrice) {
