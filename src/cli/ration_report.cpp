@@ -91,6 +91,7 @@ void report_ranges(const FormulationProblem& p, const Tableau& t, RationReport& 
 
 void report_infeasibility(const FormulationProblem& p, RationReport& r) {
   const Infeasibility why = explain_infeasibility(p);
+  if (!why.explained) return;  // the rows can all hold after all: nothing to explain
   r.explanation = explanation_lines(p, why);
   r.conflict.emplace();
   for (const ConflictRow& c : why.conflict) r.conflict->push_back(c.label);

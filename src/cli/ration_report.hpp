@@ -60,8 +60,9 @@ struct RationReport {
   double fresh_kg_per_head_per_day = 0;
   std::vector<IngredientFigures> ingredients;  // every ingredient of the file, in its order
   std::vector<RowFigures> rows;                // the "<=" and ">=" rows, in problem order
-  // For an infeasible problem: the labels of the rows that cannot hold together, the
-  // smallest relaxation (none when it could not be found) and the explanation in words.
+  // For an infeasible problem that can be explained: the labels of the rows that cannot
+  // hold together, the smallest relaxation (none when it could not be found) and the
+  // explanation in words.
   std::optional<std::vector<std::string>> conflict;
   std::optional<std::vector<RelaxedRow>> relaxation;
   std::vector<std::string> explanation;
