@@ -5,7 +5,6 @@
 // previous basis, in the same process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <glpk.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,12 +14,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "cli/price_map.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/selection.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
+#include "formulation/glpk_reference.hpp"
+#include "formulation/parametric.hpp"
 #include "requirements/requirement_file.hpp"
 
 namespace {
@@ -54,9 +54,8 @@ fs::path problem_folder(size_t n, size_t restricted) {
   o.weight = 300;
   o.gain = 1;
   std::string notes;
-  std::ofstream(folder / "LARGE.req", std::ios::binary)
-      << mixmate::requirements::requirement_file_bytes(
-             *mixmate::cli::requirement_set_for(o, notes));
+  std::ofstream(folder / "LARGE.req", std::ios::binary) << mixmate::formats::requirement_file_bytes(
+      mixmate::requirements::requirement_file(*mixmate::cli::requirement_set_for(o, notes)));
   return folder;
 }
 
@@ -107,7 +106,7 @@ void BM_SweepExact(benchmark::State& state) {
   size_t intervals = 0;
   for (auto _ : state) {
     const auto map =
-        mixmate::cli::sweep_price(problem, problem.ingredient_name[kSwept], 0, 10 * price);
+        mixmate::formulation::sweep_price(problem, problem.ingredient_name[kSwept], 0, 10 * price);
     intervals = map.intervals.size();
     benchmark::DoNotOptimize(intervals);
   }
@@ -115,41 +114,11 @@ void BM_SweepExact(benchmark::State& state) {
   state.counters["rows"] = problem.row_count;
 }
 
-glp_prob* glpk_problem(const FormulationProblem& p) {
-  glp_prob* lp = glp_create_prob();
-  glp_set_obj_dir(lp, GLP_MIN);
-  glp_add_cols(lp, p.ingredient_count);
-  for (int j = 1; j <= p.ingredient_count; ++j) {
-    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
-    glp_set_obj_coef(lp, j, p.dm_cost[j]);
-  }
-  glp_add_rows(lp, p.row_count);
-  for (int r = 1; r <= p.row_count; ++r) {
-    const double b = p.requirement[r];
-    const auto relation = mixmate::formulation::row_relation(p, r);
-    glp_set_row_bnds(lp, r,
-                     relation == mixmate::formulation::Relation::at_most    ? GLP_UP
-                     : relation == mixmate::formulation::Relation::at_least ? GLP_LO
-                                                                            : GLP_FX,
-                     b, b);
-    std::vector<int> index{0};
-    std::vector<double> value{0};
-    for (int j = 1; j <= p.ingredient_count; ++j) {
-      index.push_back(j);
-      value.push_back(p.composition[r][j]);
-    }
-    glp_set_mat_row(lp, r, p.ingredient_count, index.data(), value.data());
-  }
-  return lp;
-}
-
 void BM_SweepSampledByGlpk(benchmark::State& state) {
   const FormulationProblem problem = largest_problem(state);
   const double price = price_of(problem);
-  glp_prob* lp = glpk_problem(problem);
-  glp_smcp params;
-  glp_init_smcp(&params);
-  params.msg_lev = GLP_MSG_OFF;
+  glp_prob* lp = mixmate::testing::glpk_problem(problem);
+  const glp_smcp params = mixmate::testing::glpk_quiet_parameters();
   for (auto _ : state) {
     for (int k = 0; k < 1000; ++k) {
       glp_set_obj_coef(lp, kSwept, 10 * price * k / 999.0 * 100 / problem.dry_matter[kSwept]);

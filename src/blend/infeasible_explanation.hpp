@@ -1,5 +1,5 @@
-// Why no ration can be formulated, in plain words with blend's row labels: the lines of the
-// explanation, and rows 12 to 17 of the screen that reports no feasible solution.
+// Why no ration can be formulated, on rows 12 to 17 of the screen that reports no feasible
+// solution; the lines of the explanation come from the formulation library.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "blend/uses_formulation.hpp"
 #include "formulation/formulation_problem.hpp"
 #include "formulation/infeasibility.hpp"
+#include "formulation/infeasibility_text.hpp"
 
 namespace mixmate {
 class Console;
@@ -16,13 +17,6 @@ class Console;
 namespace mixmate::blend {
 
 inline constexpr int kExplanationRows = 6;  // rows 12 to 17, above the post-solve menu
-
-// Every line of the explanation, each with its number, the most telling first: the row of
-// the conflicting set that the smallest relaxation changes (else the one that falls
-// shortest), the change that counts most, then the other rows of the set and the other
-// changes, each by how far they fall short relative to the requirement. None when there is
-// nothing to explain.
-std::vector<std::string> explanation_lines(const FormulationProblem& p, const Infeasibility& why);
 
 // The lines that fit rows 12 to 17: all of them when they fit, else the first five and how
 // many more the printout holds.

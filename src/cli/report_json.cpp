@@ -1,5 +1,7 @@
 // The JSON form: costs in cents, prices in $ per tonne fresh, every ingredient of the file,
-// the rows, the explanation figures (null where not computed) and the mixer sheet.
+// the rows, the explanation of an infeasible problem (null otherwise) and the mixer sheet.
+// A break-even price of 0 or below is given as it is: the ingredient would come in at no
+// positive price.
 #include <nlohmann/json.hpp>
 
 #include "cli/json_number.hpp"
@@ -52,7 +54,7 @@ Json explanation(const RationReport& r, Json& out) {
   out["conflict"] = or_null(r.conflict);
   if (!r.relaxation) return out["relaxation"] = nullptr;
   Json all = Json::array();
-  for (const Relaxation& x : *r.relaxation)
+  for (const RelaxedRow& x : *r.relaxation)
     all.push_back({{"label", x.label},
                    {"requirement", json_number(x.requirement)},
                    {"reachable", x.reachable}});

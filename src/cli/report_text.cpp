@@ -1,5 +1,6 @@
 // The text form, within 80 columns: the description, the mix, the costs, the rows beside
-// what the ration supplies, the prices, and the mixer sheet.
+// what the ration supplies, the prices, and the mixer sheet; for an infeasible problem the
+// lines that explain it.
 #include <cstdio>
 
 #include "cli/report_formats.hpp"
@@ -31,6 +32,12 @@ std::string description(const RationReport& r) {
   return out + "\n";
 }
 
+std::string explanation(const RationReport& r) {
+  std::string out = r.explanation.empty() ? "" : "\n";
+  for (const std::string& line : r.explanation) out += line + "\n";
+  return out;
+}
+
 std::string mix(const RationReport& r) {
   std::string out = "INGREDIENT      g/kg DM  g/kg fresh  kg fresh/head/day\n";
   for (const IngredientFigures& f : r.ingredients)
@@ -57,16 +64,22 @@ std::string rows(const RationReport& r) {
   return out + "\n";
 }
 
+// An ingredient out of the ration's basis whose break-even is 0 or below has the words in
+// place of its figures.
+std::string price_line(const IngredientFigures& f) {
+  const std::string start = padded(f.name, 14) + fixed(f.price_fresh_per_tonne, 10, 2) + "  ";
+  const auto& break_even = f.break_even_fresh_per_tonne;
+  if (break_even && *break_even <= 0) return start + "not at any positive price\n";
+  const auto& range = f.price_range_fresh_per_tonne;
+  return start + optional_price(break_even) + " " +
+         optional_price(range ? (*range)[0] : std::nullopt) + "  " +
+         optional_price(range ? (*range)[1] : std::nullopt) + (f.used ? "  in the ration" : "") +
+         "\n";
+}
+
 std::string prices(const RationReport& r) {
   std::string out = "INGREDIENT     $/t fresh  break-even  range low  range high\n";
-  for (const IngredientFigures& f : r.ingredients) {
-    const auto& range = f.price_range_fresh_per_tonne;
-    out += padded(f.name, 14) + fixed(f.price_fresh_per_tonne, 10, 2) + "  " +
-           optional_price(f.break_even_fresh_per_tonne) + " " +
-           optional_price(range ? (*range)[0] : std::nullopt) + "  " +
-           optional_price(range ? (*range)[1] : std::nullopt) + (f.used ? "  in the ration" : "") +
-           "\n";
-  }
+  for (const IngredientFigures& f : r.ingredients) out += price_line(f);
   return out;
 }
 
@@ -100,7 +113,7 @@ std::string report_text(const RationReport& r, const std::optional<MixerSheet>& 
     case formulation::SolveOutcome::unbounded:
       return out + "SOLUTION UNBOUNDED\n";
     case formulation::SolveOutcome::infeasible:
-      return out + "NO FEASIBLE SOLUTION FOUND\n";
+      return out + "NO FEASIBLE SOLUTION FOUND\n" + explanation(r);
   }
   out += mix(r) + rows(r) + prices(r);
   if (sheet) out += mixer(*sheet);

@@ -1,15 +1,17 @@
 // mixmate sweep: the exact price map of one ingredient's price or one row's requirement
-// over a range, as CSV or JSON, and drawn as SVG on request.
+// over a range, made and written by the formulation library as CSV or JSON, and drawn as
+// SVG on request. Exit status 1 when no part of the range has a ration.
 #include <iostream>
 #include <memory>
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
-#include "cli/map_formats.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
-#include "core/number_forms.hpp"
+#include "formulation/parametric.hpp"
+#include "formulation/sweep_output.hpp"
+#include "formulation/sweep_text.hpp"
 
 namespace mixmate::cli {
 
@@ -26,23 +28,36 @@ struct SweepRun {
   std::string svg;
 };
 
-int run_sweep(const SweepRun& run) {
+formulation::SweepMap map_of(const SweepRun& run) {
   if (run.price.empty() == run.requirement.empty())
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
   const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
-  const PriceMap map = run.price.empty()
-                           ? sweep_requirement(problem, run.requirement, run.from, run.to)
-                           : sweep_price(problem, run.price, run.from, run.to);
-  std::vector<std::string> names;
-  for (int j = 1; j <= problem.ingredient_count; ++j) names.push_back(problem.ingredient_name[j]);
-  const std::string unit = map.price ? "price of " + map.swept + ", $ per tonne fresh"
-                                     : "requirement " + map.swept + ", its unit per kg DM";
-  print_data(run.format == "json" ? map_json(map, names, unit) : map_csv(map, names));
-  if (!run.svg.empty()) write_output(run.svg, map_svg(map, names, unit));
-  if (map.intervals.empty()) print_error("the problem has no ration at " + number_digits(run.from));
-  if (map.infeasible_beyond)
-    print_error("no ration beyond " + number_digits(map.intervals.back().to));
-  return map.intervals.empty() ? exit_status::no_ration : exit_status::produced;
+  try {
+    return run.price.empty()
+               ? formulation::sweep_requirement(problem, run.requirement, run.from, run.to)
+               : formulation::sweep_price(problem, run.price, run.from, run.to);
+  } catch (const formulation::SweepRefused& refused) {
+    throw CommandFailure(refused.what());
+  }
+}
+
+// "no ration from 8 to 9.5" for each stretch of the range without one.
+bool report_gaps(const formulation::SweepMap& map) {
+  bool any_ration = false;
+  for (const formulation::SweepInterval& i : map.intervals) {
+    any_ration = any_ration || i.has_ration;
+    if (!i.has_ration)
+      print_error("no ration from " + formulation::number_text(i.from) + " to " +
+                  formulation::number_text(i.to) + " " + map.unit);
+  }
+  return any_ration;
+}
+
+int run_sweep(const SweepRun& run) {
+  const formulation::SweepMap map = map_of(run);
+  print_data(run.format == "json" ? formulation::sweep_json(map) : formulation::sweep_csv(map));
+  if (!run.svg.empty()) write_output(run.svg, formulation::sweep_svg(map));
+  return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
 
 }  // namespace

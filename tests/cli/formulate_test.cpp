@@ -1,13 +1,18 @@
 // The formulate command against blend itself: the same two files loaded into blend on a
 // scripted terminal and into the report give the same mix, costs, amounts and shadow costs
-// on blend's answer and sensitivity pages; the JSON carries the keys scripts rely on.
+// on blend's answer and sensitivity pages, and an infeasible problem the same explanation;
+// the JSON carries the keys scripts rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "blend/blend.hpp"
+#include "blend/infeasible_explanation.hpp"
+#include "cli/failure.hpp"
+#include "cli/json_number.hpp"
 #include "cli/mixer_sheet.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/report_formats.hpp"
@@ -16,6 +21,7 @@
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
+#include "formulation/diet_problems.hpp"
 #include "requirements/requirement_file.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
@@ -46,7 +52,8 @@ void write_problem_files(const ::mixmate::testing::ScratchDir& dir, float milk) 
   o.gain = 0;
   o.milk = milk;
   std::string notes;
-  dir.write("HERD.req", requirements::requirement_file_bytes(*requirement_set_for(o, notes)));
+  dir.write("HERD.req", formats::requirement_file_bytes(
+                            requirements::requirement_file(*requirement_set_for(o, notes))));
 }
 
 // A row whose text holds `first` from column a and `second` from column b.
@@ -112,7 +119,7 @@ TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
   EXPECT_GE(binding, 1);
 }
 
-TEST(FormulateTest, InfeasibleAsInBlend) {
+TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   ::mixmate::testing::ScratchDir dir;
   write_problem_files(dir, 45);
   BlendRun blend;
@@ -120,10 +127,29 @@ TEST(FormulateTest, InfeasibleAsInBlend) {
   ASSERT_NE(blend.screen().row_text(8).find("NO FEASIBLE SOLUTION FOUND"), std::string::npos);
   const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
   EXPECT_EQ(report.outcome, formulation::SolveOutcome::infeasible);
+  const std::vector<std::string> shown = blend::screen_lines(report.explanation);
+  ASSERT_GE(shown.size(), 2u);
+  const std::string text = report_text(report, std::nullopt);
+  for (size_t k = 0; k < shown.size(); ++k) {
+    // two rows below the box, which stands on row 8 once the script's end has scrolled
+    EXPECT_TRUE(blend.screen().row_text(10 + static_cast<int>(k)).starts_with(shown[k])) << k;
+    EXPECT_NE(text.find(shown[k] + "\n"), std::string::npos) << shown[k];
+  }
   const auto json = nlohmann::json::parse(report_json(report, std::nullopt));
   EXPECT_EQ(json["outcome"], "infeasible");
   EXPECT_TRUE(json["cost_per_kg_dm"].is_null());
-  EXPECT_TRUE(json.contains("conflict") && json.contains("relaxation"));
+  ASSERT_FALSE(json["conflict"].empty());
+  for (const auto& label : json["conflict"])
+    EXPECT_NE(text.find(label.get<std::string>() + " at "), std::string::npos) << label;
+  ASSERT_FALSE(json["relaxation"].empty());
+  for (const auto& row : json["relaxation"]) {
+    const auto& label = row["label"].get<std::string>();
+    const auto same = [&](const RowFigures& f) { return f.label == label; };
+    const auto file_row = std::find_if(report.rows.begin(), report.rows.end(), same);
+    ASSERT_NE(file_row, report.rows.end()) << label;
+    EXPECT_EQ(row["requirement"].get<double>(), json_number(file_row->requirement));
+    EXPECT_NE(row["reachable"].get<double>(), row["requirement"].get<double>()) << label;
+  }
 }
 
 TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
@@ -143,6 +169,17 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
       EXPECT_TRUE(f.contains(key)) << key;
   }
   EXPECT_EQ(json["ingredients"][0]["name"], "MAIZE");
+  for (const auto& f : json["ingredients"]) {
+    const double price = f["price_fresh_per_tonne"].get<double>();
+    const auto& range = f["price_range_fresh_per_tonne"];
+    EXPECT_NE(range.is_null(), f["break_even_fresh_per_tonne"].is_null()) << f["name"];
+    if (range.is_null()) {
+      EXPECT_LT(f["break_even_fresh_per_tonne"].get<double>(), price) << f["name"];
+      continue;
+    }
+    EXPECT_TRUE(range[0].is_null() || range[0].get<double>() <= price) << f["name"];
+    EXPECT_TRUE(range[1].is_null() || range[1].get<double>() >= price) << f["name"];
+  }
   for (const auto& row : json["rows"])
     for (const char* key : {"label", "relation", "requirement", "supplied", "shadow_cost"})
       EXPECT_TRUE(row.contains(key)) << key;
@@ -154,6 +191,41 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   EXPECT_NEAR(day, report.fresh_kg_per_head_per_day * 30, 1e-3);
   EXPECT_EQ(mixer["full_loads"].get<long>(),
             static_cast<long>(report.fresh_kg_per_head_per_day * 30 / 200));
+}
+
+// 99999999 as the protein of soya: blend says the values are out of range in place of the
+// figures, and the command refuses the files with the largest value and where it stands.
+TEST(FormulateTest, ValuesOutOfRangeAreRefusedAsBlendReportsThem) {
+  formulation::FormulationProblem problem = ::mixmate::testing::load_problem(
+      ::mixmate::testing::ration_feeds(), ::mixmate::testing::ration_needs());
+  problem.composition[3][3] = 99999999.f;
+  try {
+    report_ration(problem);
+    ADD_FAILURE() << "no refusal";
+  } catch (const CommandFailure& failure) {
+    EXPECT_EQ(failure.status(), exit_status::unusable);
+    EXPECT_STREQ(failure.what(),
+                 "values out of the range the solver can handle: largest value 1E+08 (CP of Soya)");
+  }
+}
+
+TEST(FormulateTest, TextSaysWhenAnIngredientComesInAtNoPositivePrice) {
+  RationReport report;
+  report.outcome = formulation::SolveOutcome::optimal;
+  for (const auto& [name, break_even] :
+       {std::pair{"LIMESTON", -4.5}, {"MGOXIDE", 0.0}, {"DCP", 12.5}}) {
+    IngredientFigures f;
+    f.name = name;
+    f.break_even_fresh_per_tonne = break_even;
+    report.ingredients.push_back(f);
+  }
+  const std::string text = report_text(report, std::nullopt);
+  EXPECT_NE(text.find("LIMESTON            0.00  not at any positive price\n"), std::string::npos);
+  EXPECT_NE(text.find("MGOXIDE             0.00  not at any positive price\n"), std::string::npos);
+  EXPECT_NE(text.find("DCP                 0.00       12.50"), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(
+                report_json(report, std::nullopt))["ingredients"][0]["break_even_fresh_per_tonne"],
+            -4.5);
 }
 
 TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {

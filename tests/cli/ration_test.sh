@@ -48,13 +48,16 @@ assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"]
 [ "$(wc -l <map.csv)" -ge 3 ] || fail "the map has fewer than two intervals"
 python3 -c '
 import sys, xml.dom.minidom
-lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "ingredient"]
+lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "share"]
 assert len(lines) == 9, len(lines)
 ' || fail "the SVG does not parse with one line per ingredient"
 "$mixmate" sweep herd.NGR steer.req --requirement ME --from 9 --to 12 --format json | python3 -c '
 import json, sys
 d = json.load(sys.stdin)
-assert d["requirement"] == "ME" and d["intervals"][0]["from"] == 9
+assert d["kind"] == "requirement" and d["subject"] == "ME" and d["intervals"][0]["from"] == 9
 ' || fail "requirement sweep JSON"
+"$mixmate" sweep herd.NGR cow.req --price HOMINY --from 0 --to 1750 >/dev/null 2>err; [ $? -eq 1 ] ||
+  fail "a map without a ration does not give status 1"
+grep -qF "mixmate: no ration from 0 to 1750 " err || fail "no message for the map without a ration"
 "$mixmate" sweep herd.NGR steer.req --price OATS --from 0 --to 9 2>/dev/null; [ $? -eq 2 ] || fail "an unknown ingredient swept"
 echo "ration: ok"

@@ -78,7 +78,9 @@ TEST(RequirementsCommandTest, GivesGaugesFileAndReportForTheSameAnswers) {
     std::string notes;
     const auto set = requirement_set_for(c.options, notes);
     ASSERT_TRUE(set) << c.keys;
-    EXPECT_EQ(dir.read("herd.req"), requirements::requirement_file_bytes(*set)) << c.keys;
+    EXPECT_EQ(dir.read("herd.req"),
+              formats::requirement_file_bytes(requirements::requirement_file(*set)))
+        << c.keys;
   }
 }
 
