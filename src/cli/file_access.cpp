@@ -1,80 +1,66 @@
 #include "cli/file_access.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "cli/failure.hpp"
 #include "core/error_condition.hpp"
-#include "core/files.hpp"
+#include "core/disk_files.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-[[noreturn]] void refuse_errno(const std::string& name, int saved) {
-  throw CommandFailure(located(name, 0, std::strerror(saved)));
-}
-
 // A failure of the core's file access, without the name its detail may start with.
 [[noreturn]] void refuse(const std::string& name, const ErrorCondition& e) {
   std::string reason = e.detail();
-  if (reason.starts_with(name + ": ")) reason.erase(0, name.size() + 2);
-  if (reason.empty() || reason == name) reason = std::string(error_description(e.number()));
+  const std::string plain = std::filesystem::path(name).filename().string();
+  for (const std::string& prefix : {name + ": ", plain + ": "})
+    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+  if (reason.empty() || reason == name || reason == plain)
+    reason = std::string(error_description(e.number()));
   throw CommandFailure(located(name, 0, reason));
 }
 
-void write_beside(const std::string& name, std::string_view bytes) {
-  const std::filesystem::path target(name);
-  std::string temporary =
-      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) refuse_errno(name, errno);
-  ::fchmod(fd, 0644);
-  const bool written =
-      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  const int saved = errno;
-  if (!written || ::fsync(fd) != 0 || ::close(fd) != 0 ||
-      ::rename(temporary.c_str(), name.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    refuse_errno(name, written ? errno : saved);
-  }
+// The folder a name points into and the plain name there: "farm/HERD.NGR" is HERD.NGR in
+// farm/, a plain name is in the current folder. Either is then read and written as the
+// programs do: case-blind, through a temporary file, through links, keeping the mode.
+struct Place {
+  std::filesystem::path folder;
+  std::string file;
+};
+
+Place place_of(const std::string& name) {
+  const std::filesystem::path path(name);
+  if (!path.has_parent_path()) return {".", name};
+  return {path.parent_path(), path.filename().string()};
 }
 
 }  // namespace
 
 std::string read_input(const std::string& name) {
+  const Place place = place_of(name);
   try {
-    if (is_plain_file_name(name)) return read_file(name);
+    DiskFiles files(place.folder);
+    return files.read(place.file);
   } catch (const ErrorCondition& e) {
     refuse(name, e);
   }
-  std::ifstream in(name, std::ios::binary);
-  if (!in || std::filesystem::is_directory(name))
-    throw CommandFailure(located(name, 0, "cannot be read"));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
 }
 
 void write_output(const std::string& name, std::string_view bytes) {
+  const Place place = place_of(name);
   try {
-    if (is_plain_file_name(name)) return write_file(name, bytes);
+    DiskFiles files(place.folder);
+    files.write(place.file, bytes);
   } catch (const ErrorCondition& e) {
     refuse(name, e);
   }
-  write_beside(name, bytes);
 }
 
 bool output_exists(const std::string& name) {
-  struct stat info {};
-  return ::lstat(name.c_str(), &info) == 0 || (is_plain_file_name(name) && find_file(name));
+  const Place place = place_of(name);
+  DiskFiles files(place.folder);
+  return files.exists(place.file);
 }
 
 }  // namespace mixmate::cli

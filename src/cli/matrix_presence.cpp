@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "core/files.hpp"
 #include "formats/matrix_file.hpp"
 
 namespace mixmate::cli {
@@ -21,11 +23,16 @@ bool is_matrix_name(std::string_view name) {
   });
 }
 
-bool any_matrix_entry() {
+// The entry larder would load: MATRIX itself when there, else one of another letter case.
+std::optional<std::string> matrix_entry() {
   DIR* dir = ::opendir(".");
-  if (dir == nullptr) return false;
-  bool found = false;
-  while (const dirent* entry = ::readdir(dir)) found = found || is_matrix_name(entry->d_name);
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!is_matrix_name(name)) continue;
+    if (!found || name == formats::kMatrixName) found = std::string(name);
+  }
   ::closedir(dir);
   return found;
 }
@@ -33,8 +40,11 @@ bool any_matrix_entry() {
 }  // namespace
 
 MatrixPresence matrix_presence() {
-  if (find_file(formats::kMatrixName)) return MatrixPresence::loadable;
-  return any_matrix_entry() ? MatrixPresence::unloadable : MatrixPresence::none;
+  const std::optional<std::string> entry = matrix_entry();
+  if (!entry) return MatrixPresence::none;
+  std::error_code error;  // a dangling link or a folder is there but cannot be loaded
+  return std::filesystem::is_regular_file(*entry, error) ? MatrixPresence::loadable
+                                                          : MatrixPresence::unloadable;
 }
 
 }  // namespace mixmate::cli

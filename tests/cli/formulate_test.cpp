@@ -68,7 +68,11 @@ bool screen_shows(const Screen& s, size_t a, const std::string& first, size_t b,
   return false;
 }
 
+// blend on a scripted terminal, with the two files the command reads handed to it.
 struct BlendRun {
+  explicit BlendRun(const ::mixmate::testing::ScratchDir& dir) {
+    for (const char* name : {"HERD.NGR", "HERD.req"}) h.files.put(name, dir.read(name));
+  }
   ::mixmate::testing::Harness h;
   void type(std::string_view keys) {
     h.terminal.type(keys);
@@ -82,11 +86,11 @@ TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
   write_problem_files(dir, 10);
   const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
   ASSERT_EQ(report.outcome, formulation::SolveOutcome::optimal);
-  BlendRun dry;
+  BlendRun dry(dir);
   dry.type("HERD\rHERD\r\\");
-  BlendRun fresh;
+  BlendRun fresh(dir);
   fresh.type("HERD\rHERD\r\\ ");
-  BlendRun shadow;
+  BlendRun shadow(dir);
   shadow.type("HERD\rHERD\r\\  ");
   int used = 0;
   for (const IngredientFigures& f : report.ingredients) {
@@ -122,7 +126,7 @@ TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
 TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   ::mixmate::testing::ScratchDir dir;
   write_problem_files(dir, 45);
-  BlendRun blend;
+  BlendRun blend(dir);
   blend.type("HERD\rHERD\r\\");
   ASSERT_NE(blend.screen().row_text(8).find("NO FEASIBLE SOLUTION FOUND"), std::string::npos);
   const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));

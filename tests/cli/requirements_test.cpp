@@ -14,7 +14,6 @@
 #include "gauge/gauge.hpp"
 #include "requirements/requirement_file.hpp"
 #include "shell/hand_over.hpp"
-#include "support/scratch_dir.hpp"
 
 namespace mixmate::cli {
 namespace {
@@ -70,7 +69,6 @@ std::string trimmed(std::string text) {
 
 TEST(RequirementsCommandTest, GivesGaugesFileAndReportForTheSameAnswers) {
   for (const Case& c : cases()) {
-    ::mixmate::testing::ScratchDir dir;
     gauge::testing::GaugeHarness h;
     h.type(c.keys);
     h.type("herd\rn");
@@ -78,7 +76,7 @@ TEST(RequirementsCommandTest, GivesGaugesFileAndReportForTheSameAnswers) {
     std::string notes;
     const auto set = requirement_set_for(c.options, notes);
     ASSERT_TRUE(set) << c.keys;
-    EXPECT_EQ(dir.read("herd.req"),
+    EXPECT_EQ(h.files.contents("herd.req").value_or(""),
               formats::requirement_file_bytes(requirements::requirement_file(*set)))
         << c.keys;
   }
@@ -86,7 +84,6 @@ TEST(RequirementsCommandTest, GivesGaugesFileAndReportForTheSameAnswers) {
 
 TEST(RequirementsCommandTest, TableHasTheRowsOfGaugesReport) {
   for (const Case& c : cases()) {
-    ::mixmate::testing::ScratchDir dir;
     gauge::testing::GaugeHarness h;
     h.type(c.keys);
     EXPECT_THROW(gauge::run(h.con), ScriptExhausted);
