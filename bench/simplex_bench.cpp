@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "formulation/simplex.hpp"
 #include "formulation/diet_problems.hpp"
 #include "formulation/glpk_reference.hpp"
+#include "formulation/simplex.hpp"
 #include "largest_problem.hpp"
 
 namespace {
@@ -16,7 +16,8 @@ using mixmate::bench::largest_problem;
 using mixmate::formulation::FormulationProblem;
 
 void BM_Simplex(benchmark::State& state) {
-  const FormulationProblem problem = largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const FormulationProblem problem =
+      largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   mixmate::formulation::Tableau tableau;
   if (mixmate::formulation::solve(problem, tableau) != mixmate::formulation::SolveOutcome::optimal)
     throw std::runtime_error("the benchmark problem has no optimal solution");
@@ -28,7 +29,8 @@ void BM_Simplex(benchmark::State& state) {
 }
 
 void BM_Glpk(benchmark::State& state) {
-  const FormulationProblem problem = largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const FormulationProblem problem =
+      largest_problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(mixmate::testing::glpk_solve(problem));
   }

@@ -14,7 +14,8 @@
 namespace {
 
 // Runs `program` in `folder` on a new pseudo-terminal; returns once `marker` has been read.
-double time_to_first_frame(const std::string& program, const std::filesystem::path& folder, const std::string& marker) {
+double time_to_first_frame(const std::string& program, const std::filesystem::path& folder,
+                           const std::string& marker) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -43,10 +44,12 @@ double time_to_first_frame(const std::string& program, const std::filesystem::pa
 }
 
 void startup(benchmark::State& state, const std::string& program, const std::string& marker) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("mixmate-bench-" + program);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mixmate-bench-" + program);
   std::filesystem::create_directories(folder);
   std::error_code ignored;
-  std::filesystem::copy_file(MIXMATE_SAMPLE, folder / "MATRIX", std::filesystem::copy_options::overwrite_existing, ignored);
+  std::filesystem::copy_file(MIXMATE_SAMPLE, folder / "MATRIX",
+                             std::filesystem::copy_options::overwrite_existing, ignored);
   for (auto _ : state) state.SetIterationTime(time_to_first_frame(program, folder, marker));
   std::filesystem::remove_all(folder, ignored);
 }
@@ -54,10 +57,21 @@ void startup(benchmark::State& state, const std::string& program, const std::str
 }  // namespace
 
 // Each marker is a text of the program's first screen, so the whole first frame has arrived.
-BENCHMARK_CAPTURE(startup, gate, std::string("gate"), std::string("╝"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, hub, std::string("hub"), std::string("Enter Choice"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, larder, std::string("larder"), std::string("Choose Option"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, gauge, std::string("gauge"), std::string("Enter Choice"))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, blend, std::string("blend"), std::string("These are the ingredients files"))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, gate, std::string("gate"), std::string("╝"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, hub, std::string("hub"), std::string("Enter Choice"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, larder, std::string("larder"), std::string("Choose Option"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, gauge, std::string("gauge"), std::string("Enter Choice"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, blend, std::string("blend"),
+                  std::string("These are the ingredients files"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

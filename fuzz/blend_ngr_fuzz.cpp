@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mixmate::formulation::FormulationProblem problem;
   try {
-    mixmate::formulation::read_ingredient_file(std::string(reinterpret_cast<const char*>(data), size), problem);
+    mixmate::formulation::read_ingredient_file(
+        std::string(reinterpret_cast<const char*>(data), size), problem);
   } catch (const mixmate::formulation::FileRefused&) {
     return 0;
   }

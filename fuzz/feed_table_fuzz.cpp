@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!refused.empty()) return 0;
   const std::string table = mixmate::cli::feed_table(db);
   const auto again = mixmate::cli::read_feed_table(table, refused);
-  if (!refused.empty() || mixmate::formats::matrix_bytes(again) != mixmate::formats::matrix_bytes(db))
+  if (!refused.empty() ||
+      mixmate::formats::matrix_bytes(again) != mixmate::formats::matrix_bytes(db))
     std::abort();
   return 0;
 }

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file_can_hold(line)) return 0;  // read unquoted; blend never writes it back
   // A value is written to seven significant digits, which near a power of ten may read back
   // as the float next to it; one more round reaches the form that reads back as itself.
-  const std::string saved = requirement_file_bytes(read_requirement_file(requirement_file_bytes(file)));
+  const std::string saved =
+      requirement_file_bytes(read_requirement_file(requirement_file_bytes(file)));
   if (requirement_file_bytes(read_requirement_file(saved)) != saved) std::abort();
   return 0;
 }

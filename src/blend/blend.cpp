@@ -6,13 +6,13 @@
 
 #include "blend/blend_session.hpp"
 #include "blend/post_solve_menu.hpp"
-#include "blend/uses_formulation.hpp"
-#include "formulation/problem_file.hpp"
 #include "blend/problem_grid.hpp"
 #include "blend/problem_loading.hpp"
 #include "blend/solve_screens.hpp"
+#include "blend/uses_formulation.hpp"
 #include "console/ansi_terminal.hpp"
 #include "console/console.hpp"
+#include "formulation/problem_file.hpp"
 
 namespace mixmate::blend {
 

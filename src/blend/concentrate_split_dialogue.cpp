@@ -4,12 +4,12 @@
 
 #include "blend/answers.hpp"
 #include "blend/blend_session.hpp"
-#include "blend/uses_formulation.hpp"
 #include "blend/concentrate_split_screens.hpp"
-#include "formulation/concentrate_split.hpp"
+#include "blend/uses_formulation.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/concentrate_split.hpp"
 
 namespace mixmate::blend {
 
@@ -39,7 +39,8 @@ void draw_whole_diet(Console& con, const FormulationResult& result) {
     con.tab(29);
     con.print_line(result.entries[k - 1].name);
   }
-  con.write_at(18, 1, Pair::label, "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
+  con.write_at(18, 1, Pair::label,
+               "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
   con.colours(Pair::normal);
   con.locate(19, 1);
 }

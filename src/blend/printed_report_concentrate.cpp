@@ -1,10 +1,10 @@
 // The printed concentrate split: which entries are fed apart, the concentrate's fresh
 // composition, intake and costs, and its approximate nutrient contents.
 #include "blend/blend_session.hpp"
-#include "blend/uses_formulation.hpp"
-#include "formulation/concentrate_split.hpp"
 #include "blend/printed_report_parts.hpp"
+#include "blend/uses_formulation.hpp"
 #include "core/number_forms.hpp"
+#include "formulation/concentrate_split.hpp"
 
 namespace mixmate::blend {
 

@@ -28,8 +28,9 @@ struct Stage {
   std::string_view extension;
 };
 
-constexpr Stage kIngredientStage{"These are the ingredients files in the current directory", "*.NGR",
-                                 "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]", "NGR"};
+constexpr Stage kIngredientStage{"These are the ingredients files in the current directory",
+                                 "*.NGR", "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]",
+                                 "NGR"};
 constexpr Stage kRequirementStage{
     "These are the files in the current directory which have animal requirements; ", "*.req",
     "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]", "REQ"};
@@ -55,7 +56,8 @@ void draw_title(Console& con) {
 
 // The heading and the names of one kind of file, over whatever an earlier listing left.
 void list_stage_files(Console& con, const Stage& stage) {
-  for (int row = kListingRow; row < 25; ++row) con.write_at(row, 1, Pair::normal, std::string(80, ' '));
+  for (int row = kListingRow; row < 25; ++row)
+    con.write_at(row, 1, Pair::normal, std::string(80, ' '));
   con.locate(kListingRow, 1);
   con.print_line(stage.heading);
   bool found = false;

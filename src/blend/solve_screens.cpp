@@ -42,16 +42,20 @@ std::string trimmed_plain_form(double value) {
 void show_working_message(Console& con) {
   con.clear();
   con.cursor(false);
-  draw_box(con, 11, 16, 47, BoxStyle::double_line, Pair::label, {" CALCULATING LEAST COST RATION - PLEASE WAIT "});
+  draw_box(con, 11, 16, 47, BoxStyle::double_line, Pair::label,
+           {" CALCULATING LEAST COST RATION - PLEASE WAIT "});
   con.colours(Pair::normal);
   con.present();
 }
 
 void show_failed_outcome(Console& con, SolveOutcome outcome) {
   switch (outcome) {
-    case SolveOutcome::optimal: return;
-    case SolveOutcome::infeasible: return alert_box(con, 9, 24, "NO FEASIBLE SOLUTION FOUND");
-    case SolveOutcome::iteration_limit: return alert_box(con, 9, 18, "NO SOLUTION FOUND AFTER 500 ITERATIONS");
+    case SolveOutcome::optimal:
+      return;
+    case SolveOutcome::infeasible:
+      return alert_box(con, 9, 24, "NO FEASIBLE SOLUTION FOUND");
+    case SolveOutcome::iteration_limit:
+      return alert_box(con, 9, 18, "NO SOLUTION FOUND AFTER 500 ITERATIONS");
     case SolveOutcome::unbounded:
       return alert_box(con, 10, 29, "SOLUTION UNBOUNDED");
   }
@@ -79,7 +83,8 @@ void solve_and_show(Console& con, BlendSession& session) {
   if (formulation.out_of_range) return show_out_of_range(con, *formulation.out_of_range);
   show_failed_outcome(con, session.outcome);
   if (session.outcome == SolveOutcome::unbounded) leave_system();
-  if (session.outcome == SolveOutcome::infeasible) show_infeasible_explanation(con, session.problem);
+  if (session.outcome == SolveOutcome::infeasible)
+    show_infeasible_explanation(con, session.problem);
 }
 
 }  // namespace mixmate::blend

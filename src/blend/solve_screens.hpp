@@ -11,7 +11,7 @@ class Console;
 namespace mixmate::formulation {
 enum class SolveOutcome;
 struct LargestValue;
-}
+}  // namespace mixmate::formulation
 
 namespace mixmate::blend {
 

@@ -25,6 +25,6 @@ struct RefusedCell {
 // The database the table holds (unlisted slots free, with their placeholder names), or
 // every refused cell in `refused` (then the database returned is not to be used).
 formats::IngredientDatabase read_feed_table(std::string_view text,
-                                           std::vector<RefusedCell>& refused);
+                                            std::vector<RefusedCell>& refused);
 
 }  // namespace mixmate::cli

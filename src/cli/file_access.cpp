@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "cli/failure.hpp"
-#include "core/error_condition.hpp"
 #include "core/disk_files.hpp"
+#include "core/error_condition.hpp"
 
 namespace mixmate::cli {
 

@@ -44,7 +44,7 @@ MatrixPresence matrix_presence() {
   if (!entry) return MatrixPresence::none;
   std::error_code error;  // a dangling link or a folder is there but cannot be loaded
   return std::filesystem::is_regular_file(*entry, error) ? MatrixPresence::loadable
-                                                          : MatrixPresence::unloadable;
+                                                         : MatrixPresence::unloadable;
 }
 
 }  // namespace mixmate::cli

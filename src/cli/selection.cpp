@@ -5,8 +5,8 @@
 
 #include "cli/failure.hpp"
 #include "core/number_forms.hpp"
-#include "formulation/formulation_problem.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "formulation/formulation_problem.hpp"
 
 namespace mixmate::cli {
 
@@ -66,7 +66,8 @@ ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std
     throw CommandFailure("at most 30 ingredients can be selected");
   ChosenSet chosen;
   for (int k = 1; k <= formats::kSlotCount; ++k)
-    if (wanted[static_cast<size_t>(k)]) chosen.at(++chosen.ingredient_count) = formats::chosen_copy(db, k);
+    if (wanted[static_cast<size_t>(k)])
+      chosen.at(++chosen.ingredient_count) = formats::chosen_copy(db, k);
   restrict(chosen, restrictions);
   if (const int i = formats::position_without_dry_matter(chosen); i != 0)
     throw CommandFailure(chosen.at(i).name + " has a DM of 0");

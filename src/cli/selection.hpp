@@ -19,8 +19,8 @@ struct Restriction {
 // with their restrictions. Throws CommandFailure for an unknown name, a restriction of an
 // ingredient not named, more than 9 restrictions or an ingredient without dry matter.
 formats::ChosenSet select_ingredients(const formats::IngredientDatabase& db,
-                                     const std::vector<std::string>& names,
-                                     const std::vector<Restriction>& restrictions);
+                                      const std::vector<std::string>& names,
+                                      const std::vector<Restriction>& restrictions);
 
 struct RefreshResult {
   std::vector<std::string> changed;

@@ -2,9 +2,10 @@
 // only the changed cells, PC colours mapped to ANSI, no alternate screen.
 #pragma once
 
+#include <termios.h>
+
 #include <stdexcept>
 #include <string>
-#include <termios.h>
 
 #include "console/terminal.hpp"
 

@@ -28,20 +28,25 @@ std::string inside(std::string_view line, int width, BoxAlign align) {
   const int length = text_width(line);
   const int left = align == BoxAlign::centred ? std::max(0, (room - length) / 2) : 0;
   const int right = std::max(0, room - length - left);
-  return std::string(static_cast<size_t>(left), ' ') + std::string(line) + std::string(static_cast<size_t>(right), ' ');
+  return std::string(static_cast<size_t>(left), ' ') + std::string(line) +
+         std::string(static_cast<size_t>(right), ' ');
 }
 
 template <typename Lines>
-void draw_any_box(Console& con, int row, int column, int width, BoxStyle style, Pair pair, const Lines& lines,
-                  BoxAlign align) {
+void draw_any_box(Console& con, int row, int column, int width, BoxStyle style, Pair pair,
+                  const Lines& lines, BoxAlign align) {
   const Border& b = style == BoxStyle::double_line ? kDouble : kSingle;
-  con.write_at(row, column, pair, std::string(b.top_left) + repeated(b.horizontal, width - 2) + std::string(b.top_right));
+  con.write_at(
+      row, column, pair,
+      std::string(b.top_left) + repeated(b.horizontal, width - 2) + std::string(b.top_right));
   int r = row + 1;
   for (const auto& line : lines) {
-    con.write_at(r++, column, pair, std::string(b.vertical) + inside(line, width, align) + std::string(b.vertical));
+    con.write_at(r++, column, pair,
+                 std::string(b.vertical) + inside(line, width, align) + std::string(b.vertical));
   }
-  con.write_at(r, column, pair,
-               std::string(b.bottom_left) + repeated(b.horizontal, width - 2) + std::string(b.bottom_right));
+  con.write_at(
+      r, column, pair,
+      std::string(b.bottom_left) + repeated(b.horizontal, width - 2) + std::string(b.bottom_right));
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 namespace mixmate {
 
 struct ColourSettings {
-  uint8_t normal_fg = 11;   // light cyan
-  uint8_t normal_bg = 1;    // blue
-  uint8_t bright_fg = 15;   // bright white
-  uint8_t label_bg = 4;     // red
-  uint8_t title_bg = 14;    // shows brown
-  uint8_t menu_fg = 14;     // yellow
-  uint8_t menu_bg = 5;      // magenta
-  uint8_t blink_fg = 31;    // blinking bright white
-  uint8_t banner_bg = 2;    // green
+  uint8_t normal_fg = 11;  // light cyan
+  uint8_t normal_bg = 1;   // blue
+  uint8_t bright_fg = 15;  // bright white
+  uint8_t label_bg = 4;    // red
+  uint8_t title_bg = 14;   // shows brown
+  uint8_t menu_fg = 14;    // yellow
+  uint8_t menu_bg = 5;     // magenta
+  uint8_t blink_fg = 31;   // blinking bright white
+  uint8_t banner_bg = 2;   // green
 };
 
 enum class Pair {
@@ -36,14 +36,22 @@ struct ColourPair {
 
 constexpr ColourPair colour_pair(const ColourSettings& s, Pair pair) {
   switch (pair) {
-    case Pair::normal: return {s.normal_fg, s.normal_bg};
-    case Pair::title: return {s.bright_fg, s.title_bg};
-    case Pair::menu: return {s.menu_fg, s.menu_bg};
-    case Pair::label: return {s.bright_fg, s.label_bg};
-    case Pair::alert: return {s.blink_fg, s.label_bg};
-    case Pair::alert_title: return {s.blink_fg, s.title_bg};
-    case Pair::banner: return {s.bright_fg, s.banner_bg};
-    case Pair::highlight: return {s.bright_fg, s.normal_bg};
+    case Pair::normal:
+      return {s.normal_fg, s.normal_bg};
+    case Pair::title:
+      return {s.bright_fg, s.title_bg};
+    case Pair::menu:
+      return {s.menu_fg, s.menu_bg};
+    case Pair::label:
+      return {s.bright_fg, s.label_bg};
+    case Pair::alert:
+      return {s.blink_fg, s.label_bg};
+    case Pair::alert_title:
+      return {s.blink_fg, s.title_bg};
+    case Pair::banner:
+      return {s.bright_fg, s.banner_bg};
+    case Pair::highlight:
+      return {s.bright_fg, s.normal_bg};
   }
   return {s.normal_fg, s.normal_bg};
 }

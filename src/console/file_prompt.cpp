@@ -20,7 +20,8 @@ bool Console::list_files(std::string_view pattern) {
     const bool more = i + 1 < names.size();
     if (!more) break;
     // a blank and the next field (13 columns, more for a long name) must fit on the row
-    const int needed = std::max(kFieldWidth, 1 + static_cast<int>(listing_field(names[i + 1]).size()));
+    const int needed =
+        std::max(kFieldWidth, 1 + static_cast<int>(listing_field(names[i + 1]).size()));
     if (screen_.next_column() + needed - 1 <= Screen::kColumns) {
       print(" ");
     } else {

@@ -8,9 +8,28 @@ namespace mixmate {
 
 enum class KeyCode : unsigned char {
   character,  // an ordinary key: see Key::ch
-  up, down, left, right,
-  home, end, page_up, page_down, insert, del,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  page_up,
+  page_down,
+  insert,
+  del,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
 };
 
 namespace keys {

@@ -83,7 +83,7 @@ class Printer {
   void line_break();
   void tab(int column);  // 1-based; past it: a new line first
   void space(int count);
-  void form_feed();      // character 12
+  void form_feed();  // character 12
   int column() const { return column_; }
 
  private:

@@ -82,14 +82,19 @@ std::u32string decode_utf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     auto byte = static_cast<unsigned char>(text[i]);
-    size_t extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : 4;
+    size_t extra = byte < 0x80           ? 0
+                   : (byte >> 5) == 0x6  ? 1
+                   : (byte >> 4) == 0xE  ? 2
+                   : (byte >> 3) == 0x1E ? 3
+                                         : 4;
     if (extra == 4 || i + extra >= text.size()) {
       out.push_back(U'?');  // a stray or cut-off byte
       ++i;
       continue;
     }
     char32_t ch = extra == 0 ? byte : byte & (0x3Fu >> extra);
-    for (size_t k = 1; k <= extra; ++k) ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    for (size_t k = 1; k <= extra; ++k)
+      ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
     out.push_back(ch);
     i += extra + 1;
   }

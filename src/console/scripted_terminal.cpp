@@ -7,11 +7,12 @@ namespace mixmate {
 namespace {
 constexpr int kMaxEmptyLooks = 100000;  // a program looking this often without waiting is stuck
 // 2026-03-14 09:26:53 UTC
-constexpr auto kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9} +
-                        std::chrono::minutes{26} + std::chrono::seconds{53};
+constexpr auto kStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} +
+                        std::chrono::hours{9} + std::chrono::minutes{26} + std::chrono::seconds{53};
 }  // namespace
 
-ScriptedTerminal::ScriptedTerminal() : now_(std::chrono::time_point_cast<Clock::duration>(kStart)) {}
+ScriptedTerminal::ScriptedTerminal()
+    : now_(std::chrono::time_point_cast<Clock::duration>(kStart)) {}
 
 void ScriptedTerminal::type(std::string_view characters) {
   for (char c : characters) script_.push_back(Key::character(c));

@@ -13,7 +13,8 @@ namespace mixmate {
 
 class ScriptExhausted : public std::runtime_error {
  public:
-  ScriptExhausted() : std::runtime_error("the program waits for a key but the script has run dry") {}
+  ScriptExhausted()
+      : std::runtime_error("the program waits for a key but the script has run dry") {}
 };
 
 class ScriptedTerminal : public Terminal {

@@ -22,7 +22,8 @@ std::string Console::read_line() {
       echo_entry(field, line, false);
       continue;
     }
-    if (static_cast<unsigned char>(key.ch) < 32 || static_cast<unsigned char>(key.ch) > 126) continue;
+    if (static_cast<unsigned char>(key.ch) < 32 || static_cast<unsigned char>(key.ch) > 126)
+      continue;
     if (line.size() >= kMaxEntryLength) continue;
     line.push_back(key.ch);
     echo_entry(field, line, true);

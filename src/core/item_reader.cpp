@@ -21,7 +21,8 @@ void ItemReader::skip_blanks() {
 }
 
 void ItemReader::skip_blanks_and_line_ends() {
-  while (!at_file_end() && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
+  while (!at_file_end() &&
+         (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
     ++pos_;
 }
 
@@ -61,12 +62,16 @@ void ItemReader::finish_item() {
 
 float ItemReader::number() {
   skip_blanks_and_line_ends();
-  if (at_file_end()) throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
+  if (at_file_end())
+    throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
   const size_t start = pos_;
   if (data_[pos_] == '"') {
-    throw ErrorCondition(error::type_mismatch, "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
+    throw ErrorCondition(error::type_mismatch,
+                         "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
   }
-  while (!at_file_end() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+  while (!at_file_end() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' &&
+         data_[pos_] != '\n')
+    ++pos_;
   float value = 0;
   const NumberText read = read_number(std::string_view(data_).substr(start, pos_ - start), value);
   if (read != NumberText::number) {
@@ -81,7 +86,8 @@ float ItemReader::number() {
 
 std::string ItemReader::text() {
   skip_blanks();
-  if (at_file_end()) throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
+  if (at_file_end())
+    throw ErrorCondition(error::input_past_end, "item " + std::to_string(items_ + 1));
   std::string value;
   if (data_[pos_] == '"') {
     const size_t close = data_.find_first_of(std::string("\"") + kEndOfFile, pos_ + 1);
@@ -90,7 +96,8 @@ std::string ItemReader::text() {
     pos_ = close != std::string::npos && data_[close] == '"' ? close + 1 : end;
   } else {
     const size_t start = pos_;
-    while (!at_file_end() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    while (!at_file_end() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n')
+      ++pos_;
     value = data_.substr(start, pos_ - start);
   }
   if (value.size() > kMaxTextLength) value.resize(kMaxTextLength);

@@ -44,10 +44,12 @@ Decimal to_decimal(double value) {
 
 std::string fixed_text(const Decimal& d) {
   const int count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+  if (d.exponent < 0)
+    return "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
   std::string whole = d.digits.substr(0, static_cast<size_t>(std::min(count, d.exponent + 1)));
   whole.append(static_cast<size_t>(std::max(0, d.exponent + 1 - count)), '0');
-  std::string fraction = count > d.exponent + 1 ? d.digits.substr(static_cast<size_t>(d.exponent + 1)) : "";
+  std::string fraction =
+      count > d.exponent + 1 ? d.digits.substr(static_cast<size_t>(d.exponent + 1)) : "";
   return fraction.empty() ? whole : whole + "." + fraction;
 }
 
@@ -55,7 +57,8 @@ std::string e_text(const Decimal& d) {
   std::string text(1, d.digits[0]);
   if (d.digits.size() > 1) text += "." + d.digits.substr(1);
   char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+                std::abs(d.exponent));
   return text + exponent;
 }
 
@@ -135,16 +138,19 @@ std::string picture_form(double value, std::string_view picture) {
   const size_t first = picture.find_first_of("#.");
   if (first == std::string_view::npos) return std::string(picture);
   size_t last = first;
-  while (last + 1 < picture.size() && (picture[last + 1] == '#' || picture[last + 1] == '.')) ++last;
+  while (last + 1 < picture.size() && (picture[last + 1] == '#' || picture[last + 1] == '.'))
+    ++last;
   const std::string_view field = picture.substr(first, last - first + 1);
   const size_t point = field.find('.');
-  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
   const size_t width = field.size();
 
   std::string number = rounded_fixed(value, decimals);
   if (point == 0 && number.rfind("0.", 0) == 0) number.erase(0, 1);
   if (point == 0 && number.rfind("-0.", 0) == 0) number.erase(1, 1);
-  std::string shown = number.size() > width ? "%" + number : std::string(width - number.size(), ' ') + number;
+  std::string shown =
+      number.size() > width ? "%" + number : std::string(width - number.size(), ' ') + number;
   return std::string(picture.substr(0, first)) + shown + std::string(picture.substr(last + 1));
 }
 
@@ -173,10 +179,12 @@ NumberText read_number(std::string_view text, float& value) {
   std::string token;
   if (text[i] == '+' || text[i] == '-') token.push_back(text[i++]);
   size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) token.push_back(text[i++]), ++digits;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+    token.push_back(text[i++]), ++digits;
   if (i < text.size() && text[i] == '.') {
     token.push_back(text[i++]);
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) token.push_back(text[i++]), ++digits;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+      token.push_back(text[i++]), ++digits;
   }
   if (digits == 0) {
     const size_t end = text.find_last_not_of(' ');
@@ -188,7 +196,8 @@ NumberText read_number(std::string_view text, float& value) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
     size_t exponent_digits = 0;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent.push_back(text[j++]), ++exponent_digits;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      exponent.push_back(text[j++]), ++exponent_digits;
     if (exponent_digits == 0) return NumberText::not_a_number;
     token += exponent;
     i = j;

@@ -47,7 +47,7 @@ int position_without_dry_matter(const ChosenSet& chosen) {
 
 std::optional<std::string> problem_limit_fault(const ChosenSet& chosen) {
   return problem_limit_fault(chosen.ingredient_count, chosen.max_restriction_count,
-                                      chosen.min_restriction_count);
+                             chosen.min_restriction_count);
 }
 
 std::string chosen_set_bytes(const ChosenSet& chosen) {

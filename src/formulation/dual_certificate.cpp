@@ -95,8 +95,10 @@ bool price_signs_hold(const FormulationProblem& problem, const Vector& prices, d
   for (int r = 1; r <= problem.row_count; ++r) {
     const double priced = prices[r] * row_scale(problem, r);
     const Relation relation = row_relation(problem, r);
-    if (relation == Relation::at_least && !not_negative(priced, cost_scale, tolerance)) return false;
-    if (relation == Relation::at_most && !not_negative(-priced, cost_scale, tolerance)) return false;
+    if (relation == Relation::at_least && !not_negative(priced, cost_scale, tolerance))
+      return false;
+    if (relation == Relation::at_most && !not_negative(-priced, cost_scale, tolerance))
+      return false;
   }
   return true;
 }

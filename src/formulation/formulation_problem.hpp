@@ -56,9 +56,12 @@ inline Relation row_relation(const FormulationProblem& p, int r) {
 
 inline const char* relation_marker(Relation relation) {
   switch (relation) {
-    case Relation::at_most: return "<=";
-    case Relation::at_least: return ">=";
-    case Relation::equal: return "=";
+    case Relation::at_most:
+      return "<=";
+    case Relation::at_least:
+      return ">=";
+    case Relation::equal:
+      return "=";
   }
   return "=";
 }

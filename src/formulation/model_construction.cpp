@@ -9,14 +9,15 @@ namespace mixmate::formulation {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kFixedLabels = {
-    "Fat", "ME", "CP", "RDP", "UDP", "Ca", "Phos", "Mg", "Fibr", "Tie", "Excl"};
+constexpr std::array<std::string_view, 11> kFixedLabels = {"Fat",  "ME", "CP",   "RDP", "UDP", "Ca",
+                                                           "Phos", "Mg", "Fibr", "Tie", "Excl"};
 
 // The rows that carry no ingredient name, in order: fat, the eight nutrients, Tie, Excl.
 std::array<int, 11> fixed_label_rows(const FormulationProblem& p) {
   std::array<int, 11> rows{};
   rows[0] = 1;
-  for (int g = 0; g < kNutrientGroups; ++g) rows[static_cast<size_t>(g) + 1] = p.le_row_count + 1 + g;
+  for (int g = 0; g < kNutrientGroups; ++g)
+    rows[static_cast<size_t>(g) + 1] = p.le_row_count + 1 + g;
   rows[9] = p.row_count - 1;
   rows[10] = p.row_count;
   return rows;

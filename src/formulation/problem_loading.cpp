@@ -12,7 +12,8 @@ void load_ingredient_file(Files& files, const std::string& file_name, Formulatio
   problem.ingredient_file_name = file_name;
 }
 
-void load_requirement_file(Files& files, const std::string& file_name, FormulationProblem& problem) {
+void load_requirement_file(Files& files, const std::string& file_name,
+                           FormulationProblem& problem) {
   read_requirement_file(files.read(file_name), problem);
   problem.requirement_file_name = file_name;
 }

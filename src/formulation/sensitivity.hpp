@@ -18,10 +18,12 @@ struct LabelledValue {
 
 // Surplus and slack columns with a non-zero cost-row entry, in column order (every ">=" row,
 // then every "<=" row), each with the absolute value of that entry.
-std::vector<LabelledValue> constraining_components(const FormulationProblem& problem, const Tableau& tableau);
+std::vector<LabelledValue> constraining_components(const FormulationProblem& problem,
+                                                   const Tableau& tableau);
 
 // Constraint rows, in tableau order, whose basis is a surplus or slack column, each with
 // its right-hand side.
-std::vector<LabelledValue> over_supplied_components(const FormulationProblem& problem, const Tableau& tableau);
+std::vector<LabelledValue> over_supplied_components(const FormulationProblem& problem,
+                                                    const Tableau& tableau);
 
 }  // namespace mixmate::formulation

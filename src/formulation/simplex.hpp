@@ -12,6 +12,7 @@ inline constexpr int kIterationLimit = 500;  // guard against cycling
 // Builds the tableau and runs both phases. On optimal the tableau holds the shares, the
 // minimum cost (-T(m+1, rhs)) and the marginal costs in the cost row.
 // Stops with iteration_limit after `iteration_limit` iterations.
-SolveOutcome solve(const FormulationProblem& problem, Tableau& t, int iteration_limit = kIterationLimit);
+SolveOutcome solve(const FormulationProblem& problem, Tableau& t,
+                   int iteration_limit = kIterationLimit);
 
 }  // namespace mixmate::formulation

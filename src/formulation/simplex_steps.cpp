@@ -83,7 +83,8 @@ void build_tableau(const FormulationProblem& problem, Tableau& t) {
   }
   for (int j = 1; j <= t.n; ++j) t.slot[t.cost_row()][t.slot_of[j + 1]] = problem.dm_cost[j];
   if (t.ge + t.eq == 0) return;
-  for (int i = t.le + t.eq + 1; i <= t.m; ++i) t.slot[i][t.slot_of[t.n + 1 + (i - t.le - t.eq)]] = -1;
+  for (int i = t.le + t.eq + 1; i <= t.m; ++i)
+    t.slot[i][t.slot_of[t.n + 1 + (i - t.le - t.eq)]] = -1;
   // Phase-1 row: minus the column sums over the rows that carry an artificial.
   for (int s = 1; s <= t.count; ++s) {
     double sum = 0;
@@ -96,8 +97,9 @@ void build_tableau(const FormulationProblem& problem, Tableau& t) {
 // column that holds the smallest value, so that is what is found: the smallest held entry,
 // then the highest column holding it. A column in the basis holds 0 there, so it can only be
 // chosen when nothing is negative, and then the phase ends whatever the choice.
-__attribute__((target_clones("avx2", "default"))) int choose_entering(const Tableau& t, int objective_row,
-                                                                       double& minimum) {
+__attribute__((target_clones("avx2", "default"))) int choose_entering(const Tableau& t,
+                                                                      int objective_row,
+                                                                      double& minimum) {
   const double* row = t.slot[objective_row].data();
   const double* column = t.column_of.data();
   const int end = vector_end(t);
@@ -177,8 +179,8 @@ namespace {
 }
 
 // row -= factor x lead, each result within the tolerance becoming 0.
-[[gnu::always_inline]] inline void eliminate(double* __restrict row, const double* __restrict lead, double factor,
-                                             int end) {
+[[gnu::always_inline]] inline void eliminate(double* __restrict row, const double* __restrict lead,
+                                             double factor, int end) {
   double* v = static_cast<double*>(__builtin_assume_aligned(row, 32));
   const double* l = static_cast<const double*>(__builtin_assume_aligned(lead, 32));
   for (int s = 0; s < end; s += 2 * kWidth)
@@ -210,7 +212,7 @@ void drop_slot(Tableau& t, int s) {
 // A row the entering column does not touch keeps its entries; only one that may still hold
 // a tiny entry (see `row_clean`) is cleaned, which is what subtracting 0 and cleaning gives.
 __attribute__((target_clones("avx2", "default"))) void pivot(Tableau& t, int leaving, int entering,
-                                                              int last_row) {
+                                                             int last_row) {
   const int s = t.slot_of[entering];
   assert(s != 0 && t.slot[leaving][s] != 0);
   const double p = t.slot[leaving][s];

@@ -8,9 +8,10 @@
 
 namespace mixmate::formulation {
 
-inline constexpr int kTableauRows = 25;     // constraint rows, the cost row and the phase-1 row
-inline constexpr int kTableauColumns = formats::kMaxTableauColumns;  // basis, variables, right-hand sides
-inline constexpr int kSlots = 56;           // right-hand side and the widest set of held columns
+inline constexpr int kTableauRows = 25;  // constraint rows, the cost row and the phase-1 row
+inline constexpr int kTableauColumns =
+    formats::kMaxTableauColumns;   // basis, variables, right-hand sides
+inline constexpr int kSlots = 56;  // right-hand side and the widest set of held columns
 
 enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };
 

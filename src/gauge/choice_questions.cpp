@@ -12,9 +12,12 @@ namespace mixmate::gauge {
 namespace {
 
 constexpr std::array<ScreenText, 3> kBreedExamples{{
-    {22, 1, Pair::title, " Large Breeds are those such as Holstein, Friesland, Brahman & Charolais  "},
-    {23, 1, Pair::title, " Medium Breeds are those such as Ayrshire, Hereford, Angus and Africander "},
-    {24, 1, Pair::title, " Small Breeds are those such as Jersey, Gurnsey and Mashona               "},
+    {22, 1, Pair::title,
+     " Large Breeds are those such as Holstein, Friesland, Brahman & Charolais  "},
+    {23, 1, Pair::title,
+     " Medium Breeds are those such as Ayrshire, Hereford, Angus and Africander "},
+    {24, 1, Pair::title,
+     " Small Breeds are those such as Jersey, Gurnsey and Mashona               "},
 }};
 
 bool ask_yes_no(Console& con, const Answers& a, const std::string& question) {
@@ -31,7 +34,7 @@ void ask_breed_size(Console& con, Answers& a) {
   draw_texts(con, kBreedExamples);
   const int choice = ask_choice(con, {"┌──────────────┐", "│ (1)  LARGE   │", "│ (2)  MEDIUM  │",
                                       "│ (3)  SMALL   │", "└──────────────┘"});
-  a.description.size = choice == 1 ? BreedSize::large
+  a.description.size = choice == 1   ? BreedSize::large
                        : choice == 2 ? BreedSize::medium
                                      : BreedSize::small;
 }
@@ -47,10 +50,10 @@ void ask_roughage(Console& con, Answers& a) {
 void ask_sex(Console& con, Answers& a) {
   draw_question_screen(con, a.lines);
   con.print(" What is the sex of the animal ?");
-  const int choice = ask_choice(con, {"┌────────────────┐", "│ (1)  CASTRATE  │",
-                                      "│ (2)  FEMALE    │", "│ (3)  MALE      │",
-                                      "└────────────────┘"});
-  a.description.sex = choice == 1 ? SexClass::castrate
+  const int choice =
+      ask_choice(con, {"┌────────────────┐", "│ (1)  CASTRATE  │", "│ (2)  FEMALE    │",
+                       "│ (3)  MALE      │", "└────────────────┘"});
+  a.description.sex = choice == 1   ? SexClass::castrate
                       : choice == 2 ? SexClass::female
                                     : SexClass::male;
 }
@@ -58,10 +61,9 @@ void ask_sex(Console& con, Answers& a) {
 int ask_parity(Console& con, Answers& a) {
   draw_question_screen(con, a.lines);
   con.print(" What is the parity of the cow ?");
-  const int choice = ask_choice(con, {"┌───────────────────────────┐",
-                                      "│ (1)  FIRST CALF           │",
-                                      "│ (2)  SECOND OR LATER CALF │",
-                                      "└───────────────────────────┘"});
+  const int choice =
+      ask_choice(con, {"┌───────────────────────────┐", "│ (1)  FIRST CALF           │",
+                       "│ (2)  SECOND OR LATER CALF │", "└───────────────────────────┘"});
   Description& d = a.description;
   d.parity = choice;
   if (choice == 1)

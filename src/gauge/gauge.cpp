@@ -8,9 +8,9 @@
 #include "gauge/printout.hpp"
 #include "gauge/question_screen.hpp"
 #include "gauge/report_screen.hpp"
+#include "gauge/store_requirements.hpp"
 #include "gauge/uses_requirements.hpp"
 #include "requirements/requirement_set.hpp"
-#include "gauge/store_requirements.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::gauge {

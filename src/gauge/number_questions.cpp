@@ -15,8 +15,8 @@ constexpr float kDefaultMilkFat = 36.8f;
 constexpr float kConfirmedYield = 50;
 
 // Asks until the answer lies from `low` to `high`; otherwise the message and a pause.
-float ask_in_range(Console& con, const DescriptionLines& lines, std::string_view prompt,
-                   float low, float high, std::string_view out_of_range) {
+float ask_in_range(Console& con, const DescriptionLines& lines, std::string_view prompt, float low,
+                   float high, std::string_view out_of_range) {
   for (;;) {
     draw_question_screen(con, lines);
     const float answer = con.input_number(prompt);

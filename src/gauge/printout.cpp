@@ -43,7 +43,8 @@ void abandon_job(Printer& printer) {
 
 void print_requirements(Printer& printer, const RequirementSet& set, const std::string& file_name) {
   printer.begin();
-  for (const std::string& line : set.animal_description) print_at(printer, kDescriptionColumn, line);
+  for (const std::string& line : set.animal_description)
+    print_at(printer, kDescriptionColumn, line);
   printer.line_break();
   print_at(printer, kHeadingColumn, kColumnHeading);
   print_items(printer, set);

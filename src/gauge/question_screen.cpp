@@ -33,9 +33,7 @@ void draw_lines(Console& con, const DescriptionLines& lines) {
   con.write_at(row, 12, Pair::normal, lines[line_d]);
 }
 
-int display_width(std::string_view text) {
-  return static_cast<int>(decode_utf8(text).size());
-}
+int display_width(std::string_view text) { return static_cast<int>(decode_utf8(text).size()); }
 
 }  // namespace
 

@@ -13,7 +13,8 @@ std::string padded_label(size_t item) {
 
 std::string item_numbers(const RequirementSet& set, size_t item) {
   const float per_kg = set.items[item];
-  return picture_form(per_kg, "####.##") + picture_form(per_kg * set.dm_intake, "            ####.##");
+  return picture_form(per_kg, "####.##") +
+         picture_form(per_kg * set.dm_intake, "            ####.##");
 }
 
 std::string intake_sentence(float dm_intake) {

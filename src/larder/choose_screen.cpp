@@ -1,9 +1,9 @@
 // The CHOOSE INGREDIENTS screen: the 98 slots five to a row, a block cursor moved with the
 // arrow keys, Return toggling the mark under it and "\" ending the selection.
-#include "formats/limits.hpp"
 #include "larder/choose_screen.hpp"
 
 #include "console/boxes.hpp"
+#include "formats/limits.hpp"
 #include "larder/restrictions_screen.hpp"
 
 namespace mixmate::larder {

@@ -43,7 +43,8 @@ Answer yes_no_or_stay(Console& con) {
 }  // namespace
 
 bool has_unsaved_edits(const LarderSession& session) {
-  return session.has_database && formats::matrix_bytes(session.database) != formats::matrix_bytes(session.stored);
+  return session.has_database &&
+         formats::matrix_bytes(session.database) != formats::matrix_bytes(session.stored);
 }
 
 void mark_stored(LarderSession& session) { session.stored = session.database; }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "formats/limits.hpp"
 #include "core/number_forms.hpp"
+#include "formats/limits.hpp"
 #include "larder/grid_parts.hpp"
 
 namespace mixmate::larder {
 
 namespace {
 
-constexpr int kAreaWidth = 9;            // blanks cleared from the cursor column
+constexpr int kAreaWidth = 9;  // blanks cleared from the cursor column
 constexpr size_t kNameCharacters = formats::kMaxTextLength;  // what a file takes back as one item
 
 // Eight characters fit in the area after the cursor column; a refused point is ignored.

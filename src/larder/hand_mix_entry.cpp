@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "formats/limits.hpp"
 #include "console/boxes.hpp"
 #include "core/number_forms.hpp"
+#include "formats/limits.hpp"
 #include "larder/hand_mix_screens.hpp"
 
 namespace mixmate::larder {

@@ -1,12 +1,12 @@
 // Draws the restricted positions: "NO INGREDIENTS HAVE BEEN RESTRICTED", or the heading and
 // the lines "nn  NAME  < 200 g/kg"; rows 13 to 21 hold them, so rows 22 and 23 stay free.
-#include "formats/limits.hpp"
 #include "larder/restricted_list.hpp"
 
 #include <cmath>
 #include <vector>
 
 #include "core/number_forms.hpp"
+#include "formats/limits.hpp"
 
 namespace mixmate::larder {
 

@@ -1,11 +1,11 @@
 // The restrictions screen: draws the positions and the restricted list, reads a position
 // 1 to N and its choice of restriction and limit, until 0 ends it.
-#include "formats/limits.hpp"
 #include "larder/restrictions_screen.hpp"
 
 #include <cmath>
 
 #include "console/boxes.hpp"
+#include "formats/limits.hpp"
 #include "larder/restricted_list.hpp"
 
 namespace mixmate::larder {

@@ -19,7 +19,8 @@ std::string animal_line(std::string_view word, float weight) {
 }
 
 std::string first_calving_line(float weight) {
-  return "Dietary requirements for a first-calving heifer weighing " + embedded_form(weight) + " kg";
+  return "Dietary requirements for a first-calving heifer weighing " + embedded_form(weight) +
+         " kg";
 }
 
 void add_weight_change(DescriptionLines& lines, float weight_change) {

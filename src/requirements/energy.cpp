@@ -11,18 +11,24 @@ namespace {
 
 float gain_size_factor(BreedSize size) {  // B
   switch (size) {
-    case BreedSize::large: return -0.15f;
-    case BreedSize::medium: return 0.0f;
-    case BreedSize::small: return 0.15f;
+    case BreedSize::large:
+      return -0.15f;
+    case BreedSize::medium:
+      return 0.0f;
+    case BreedSize::small:
+      return 0.15f;
   }
   return 0.0f;
 }
 
 float gain_sex_factor(SexClass sex) {  // S
   switch (sex) {
-    case SexClass::male: return 0.15f;
-    case SexClass::castrate: return 0.0f;
-    case SexClass::female: return -0.15f;
+    case SexClass::male:
+      return 0.15f;
+    case SexClass::castrate:
+      return 0.0f;
+    case SexClass::female:
+      return -0.15f;
   }
   return 0.0f;
 }
@@ -33,7 +39,8 @@ float conceptus_weight(float day) {  // Wc(t), kg
 
 float lactation_energy(const Description& d, const Efficiencies& k, float me_maintenance) {
   const float milk_energy_value = 0.0406f * d.milk_fat + 1.509f;
-  const float gain_energy = d.weight_change >= 0 ? 27.36f * d.weight_change : 21.84f * d.weight_change;
+  const float gain_energy =
+      d.weight_change >= 0 ? 27.36f * d.weight_change : 21.84f * d.weight_change;
   const float net_energy = d.milk_yield * milk_energy_value + gain_energy;
   const float feeding_level = 1 + divide(net_energy, k.kl * me_maintenance);
   return (0.982f + 0.018f * feeding_level) * (me_maintenance + divide(net_energy, k.kl));
@@ -82,9 +89,8 @@ bool uses_lactation_method(const Description& d) { return d.milk_yield > 0; }
 float metabolisable_energy(const Description& d, float q) {
   const Efficiencies k = efficiencies(q);
   const float em = net_maintenance(d);
-  const float production = uses_lactation_method(d)
-                               ? lactation_energy(d, k, divide(em, k.km))
-                               : growth_energy(d, k, em);
+  const float production =
+      uses_lactation_method(d) ? lactation_energy(d, k, divide(em, k.km)) : growth_energy(d, k, em);
   return finite_or_overflow(production + pregnancy_energy(d.days_pregnant));
 }
 

@@ -32,9 +32,12 @@ constexpr std::array<std::array<PregnancyCurve, 2>, 3> kPregnant{{
 
 size_t size_index(BreedSize size) {
   switch (size) {
-    case BreedSize::small: return 0;
-    case BreedSize::medium: return 1;
-    case BreedSize::large: return 2;
+    case BreedSize::small:
+      return 0;
+    case BreedSize::medium:
+      return 1;
+    case BreedSize::large:
+      return 2;
   }
   return 1;
 }
@@ -66,8 +69,8 @@ Minerals pregnant(const Description& d) {
 Minerals growing(const Description& d) {
   const float w = d.weight;
   const float gain = std::max(d.weight_change, 0.0f);
-  const float phosphorus = w <= 300 ? 0.015f * w + 9.519f * gain - 0.021f
-                                    : 0.022f * w + 12.519f * gain - 0.651f;
+  const float phosphorus =
+      w <= 300 ? 0.015f * w + 9.519f * gain - 0.021f : 0.022f * w + 12.519f * gain - 0.651f;
   return {0.024f * w + 18.73f * gain + 0.036f, phosphorus, 0.01f * w + 1.4f * gain + 0.035f};
 }
 

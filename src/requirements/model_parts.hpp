@@ -13,15 +13,15 @@ struct Efficiencies {
 };
 
 Efficiencies efficiencies(float q);
-float net_maintenance(const Description& d);                 // Em, MJ/day
-float pregnancy_energy(float days_pregnant);                 // MEp, MJ/day
-float conceptus_gain(float days_pregnant);                   // G, kg/day
+float net_maintenance(const Description& d);  // Em, MJ/day
+float pregnancy_energy(float days_pregnant);  // MEp, MJ/day
+float conceptus_gain(float days_pregnant);    // G, kg/day
 // Delta W' of the growth method: the entered change, less the conceptus gain when pregnant.
 float growth_weight_change(const Description& d);
 bool uses_lactation_method(const Description& d);
 // Total metabolisable energy (MJ/day) at metabolisability q, by the method the yield chooses.
 float metabolisable_energy(const Description& d, float q);
-float dry_matter_intake(const Description& d);               // DMI, kg/day
+float dry_matter_intake(const Description& d);  // DMI, kg/day
 
 struct Nitrogen {
   float rumen_degradable;  // RDN, g/day

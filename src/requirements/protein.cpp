@@ -9,18 +9,24 @@ namespace {
 
 float gain_size_factor(BreedSize size) {  // pb
   switch (size) {
-    case BreedSize::large: return 0.1f;
-    case BreedSize::medium: return 0.0f;
-    case BreedSize::small: return -0.1f;
+    case BreedSize::large:
+      return 0.1f;
+    case BreedSize::medium:
+      return 0.0f;
+    case BreedSize::small:
+      return -0.1f;
   }
   return 0.0f;
 }
 
 float gain_sex_factor(SexClass sex) {  // ps
   switch (sex) {
-    case SexClass::male: return 0.1f;
-    case SexClass::castrate: return 0.0f;
-    case SexClass::female: return -0.1f;
+    case SexClass::male:
+      return 0.1f;
+    case SexClass::castrate:
+      return 0.0f;
+    case SexClass::female:
+      return -0.1f;
   }
   return 0.0f;
 }

@@ -17,9 +17,9 @@ struct NutrientNeeds {
   float calcium = 0;
   float phosphorus = 0;
   float magnesium = 0;
-  float dm_intake = 0;       // kg/day
+  float dm_intake = 0;         // kg/day
   float metabolisability = 0;  // the q the final energy was computed with
-  int passes = 0;            // comparisons the iteration on q made
+  int passes = 0;              // comparisons the iteration on q made
 };
 
 enum class NoRequirement {

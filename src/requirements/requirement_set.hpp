@@ -13,11 +13,19 @@ namespace mixmate::requirements {
 inline constexpr size_t kItemCount = 9;
 
 enum Item : size_t {
-  fat_maximum, energy, crude_protein, rdp, udp, calcium, phosphorus, magnesium, fibre_minimum
+  fat_maximum,
+  energy,
+  crude_protein,
+  rdp,
+  udp,
+  calcium,
+  phosphorus,
+  magnesium,
+  fibre_minimum
 };
 
 inline constexpr std::array<std::string_view, kItemCount> kItemLabels{
-    "Fat (maximum value)", "ME",         "Crude Prot", "RDP", "UDP", "Calcium",
+    "Fat (maximum value)", "ME",        "Crude Prot",           "RDP", "UDP", "Calcium",
     "Phosphorus",          "Magnesium", "Fibre (minimum value)"};
 
 struct RequirementSet {

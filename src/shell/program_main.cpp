@@ -21,7 +21,8 @@ namespace mixmate {
 
 namespace {
 
-void report_termination(Console& con, int number, std::string_view description, std::string_view detail) {
+void report_termination(Console& con, int number, std::string_view description,
+                        std::string_view detail) {
   con.colours(Pair::normal);
   if (con.screen().next_column() != 1) con.line_break();
   con.print_line("Program terminated  -  Error number = " + plain_form(number));
@@ -73,7 +74,8 @@ int run_program(std::string_view name, const std::function<void(Console&)>& body
     con.present();
     return 1;
   } catch (const std::exception& e) {
-    report_termination(con, error::device_io_error, error_description(error::device_io_error), e.what());
+    report_termination(con, error::device_io_error, error_description(error::device_io_error),
+                       e.what());
     con.present();
     return 1;
   }
@@ -83,7 +85,8 @@ int run_program(std::string_view name, const std::function<void(Console&)>& body
   terminal->release_for_hand_over();
   const std::string reason = exec_sibling(target);
   const std::string message = "Cannot start " + target + ": " + reason;
-  std::cout << "\x1b[0m\x1b[" << std::min(row + 1, 25) << ";1H" << message << "\x1b[?25h\r\n" << std::flush;
+  std::cout << "\x1b[0m\x1b[" << std::min(row + 1, 25) << ";1H" << message << "\x1b[?25h\r\n"
+            << std::flush;
   return 1;
 }
 

@@ -110,7 +110,8 @@ TEST(AnswersTest, EmptySecondDescriptionLinePutsTheThirdUnderTheFirst) {
 }
 
 TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
-  const BlendSession s = solved_session({{"Hay", 0, 5, 850, 0, {}}, {"Maize", 0, 9, 880, 0, {}}}, {});
+  const BlendSession s =
+      solved_session({{"Hay", 0, 5, 850, 0, {}}, {"Maize", 0, 9, 880, 0, {}}}, {});
   ASSERT_EQ(s.result->entries.size(), 1u);
   Harness h;
   EXPECT_THROW(show_answers(h.con, s), ScriptExhausted);
@@ -135,7 +136,8 @@ TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
 
 TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {
   std::vector<testing::Feed> feeds;
-  for (int i = 1; i <= 18; ++i) feeds.push_back({"M" + std::to_string(i), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
+  for (int i = 1; i <= 18; ++i)
+    feeds.push_back({"M" + std::to_string(i), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
   const BlendSession s = solved_session(feeds, {});
   EXPECT_EQ(s.result->entries.size(), 10u);  // nine minima and the cheapest rest
   double total = 0;

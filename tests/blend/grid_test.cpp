@@ -20,7 +20,8 @@ std::vector<testing::Feed> seven_feeds() {
     f.name = "Feed" + std::to_string(i);
     f.dm_cost = static_cast<float>(10 * i);
     f.fat = static_cast<float>(i);
-    for (size_t g = 0; g < 8; ++g) f.nutrients[g] = static_cast<float>(i * 100 + static_cast<int>(g));
+    for (size_t g = 0; g < 8; ++g)
+      f.nutrients[g] = static_cast<float>(i * 100 + static_cast<int>(g));
     feeds.push_back(f);
   }
   return feeds;
@@ -114,12 +115,12 @@ struct EntryCase {
 
 TEST_F(GridFixture, EntryRules) {
   const EntryCase cases[] = {
-      {"0.\r", 0, 1},           // a point after a value below 1 beeps
-      {".5\r", .5f, 0},         // a fraction is typed with a leading point
-      {"7\b\r", 0, 0},          // Backspace discards the whole entry
+      {"0.\r", 0, 1},    // a point after a value below 1 beeps
+      {".5\r", .5f, 0},  // a fraction is typed with a leading point
+      {"7\b\r", 0, 0},   // Backspace discards the whole entry
       {"12\b3\r", 3, 0},
-      {"1.2.5\r", 1.25f, 1},    // one point only
-      {"1a-\r", 1, 2},          // letters and minus beep
+      {"1.2.5\r", 1.25f, 1},             // one point only
+      {"1a-\r", 1, 2},                   // letters and minus beep
       {"1234567890\r", 123456789.f, 1},  // nine characters at most
   };
   for (const EntryCase& c : cases) {
@@ -157,7 +158,7 @@ TEST_F(GridFixture, OtherFirstKeysBeepAndStartNoEntry) {
 TEST_F(GridFixture, CellsStoreCostsRequirementsAndCompositions) {
   edit_with({kHome, kDown, ch('3'), ch('\r'), kUp, kHome, kRight, ch('7'), ch('\r')});
   EXPECT_FLOAT_EQ(problem.dm_cost[1], 3);
-  EXPECT_FLOAT_EQ(problem.requirement[9], 7);  // Fibr, the last shown row
+  EXPECT_FLOAT_EQ(problem.requirement[9], 7);       // Fibr, the last shown row
   EXPECT_FLOAT_EQ(problem.composition[9][1], 107);  // unchanged
 }
 

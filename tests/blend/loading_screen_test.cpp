@@ -4,8 +4,8 @@
 
 #include "blend/problem_loading.hpp"
 #include "blend/uses_formulation.hpp"
-#include "formulation/formulation_problem.hpp"
 #include "formulation/diet_problems.hpp"
+#include "formulation/formulation_problem.hpp"
 #include "shell/hand_over.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -26,7 +26,7 @@ struct NameCase {
 
 TEST(LoadingScreenTest, NamesTakeTheDefaultExtensionUnlessTheyEndInOne) {
   const NameCase cases[] = {
-      {"NGR.NGR", "", "NGR.NGR"},        {"FEED.NGR", "FEED", "FEED.NGR"},
+      {"NGR.NGR", "", "NGR.NGR"},           {"FEED.NGR", "FEED", "FEED.NGR"},
       {"FEED.NGR", "FEED.NGR", "FEED.NGR"}, {"FEED.NGR", "feed.ngr", "feed.ngr"},
       {"A.B.NGR", "A.B", "A.B.NGR"},
   };
@@ -59,7 +59,8 @@ TEST(LoadingScreenTest, ShowsTitleListingsAndPrompt) {
   EXPECT_COLOURS(s, 5, 8, 65, 15, 14);
   EXPECT_ROW(s, 14, 1, "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]? ");
   EXPECT_COLOURS(s, 14, 1, 51, 15, 4);
-  EXPECT_ROW(s, 16, 1, "These are the files in the current directory which have animal requirements; ");
+  EXPECT_ROW(s, 16, 1,
+             "These are the files in the current directory which have animal requirements; ");
   EXPECT_ROW(s, 17, 1, "HERD    .REQ");
   EXPECT_TRUE(::mixmate::testing::row_is_blank(s, 18));
 }

@@ -1,6 +1,8 @@
 // The printed report on the captured printer: one fixed problem against golden files
 // without and with a confirmed split, the dated header, the ingredients three to a line,
 // the description lines, and a printer that fails.
+#include "blend/printed_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,12 +12,11 @@
 #include <optional>
 #include <sstream>
 
-#include "blend/uses_formulation.hpp"
 #include "blend/concentrate_split_screens.hpp"
+#include "blend/uses_formulation.hpp"
 #include "formulation/concentrate_split.hpp"
-#include "blend/printed_report.hpp"
-#include "formulation/simplex.hpp"
 #include "formulation/diet_problems.hpp"
+#include "formulation/simplex.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -39,8 +40,10 @@ class PrintedReportTest : public ::testing::Test {
     h_.terminal.set_now(sys_days{2026y / 12 / 22} + 14h + 5min + 9s + 120ms);
   }
   void TearDown() override {
-    if (saved_zone_) setenv("TZ", saved_zone_->c_str(), 1);
-    else unsetenv("TZ");
+    if (saved_zone_)
+      setenv("TZ", saved_zone_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   std::string print(BlendSession& s) {
@@ -59,10 +62,13 @@ BlendSession report_problem() {
   return testing::solved_session(feeds, testing::ration_needs());
 }
 
-std::string golden_path(const std::string& name) { return std::string(MIXMATE_GOLDEN_DIR) + "/" + name + ".txt"; }
+std::string golden_path(const std::string& name) {
+  return std::string(MIXMATE_GOLDEN_DIR) + "/" + name + ".txt";
+}
 
 // The printed bytes against tests/golden/<name>.txt; MIXMATE_UPDATE_GOLDEN=1 writes the file.
-::testing::AssertionResult matches_golden_report(const std::string& printed, const std::string& name) {
+::testing::AssertionResult matches_golden_report(const std::string& printed,
+                                                 const std::string& name) {
   const char* update = std::getenv("MIXMATE_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::ofstream(golden_path(name), std::ios::binary) << printed;
@@ -81,7 +87,8 @@ std::string golden_path(const std::string& name) { return std::string(MIXMATE_GO
     const bool more_a = static_cast<bool>(std::getline(want, a));
     const bool more_b = static_cast<bool>(std::getline(got, b));
     if (a != b || more_a != more_b)
-      return ::testing::AssertionFailure() << name << " line " << line << "\n  expected: \"" << a << "\"\n  printed:  \"" << b << "\"";
+      return ::testing::AssertionFailure() << name << " line " << line << "\n  expected: \"" << a
+                                           << "\"\n  printed:  \"" << b << "\"";
     if (!more_a) break;
   }
   return ::testing::AssertionFailure() << name << " differs";
@@ -144,8 +151,8 @@ TEST_F(PrintedReportTest, HeaderShowsDateAndTimeAtTheirColumns) {
     BlendSession s = report_problem();
     print_report(h.con, s);
     const std::string first = lines_of(h.paper.text()).front();
-    EXPECT_EQ(first, std::string(9, ' ') + "DATE " + std::string(14, ' ') + c.date + std::string(4, ' ') + "  TIME " +
-                         std::string(7, ' ') + c.time)
+    EXPECT_EQ(first, std::string(9, ' ') + "DATE " + std::string(14, ' ') + c.date +
+                         std::string(4, ' ') + "  TIME " + std::string(7, ' ') + c.time)
         << c.name;
     EXPECT_EQ(first.find(c.date), 28u) << c.name;
     EXPECT_EQ(first.find(c.time), 56u) << c.name;
@@ -154,7 +161,9 @@ TEST_F(PrintedReportTest, HeaderShowsDateAndTimeAtTheirColumns) {
 
 TEST_F(PrintedReportTest, SevenIngredientsAreListedThreeThreeAndOne) {
   std::vector<testing::Feed> feeds;
-  for (int j = 1; j <= 7; ++j) feeds.push_back(feed("Feed" + std::to_string(j), 0, 10.f * j, 500, 10, {9, 100, 60, 20, 4, 3, 2, 200}));
+  for (int j = 1; j <= 7; ++j)
+    feeds.push_back(
+        feed("Feed" + std::to_string(j), 0, 10.f * j, 500, 10, {9, 100, 60, 20, 4, 3, 2, 200}));
   BlendSession s = testing::solved_session(feeds, needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
   const std::vector<std::string> lines = lines_of(print(s));
   const int heading = line_holding(lines, "($/tonne)");
@@ -168,10 +177,12 @@ TEST_F(PrintedReportTest, SevenIngredientsAreListedThreeThreeAndOne) {
 }
 
 TEST_F(PrintedReportTest, FreshWeightCostOfAnIngredientInDollarsPerTonne) {
-  BlendSession s = testing::solved_session({feed("Barley", 0, 25, 860, 20, {13, 110, 80, 30, 1, 4, 1, 50})},
-                                           needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
+  BlendSession s =
+      testing::solved_session({feed("Barley", 0, 25, 860, 20, {13, 110, 80, 30, 1, 4, 1, 50})},
+                              needs({100, 0, 0, 0, 0, 0, 0, 0, 0}));
   const std::vector<std::string> lines = lines_of(print(s));
-  EXPECT_EQ(lines[static_cast<size_t>(line_holding(lines, "($/tonne)") + 1)], std::string(14, ' ') + "Barley     215.00");
+  EXPECT_EQ(lines[static_cast<size_t>(line_holding(lines, "($/tonne)") + 1)],
+            std::string(14, ' ') + "Barley     215.00");
   // a ration of one ingredient: its fresh proportion does not fit "###.#"
   EXPECT_NE(line_holding(lines, "Barley            %1000.0"), -1);
 }
@@ -179,7 +190,8 @@ TEST_F(PrintedReportTest, FreshWeightCostOfAnIngredientInDollarsPerTonne) {
 TEST_F(PrintedReportTest, EmptySecondDescriptionLineLeavesAnEmptyPrintedLine) {
   testing::Needs n = needs({100, 0, 0, 0, 0, 0, 0, 0, 0});
   n.description = {"Steers of 300 kg", "", "gaining .5 kg/day", "fed indoors"};
-  BlendSession s = testing::solved_session({feed("Hay", 0, 8, 880, 20, {8, 90, 70, 20, 4, 2, 1.5f, 320})}, n);
+  BlendSession s =
+      testing::solved_session({feed("Hay", 0, 8, 880, 20, {8, 90, 70, 20, 4, 2, 1.5f, 320})}, n);
   const std::vector<std::string> lines = lines_of(print(s));
   const std::string indent(14, ' ');
   const int first = line_holding(lines, "Steers of 300 kg");
@@ -218,7 +230,9 @@ TEST_F(PrintedReportTest, NoConcentrateSectionWithoutAConfirmedSplit) {
   const int feed_line = line_holding(lines, "\f");
   ASSERT_NE(feed_line, -1);
   EXPECT_EQ(lines[static_cast<size_t>(feed_line)], "\f");
-  EXPECT_NE(lines[static_cast<size_t>(feed_line + 1)].find("These were the ingredients which were considered"), std::string::npos);
+  EXPECT_NE(lines[static_cast<size_t>(feed_line + 1)].find(
+                "These were the ingredients which were considered"),
+            std::string::npos);
 }
 
 // A printer that cannot take the report: the reason on the screen, a key, and the menu

@@ -1,8 +1,9 @@
 // The result screens in their order after an optimal solve, with a pause after each, and
 // the two ways they end: the complete-diet lines kept for the menu, or a cleared screen.
+#include "blend/result_sequence.hpp"
+
 #include <gtest/gtest.h>
 
-#include "blend/result_sequence.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -14,8 +15,8 @@ using ::mixmate::testing::Harness;
 using ::mixmate::testing::row_is_blank;
 
 struct Stop {
-  const char* keys;    // typed before the script runs dry
-  int row;             // where the screen then waiting shows
+  const char* keys;  // typed before the script runs dry
+  int row;           // where the screen then waiting shows
   int column;
   const char* text;
 };
@@ -68,7 +69,8 @@ TEST(ResultSequenceTest, ConfirmedSplitEndsPausedThenOnAClearedScreen) {
   Harness h2;
   h2.terminal.type("    10y  ");
   show_result_screens(h2.con, s);
-  for (int row = 1; row <= 25; ++row) EXPECT_TRUE(row_is_blank(h2.con.screen(), row)) << "row " << row;
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_TRUE(row_is_blank(h2.con.screen(), row)) << "row " << row;
   EXPECT_TRUE(s.split.confirmed);
 }
 

@@ -58,7 +58,6 @@ TEST(SensitivityTest, OnlyFatAndEnergyBindingListsMeThenFat) {
   EXPECT_TRUE(::mixmate::testing::row_is_blank(screen, 22));
 }
 
-
 TEST(SensitivityTest, CompositionOfTheCompleteDietBesideTheRequirements) {
   const BlendSession s = testing::cheap_rich_lean();
   Harness h;
@@ -79,10 +78,11 @@ TEST(SensitivityTest, CompositionOfTheCompleteDietBesideTheRequirements) {
 // Barley, cheapest, is held at its maximum of 300 g/kg; soya, above its minimum of 50, is
 // needed at 200 g/kg for protein; hay makes up the rest.
 BlendSession restricted_feeds() {
-  return testing::solved_session({feed("Barley", -300, 15, 860, 20, {13, 110, 80, 30, 1, 4, 1, 50}),
-                                  feed("Soybean meal", 50, 40, 890, 20, {13, 500, 300, 200, 3, 7, 3, 60}),
-                                  feed("Hay", 0, 20, 850, 20, {8, 50, 40, 10, 4, 2, 1, 300})},
-                                 needs({100, 0, 150, 0, 0, 0, 0, 0, 0}));
+  return testing::solved_session(
+      {feed("Barley", -300, 15, 860, 20, {13, 110, 80, 30, 1, 4, 1, 50}),
+       feed("Soybean meal", 50, 40, 890, 20, {13, 500, 300, 200, 3, 7, 3, 60}),
+       feed("Hay", 0, 20, 850, 20, {8, 50, 40, 10, 4, 2, 1, 300})},
+      needs({100, 0, 150, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(SensitivityTest, RestrictedIngredientsShowTheirFourCharacterLabels) {
@@ -100,9 +100,10 @@ TEST(SensitivityTest, RestrictedIngredientsShowTheirFourCharacterLabels) {
 // Every feed holds exactly the protein required, so the protein row is met with no cost to
 // raising it by nothing: its surplus stays in the basis at 0.
 TEST(SensitivityTest, DegenerateBindingRowIsOverSuppliedAtZero) {
-  const BlendSession s = testing::solved_session({feed("Straw", 0, 5, 900, 10, {7, 100, 60, 10, 3, 1, 1, 400}),
-                                                  feed("Oats", 0, 9, 870, 40, {12, 100, 70, 30, 1, 3, 1, 100})},
-                                                 needs({100, 0, 100, 0, 0, 0, 0, 0, 0}));
+  const BlendSession s =
+      testing::solved_session({feed("Straw", 0, 5, 900, 10, {7, 100, 60, 10, 3, 1, 1, 400}),
+                               feed("Oats", 0, 9, 870, 40, {12, 100, 70, 30, 1, 3, 1, 100})},
+                              needs({100, 0, 100, 0, 0, 0, 0, 0, 0}));
   const Screen screen = constraining_screen(s);
   // nothing but the tie binds at a cost: the list is empty and the two empty lines follow
   EXPECT_TRUE(::mixmate::testing::row_is_blank(screen, 7));
@@ -114,9 +115,10 @@ TEST(SensitivityTest, DegenerateBindingRowIsOverSuppliedAtZero) {
 // Raising the energy requirement by one MJ/kg needs 2 kg/kg more of a feed that costs 199
 // c/kg more: a shadow cost of 398 does not fit "##.###".
 TEST(SensitivityTest, ShadowCostOverAHundredIsShownWithPercent) {
-  const BlendSession s = testing::solved_session({feed("Grass", 0, 1, 200, 10, {10, 100, 60, 10, 3, 1, 1, 400}),
-                                                  feed("Oil", 0, 200, 990, 40, {10.5f, 0, 0, 0, 0, 0, 0, 0})},
-                                                 needs({100, 10.25f, 0, 0, 0, 0, 0, 0, 0}));
+  const BlendSession s =
+      testing::solved_session({feed("Grass", 0, 1, 200, 10, {10, 100, 60, 10, 3, 1, 1, 400}),
+                               feed("Oil", 0, 200, 990, 40, {10.5f, 0, 0, 0, 0, 0, 0, 0})},
+                              needs({100, 10.25f, 0, 0, 0, 0, 0, 0, 0}));
   const Screen screen = constraining_screen(s);
   EXPECT_ROW(screen, 7, 14, "ME                  %398.000");
 }
@@ -145,12 +147,14 @@ bool shadow_costs_agree_with_glpk(const FormulationProblem& p, int index) {
     const int row = 7 + static_cast<int>(k) - scrolled;
     shown[listed[k].row] = listed[k].value;
     if (row < 1) continue;
-    EXPECT_TRUE(::mixmate::testing::row_has(screen, row, 14, listed[k].label)) << "problem " << index;
+    EXPECT_TRUE(::mixmate::testing::row_has(screen, row, 14, listed[k].label))
+        << "problem " << index;
     shown[listed[k].row] = shown_value(screen, row);
   }
   for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) {
     const double dual = std::fabs(ref.dual[r]);
-    EXPECT_NEAR(shown[r], dual, 5e-4 + 1e-5 * dual) << "problem " << index << " row " << p.row_label[r];
+    EXPECT_NEAR(shown[r], dual, 5e-4 + 1e-5 * dual)
+        << "problem " << index << " row " << p.row_label[r];
   }
   return true;
 }

@@ -3,11 +3,11 @@
 // the split emptied by every optimal solve.
 #include <gtest/gtest.h>
 
-#include "blend/uses_formulation.hpp"
 #include "blend/concentrate_split_screens.hpp"
-#include "formulation/concentrate_split.hpp"
 #include "blend/solve_screens.hpp"
+#include "blend/uses_formulation.hpp"
 #include "console/key.hpp"
+#include "formulation/concentrate_split.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -38,7 +38,8 @@ TEST(SplitTest, ChoiceScreenListsTheWholeDietAndAsksForNumbers) {
     EXPECT_ROW(screen, 7 + k, 24, " " + std::to_string(k) + "   " + name_of(s, k));
     EXPECT_COLOURS(screen, 7 + k, 24, 3, 11, 1);
   }
-  EXPECT_ROW(screen, 18, 1, "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
+  EXPECT_ROW(screen, 18, 1,
+             "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
   EXPECT_COLOURS(screen, 18, 1, 70, 15, 4);
 }
 
@@ -52,7 +53,8 @@ TEST(SplitTest, ZeroAtOnceFeedsTheCompleteDiet) {
   EXPECT_ROW(screen, 11, 21, "RATION WILL BE FED AS A COMPLETE DIET");
   EXPECT_COLOURS(screen, 10, 28, 23, 15, 1);
   EXPECT_COLOURS(screen, 11, 21, 37, 15, 1);
-  for (int row : {1, 4, 8, 9, 12, 18, 19, 24}) EXPECT_TRUE(row_is_blank(screen, row)) << "row " << row;
+  for (int row : {1, 4, 8, 9, 12, 18, 19, 24})
+    EXPECT_TRUE(row_is_blank(screen, row)) << "row " << row;
   EXPECT_EQ(h.terminal.beeps(), 0);
   EXPECT_FALSE(s.split.confirmed);
   EXPECT_EQ(s.split.excluded_count, 0);
@@ -70,7 +72,8 @@ TEST(SplitTest, KeysBeyondTheEntriesBeepAndTheSecondNumberEndsTheChoice) {
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
   EXPECT_EQ(h.terminal.beeps(), 9);
   const Screen& screen = h.con.screen();
-  EXPECT_ROW(screen, 18, 5, name_of(s, 2) + " and " + name_of(s, 3) + " are to be excluded, is this correct ?");
+  EXPECT_ROW(screen, 18, 5,
+             name_of(s, 2) + " and " + name_of(s, 3) + " are to be excluded, is this correct ?");
   EXPECT_COLOURS(screen, 18, 5, 10, 15, 1);
   EXPECT_ROW(screen, 19, 1, std::string(80, ' '));  // the echoed keys are erased
   EXPECT_TRUE(row_is_blank(screen, 20));
@@ -102,12 +105,14 @@ TEST(SplitTest, SameEntryTwiceIsNamedTwiceAndExcludedOnce) {
   h.terminal.type("11");
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
   const std::string name = name_of(s, 1);
-  EXPECT_ROW(h.con.screen(), 18, 5, name + " and " + name + " are to be excluded, is this correct ?");
+  EXPECT_ROW(h.con.screen(), 18, 5,
+             name + " and " + name + " are to be excluded, is this correct ?");
   Harness h2;
   h2.terminal.type("11y ");
   EXPECT_EQ(run_concentrate_split(h2.con, s), SplitResult::confirmed);
   EXPECT_TRUE(s.split.confirmed);
-  EXPECT_EQ(s.split.exclusion_sentence, name + " and " + name + " can be excluded from the concentrate");
+  EXPECT_EQ(s.split.exclusion_sentence,
+            name + " and " + name + " can be excluded from the concentrate");
   const float p1 = s.result->entries[0].dm_share;
   EXPECT_NEAR(s.split.concentrate_dm_share, 1 - p1, 1e-6f);
 }
@@ -119,7 +124,8 @@ TEST(SplitTest, NoAtTheConfirmationStartsAgainWithNothingExcluded) {
   EXPECT_THROW(run_concentrate_split(h.con, s), ScriptExhausted);
   const Screen& screen = h.con.screen();
   EXPECT_ROW(screen, 4, 5, "This is the whole diet, you may exclude the roughages");
-  EXPECT_ROW(screen, 18, 1, "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
+  EXPECT_ROW(screen, 18, 1,
+             "Enter numbers of up to 2 ingredients to be EXCLUDED - enter `0' to end");
   EXPECT_TRUE(row_is_blank(screen, 19));
   EXPECT_TRUE(row_is_blank(screen, 24));
   Harness h2;

@@ -24,7 +24,8 @@ TEST(PrinterTest, TabsPadOrStartANewLine) {
   printer.form_feed();
   printer.line_break();
   printer.end();
-  EXPECT_EQ(paper.text(), std::string(9, ' ') + "Fat" + std::string(27, ' ') + "50.00\n    x\n\f\n");
+  EXPECT_EQ(paper.text(),
+            std::string(9, ' ') + "Fat" + std::string(27, ' ') + "50.00\n    x\n\f\n");
   EXPECT_EQ(paper.jobs(), 1);
 }
 
@@ -67,7 +68,8 @@ TEST(PrinterDestinationTest, PipeToACommandAndAFailingCommand) {
     FAIL() << "a command that is not there printed";
   } catch (const PrinterFailure& failure) {
     // the shell's own message, kept off the screen, is the reason
-    EXPECT_NE(std::string(failure.what()).find("no-such-command-here"), std::string::npos) << failure.what();
+    EXPECT_NE(std::string(failure.what()).find("no-such-command-here"), std::string::npos)
+        << failure.what();
   }
   ::unsetenv("MIXMATE_PRINTER");
 }

@@ -3,8 +3,6 @@
 // while the job waits the screen says so and Escape or Ctrl-C cancels it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include "core/memory_files.hpp"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/scripted_terminal.hpp"
+#include "core/memory_files.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace mixmate {

@@ -53,7 +53,9 @@ TEST(ItemReaderTest, ReadsBackWhatTheWriterWrote) {
 }
 
 TEST(ItemReaderTest, LineStructureDoesNotMatter) {
-  ItemReader reader("1,2,3\r\n4\n  5 , 6\r\n\x1A" "7");
+  ItemReader reader(
+      "1,2,3\r\n4\n  5 , 6\r\n\x1A"
+      "7");
   float sum = 0;
   while (!reader.at_end()) sum += reader.number();
   EXPECT_EQ(sum, 21);  // the 7 after the end byte is not read

@@ -20,9 +20,11 @@ TEST(DefaultExtensionTest, CompletesNamesWithoutAThreeLetterExtension) {
   struct Case {
     const char* answer;
     const char* name;
-  } cases[] = {{"", "NGR.NGR"}, {"HERD", "HERD.NGR"}, {"HERD.DAT", "HERD.DAT"}, {"A.B", "A.B.NGR"},
-               {"feed.ngr", "feed.ngr"}, {".NG", ".NG"}, {"FEED.X", "FEED.X.NGR"}};
-  for (const Case& c : cases) EXPECT_EQ(with_default_extension(c.answer, "NGR"), c.name) << c.answer;
+  } cases[] = {{"", "NGR.NGR"},         {"HERD", "HERD.NGR"},     {"HERD.DAT", "HERD.DAT"},
+               {"A.B", "A.B.NGR"},      {"feed.ngr", "feed.ngr"}, {".NG", ".NG"},
+               {"FEED.X", "FEED.X.NGR"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(with_default_extension(c.answer, "NGR"), c.name) << c.answer;
 }
 
 TEST(PlainFileNameTest, NamesThatLeaveTheFolderOrAreOnlyDotsAreRefused) {

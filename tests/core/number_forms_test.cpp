@@ -97,10 +97,10 @@ TEST(ParseNumberTest, AcceptsNumbersAndRefusesTheRest) {
     bool ok;
     float value;
   } cases[] = {
-      {"", true, 0},        {"   ", true, 0},     {" 12.5 ", true, 12.5f}, {".5", true, 0.5f},
-      {"-3", true, -3},     {"+4", true, 4},      {"1E3", true, 1000},     {"2.5d-1", true, 0.25f},
-      {"1.", true, 1},      {"abc", false, 0},    {"12a", false, 0},       {"1 2", false, 0},
-      {"12,5", false, 0},   {".", false, 0},      {"-", false, 0},         {"1E+39", false, 0},
+      {"", true, 0},      {"   ", true, 0},  {" 12.5 ", true, 12.5f}, {".5", true, 0.5f},
+      {"-3", true, -3},   {"+4", true, 4},   {"1E3", true, 1000},     {"2.5d-1", true, 0.25f},
+      {"1.", true, 1},    {"abc", false, 0}, {"12a", false, 0},       {"1 2", false, 0},
+      {"12,5", false, 0}, {".", false, 0},   {"-", false, 0},         {"1E+39", false, 0},
       {"1e", false, 0},
   };
   for (const Case& c : cases) {

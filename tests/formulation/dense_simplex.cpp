@@ -78,8 +78,13 @@ struct Dense {
 
 DenseResult dense_solve(const FormulationProblem& problem, int iteration_limit) {
   DenseResult result;
-  Dense d{result, problem.ingredient_count, problem.le_row_count, problem.ge_row_count, problem.eq_row_count,
-          problem.row_count, 0};
+  Dense d{result,
+          problem.ingredient_count,
+          problem.le_row_count,
+          problem.ge_row_count,
+          problem.eq_row_count,
+          problem.row_count,
+          0};
   d.rhs = d.n + d.ge + d.m + 2;
   result.m = d.m;
   result.rhs_column = d.rhs;
@@ -127,7 +132,8 @@ DenseResult dense_solve(const FormulationProblem& problem, int iteration_limit) 
   }
   entering = d.choose(d.m + 1, d.n + d.ge + d.le + 1, minimum);
   result.outcome = d.phase(d.m + 1, entering, minimum, iteration_limit);
-  if (result.outcome == SolveOutcome::optimal && d.artificial_nonzero()) result.outcome = SolveOutcome::infeasible;
+  if (result.outcome == SolveOutcome::optimal && d.artificial_nonzero())
+    result.outcome = SolveOutcome::infeasible;
   return result;
 }
 

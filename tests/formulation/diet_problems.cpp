@@ -25,18 +25,26 @@ float typed(float value) {
 
 Feed roughage(std::mt19937& rng) {
   const float cp = uniform(rng, 30, 180);
-  return {"", 0, typed(uniform(rng, 3, 15)), typed(uniform(rng, 200, 900)), typed(uniform(rng, 10, 35)),
+  return {"",
+          0,
+          typed(uniform(rng, 3, 15)),
+          typed(uniform(rng, 200, 900)),
+          typed(uniform(rng, 10, 35)),
           {typed(uniform(rng, 6, 10)), typed(cp), typed(cp * uniform(rng, .6f, .8f)),
-           typed(cp * uniform(rng, .1f, .3f)), typed(uniform(rng, 2, 8)), typed(uniform(rng, 1, 3.5f)),
-           typed(uniform(rng, 1, 3)), typed(uniform(rng, 250, 450))}};
+           typed(cp * uniform(rng, .1f, .3f)), typed(uniform(rng, 2, 8)),
+           typed(uniform(rng, 1, 3.5f)), typed(uniform(rng, 1, 3)), typed(uniform(rng, 250, 450))}};
 }
 
 Feed concentrate(std::mt19937& rng) {
   const float cp = uniform(rng, 80, 480);
-  return {"", 0, typed(uniform(rng, 12, 60)), typed(uniform(rng, 850, 920)), typed(uniform(rng, 15, 90)),
+  return {"",
+          0,
+          typed(uniform(rng, 12, 60)),
+          typed(uniform(rng, 850, 920)),
+          typed(uniform(rng, 15, 90)),
           {typed(uniform(rng, 10, 14)), typed(cp), typed(cp * uniform(rng, .5f, .75f)),
-           typed(cp * uniform(rng, .2f, .45f)), typed(uniform(rng, .2f, 4)), typed(uniform(rng, 2, 10)),
-           typed(uniform(rng, 1, 4)), typed(uniform(rng, 20, 150))}};
+           typed(cp * uniform(rng, .2f, .45f)), typed(uniform(rng, .2f, 4)),
+           typed(uniform(rng, 2, 10)), typed(uniform(rng, 1, 4)), typed(uniform(rng, 20, 150))}};
 }
 
 Feed mineral(std::mt19937& rng) {
@@ -67,9 +75,14 @@ void restrict_some(std::mt19937& rng, std::vector<Feed>& feeds) {
 Needs realistic_needs(std::mt19937& rng) {
   const float cp = uniform(rng, 90, 190);
   Needs n;
-  n.values = {typed(uniform(rng, 40, 90)), typed(uniform(rng, 8, 12.5f)), typed(cp),
-              typed(cp * uniform(rng, .55f, .75f)), typed(cp * uniform(rng, 0, .3f)),
-              typed(uniform(rng, 2.5f, 8)), typed(uniform(rng, 1.8f, 5)), typed(uniform(rng, .8f, 2.2f)),
+  n.values = {typed(uniform(rng, 40, 90)),
+              typed(uniform(rng, 8, 12.5f)),
+              typed(cp),
+              typed(cp * uniform(rng, .55f, .75f)),
+              typed(cp * uniform(rng, 0, .3f)),
+              typed(uniform(rng, 2.5f, 8)),
+              typed(uniform(rng, 1.8f, 5)),
+              typed(uniform(rng, .8f, 2.2f)),
               typed(uniform(rng, 80, 260))};
   n.dm_intake = typed(uniform(rng, 4, 14));
   return n;
@@ -109,21 +122,28 @@ FormulationProblem degenerate_diet_problem(std::mt19937& rng) {
     if (i > 1 && whole(rng, 0, 3) == 0) {
       feeds.push_back(feeds[static_cast<size_t>(whole(rng, 0, i - 2))]);  // a duplicate feed
     } else {
-      Feed f{"", 0, static_cast<float>(whole(rng, 1, 5) * 5), static_cast<float>(whole(rng, 2, 9) * 100),
-             static_cast<float>(whole(rng, 0, 4) * 10), {}};
+      Feed f{"",
+             0,
+             static_cast<float>(whole(rng, 1, 5) * 5),
+             static_cast<float>(whole(rng, 2, 9) * 100),
+             static_cast<float>(whole(rng, 0, 4) * 10),
+             {}};
       for (float& v : f.nutrients) v = static_cast<float>(whole(rng, 0, 4) * 5);
       feeds.push_back(f);
     }
     feeds.back().name = "D" + std::to_string(i);
   }
   if (whole(rng, 0, 2) == 0) feeds[0].restriction = -static_cast<float>(whole(rng, 1, 9) * 100);
-  if (n > 2 && whole(rng, 0, 2) == 0) feeds[1].restriction = static_cast<float>(whole(rng, 1, 5) * 100);
+  if (n > 2 && whole(rng, 0, 2) == 0)
+    feeds[1].restriction = static_cast<float>(whole(rng, 1, 5) * 100);
   Needs needs;
   const Feed& model = feeds[static_cast<size_t>(whole(rng, 0, n - 1))];
   needs.values[0] = static_cast<float>(whole(rng, 0, 1) == 0 ? 40 : model.fat);
   for (size_t g = 0; g < 8; ++g) {
     const int pick = whole(rng, 0, 3);
-    needs.values[g + 1] = pick == 0 ? model.nutrients[g] : pick == 1 ? 0.f : static_cast<float>(whole(rng, 0, 4) * 5);
+    needs.values[g + 1] = pick == 0   ? model.nutrients[g]
+                          : pick == 1 ? 0.f
+                                      : static_cast<float>(whole(rng, 0, 4) * 5);
   }
   return load_problem(feeds, needs);
 }

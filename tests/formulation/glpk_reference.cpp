@@ -15,9 +15,15 @@ void add_rows(glp_prob* lp, const FormulationProblem& p) {
   for (int r = 1; r <= p.row_count; ++r) {
     const double b = p.requirement[r];
     switch (row_relation(p, r)) {
-      case Relation::at_most: glp_set_row_bnds(lp, r, GLP_UP, 0, b); break;
-      case Relation::at_least: glp_set_row_bnds(lp, r, GLP_LO, b, 0); break;
-      case Relation::equal: glp_set_row_bnds(lp, r, GLP_FX, b, b); break;
+      case Relation::at_most:
+        glp_set_row_bnds(lp, r, GLP_UP, 0, b);
+        break;
+      case Relation::at_least:
+        glp_set_row_bnds(lp, r, GLP_LO, b, 0);
+        break;
+      case Relation::equal:
+        glp_set_row_bnds(lp, r, GLP_FX, b, b);
+        break;
     }
     std::array<int, kMaxIngredients + 1> index{};
     std::array<double, kMaxIngredients + 1> value{};
@@ -60,7 +66,8 @@ Reference glpk_solve(const FormulationProblem& p) {
   if (status == GLP_OPT) {
     ref.outcome = SolveOutcome::optimal;
     ref.cost = glp_get_obj_val(lp);
-    for (int r = 1; r <= p.row_count; ++r) ref.dual[static_cast<size_t>(r)] = glp_get_row_dual(lp, r);
+    for (int r = 1; r <= p.row_count; ++r)
+      ref.dual[static_cast<size_t>(r)] = glp_get_row_dual(lp, r);
     for (int j = 1; j <= p.ingredient_count; ++j)
       ref.share[static_cast<size_t>(j)] = glp_get_col_prim(lp, j);
   } else if (status == GLP_UNBND) {

@@ -2,9 +2,9 @@
 // problem, giving the outcome, the minimum cost, the row duals and the shares.
 #pragma once
 
-#include <array>
-
 #include <glpk.h>
+
+#include <array>
 
 #include "formulation/formulation_problem.hpp"
 #include "formulation/tableau.hpp"

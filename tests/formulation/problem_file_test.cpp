@@ -36,7 +36,8 @@ std::vector<std::string> labels(const FormulationProblem& p) {
 }
 
 TEST(ProblemLoadingTest, NoRestrictionGivesElevenFixedRows) {
-  const FormulationProblem p = testing::load_problem({feed("Hay", 0, 1), feed("Maize", 0, 2)}, needs());
+  const FormulationProblem p =
+      testing::load_problem({feed("Hay", 0, 1), feed("Maize", 0, 2)}, needs());
   EXPECT_EQ(labels(p), (std::vector<std::string>{"Fat", "ME", "CP", "RDP", "UDP", "Ca", "Phos",
                                                  "Mg", "Fibr", "Tie", "Excl"}));
   EXPECT_EQ(p.row_count, 11);
@@ -44,11 +45,11 @@ TEST(ProblemLoadingTest, NoRestrictionGivesElevenFixedRows) {
   for (int r = 2; r <= 9; ++r) EXPECT_EQ(row_relation(p, r), Relation::at_least) << r;
   EXPECT_EQ(row_relation(p, 10), Relation::equal);
   EXPECT_EQ(row_relation(p, 11), Relation::equal);
-  EXPECT_FLOAT_EQ(p.composition[1][2], 2);     // fat of ingredient 2
-  EXPECT_FLOAT_EQ(p.composition[2][1], 11);    // ME of ingredient 1
-  EXPECT_FLOAT_EQ(p.composition[9][2], 28);    // fibre of ingredient 2
-  EXPECT_FLOAT_EQ(p.requirement[1], 100);      // fat maximum
-  EXPECT_FLOAT_EQ(p.requirement[9], 108);      // fibre minimum
+  EXPECT_FLOAT_EQ(p.composition[1][2], 2);   // fat of ingredient 2
+  EXPECT_FLOAT_EQ(p.composition[2][1], 11);  // ME of ingredient 1
+  EXPECT_FLOAT_EQ(p.composition[9][2], 28);  // fibre of ingredient 2
+  EXPECT_FLOAT_EQ(p.requirement[1], 100);    // fat maximum
+  EXPECT_FLOAT_EQ(p.requirement[9], 108);    // fibre minimum
   EXPECT_FLOAT_EQ(p.composition[10][1], 1);
   EXPECT_FLOAT_EQ(p.requirement[10], 1);
   EXPECT_FLOAT_EQ(p.composition[11][2], 0);
@@ -61,8 +62,9 @@ TEST(ProblemLoadingTest, RestrictionRowsStandInFileOrderAroundTheNutrients) {
   // ingredients 1 and 3 have maxima, ingredient 2 a minimum
   const FormulationProblem p = testing::load_problem(
       {feed("Soybean meal", -150, 1), feed("Barley", 200, 2), feed("Molasses", -50, 3)}, needs());
-  EXPECT_EQ(labels(p), (std::vector<std::string>{"Fat", "Soyb", "Mola", "ME", "CP", "RDP", "UDP",
-                                                 "Ca", "Phos", "Mg", "Fibr", "Barl", "Tie", "Excl"}));
+  EXPECT_EQ(labels(p),
+            (std::vector<std::string>{"Fat", "Soyb", "Mola", "ME", "CP", "RDP", "UDP", "Ca", "Phos",
+                                      "Mg", "Fibr", "Barl", "Tie", "Excl"}));
   EXPECT_EQ(p.le_row_count, 3);
   EXPECT_EQ(p.ge_row_count, 9);
   EXPECT_EQ(row_relation(p, 3), Relation::at_most);
@@ -140,7 +142,8 @@ struct RefusedCase {
 std::vector<Feed> feeds(int count, int maxima = 0, int minima = 0) {
   std::vector<Feed> out;
   for (int i = 1; i <= count; ++i)
-    out.push_back(feed("F" + std::to_string(i), i <= maxima ? -100.f : (i <= maxima + minima ? 50.f : 0.f)));
+    out.push_back(
+        feed("F" + std::to_string(i), i <= maxima ? -100.f : (i <= maxima + minima ? 50.f : 0.f)));
   return out;
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/error_condition.hpp"
-#include "diet_problems.hpp"
 #include "core/memory_files.hpp"
+#include "diet_problems.hpp"
 
 namespace mixmate::formulation {
 namespace {

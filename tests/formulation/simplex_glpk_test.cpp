@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "formulation/simplex.hpp"
 #include "diet_problems.hpp"
+#include "formulation/simplex.hpp"
 #include "glpk_reference.hpp"
 #include "solver_readout.hpp"
 
@@ -17,7 +17,8 @@ struct Tally {
   int infeasible = 0;
 };
 
-void expect_agreement(const FormulationProblem& p, bool compare_marginals, int index, Tally& tally) {
+void expect_agreement(const FormulationProblem& p, bool compare_marginals, int index,
+                      Tally& tally) {
   Tableau t;
   const SolveOutcome outcome = solve(p, t);
   const testing::Reference ref = testing::glpk_solve(p);
@@ -40,7 +41,8 @@ void expect_agreement(const FormulationProblem& p, bool compare_marginals, int i
 TEST(SimplexGlpkTest, RandomRealisticDietProblemsAgreeWithGlpk) {
   std::mt19937 rng(20261222);
   Tally tally;
-  for (int k = 1; k <= 600; ++k) expect_agreement(testing::random_diet_problem(rng), true, k, tally);
+  for (int k = 1; k <= 600; ++k)
+    expect_agreement(testing::random_diet_problem(rng), true, k, tally);
   // the set holds both outcomes in numbers
   EXPECT_GT(tally.optimal, 150);
   EXPECT_GT(tally.infeasible, 50);
@@ -49,7 +51,8 @@ TEST(SimplexGlpkTest, RandomRealisticDietProblemsAgreeWithGlpk) {
 TEST(SimplexGlpkTest, SmallDegenerateProblemsAgreeWithGlpkOnOutcomeAndCost) {
   std::mt19937 rng(4);
   Tally tally;
-  for (int k = 1; k <= 2000; ++k) expect_agreement(testing::degenerate_diet_problem(rng), false, k, tally);
+  for (int k = 1; k <= 2000; ++k)
+    expect_agreement(testing::degenerate_diet_problem(rng), false, k, tally);
   EXPECT_GT(tally.optimal, 200);
   EXPECT_GT(tally.infeasible, 200);
 }

@@ -1,12 +1,13 @@
 // The simplex on small hand-made problems: choice rules and their ties, the clean-up of
 // eliminated entries, infeasible problems, the "Excl" row, repeat solves, marginal costs.
+#include "formulation/simplex.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "formulation/simplex.hpp"
-#include "formulation/simplex_steps.hpp"
 #include "diet_problems.hpp"
+#include "formulation/simplex_steps.hpp"
 #include "solver_readout.hpp"
 
 namespace mixmate::formulation {
@@ -44,7 +45,9 @@ Tableau hand_made(int m, int n, std::initializer_list<int> held) {
   return t;
 }
 
-void set(Tableau& t, int i, int c, double v) { t.slot[i][c == t.rhs_column ? 0 : t.slot_of[c]] = v; }
+void set(Tableau& t, int i, int c, double v) {
+  t.slot[i][c == t.rhs_column ? 0 : t.slot_of[c]] = v;
+}
 
 TEST(SimplexTest, RatioTiesGoToTheHighestNumberedRowAmongTheConstraintRows) {
   Tableau t = hand_made(3, 1, {2});
@@ -81,7 +84,7 @@ TEST(SimplexTest, EnteringTiesGoToTheHighestNumberedColumnWhereverItIsHeld) {
 
 TEST(SimplexTest, EliminatedEntriesWithinOneBillionthBecomeZero) {
   Tableau t = hand_made(2, 4, {2, 3, 4, 5});
-  set(t, 1, 2, 1);      // pivot
+  set(t, 1, 2, 1);  // pivot
   set(t, 1, 3, 1e-9);
   set(t, 2, 2, 1);      // factor
   set(t, 2, 3, 2e-9);   // becomes exactly 1E-9
@@ -104,7 +107,8 @@ TEST(SimplexTest, EnergyAboveEveryFeedIsInfeasible) {
   Needs needs = testing::ration_needs();
   needs.values[1] = 14;  // ME above 13.5, the richest feed
   Tableau t;
-  EXPECT_EQ(solve(testing::load_problem(testing::ration_feeds(), needs), t), SolveOutcome::infeasible);
+  EXPECT_EQ(solve(testing::load_problem(testing::ration_feeds(), needs), t),
+            SolveOutcome::infeasible);
 }
 
 TEST(SimplexTest, MaximumBelowAMinimumOfTheSameIngredientIsInfeasible) {
@@ -121,7 +125,8 @@ TEST(SimplexTest, MaximumBelowAMinimumOfTheSameIngredientIsInfeasible) {
 }
 
 TEST(SimplexTest, TheExclRowKeepsItsArtificialAndNeverMakesAProblemInfeasible) {
-  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
   Tableau t;
   ASSERT_EQ(solve(p, t), SolveOutcome::optimal);
   const int excl_row = t.le + t.eq;
@@ -133,7 +138,8 @@ TEST(SimplexTest, TheExclRowKeepsItsArtificialAndNeverMakesAProblemInfeasible) {
 }
 
 TEST(SimplexTest, ASolveGivesTheSameTableauOnATableauThatHeldALargerProblem) {
-  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
   std::mt19937 rng(5);
   FormulationProblem larger = testing::random_diet_problem(rng);
   while (larger.row_count <= p.row_count) larger = testing::random_diet_problem(rng);
@@ -144,11 +150,13 @@ TEST(SimplexTest, ASolveGivesTheSameTableauOnATableauThatHeldALargerProblem) {
   ASSERT_EQ(solve(p, second), SolveOutcome::optimal);
   EXPECT_EQ(first.basis, second.basis);
   for (int i = 1; i <= first.cost_row(); ++i)
-    for (int j = 2; j <= first.rhs_column; ++j) EXPECT_EQ(first.at(i, j), second.at(i, j)) << i << ", " << j;
+    for (int j = 2; j <= first.rhs_column; ++j)
+      EXPECT_EQ(first.at(i, j), second.at(i, j)) << i << ", " << j;
 }
 
 TEST(SimplexTest, ShadowCostsOfBindingRowsAreTheMarginalCosts) {
-  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
   Tableau t;
   ASSERT_EQ(solve(p, t), SolveOutcome::optimal);
   ASSERT_FALSE(testing::primal_degenerate(t));
@@ -173,7 +181,8 @@ TEST(SimplexTest, ShadowCostsOfBindingRowsAreTheMarginalCosts) {
 }
 
 TEST(SimplexTest, StopsAfterTheIterationLimit) {
-  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
   Tableau t;
   EXPECT_EQ(solve(p, t, 2), SolveOutcome::iteration_limit);
   EXPECT_EQ(t.iterations, 2);

@@ -1,10 +1,11 @@
 // The description dialogue driven by key scripts: its screens, limits, defaults, repeats
 // and branches, and the description lines it leaves.
+#include "gauge/dialogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gauge/dialogue.hpp"
 #include "gauge_harness.hpp"
 #include "support/screen_expect.hpp"
 
@@ -22,9 +23,7 @@ Answers answered(GaugeHarness& h) {
   return a;
 }
 
-void expect_waiting(GaugeHarness& h) {
-  EXPECT_THROW(ask_description(h.con), ScriptExhausted);
-}
+void expect_waiting(GaugeHarness& h) { EXPECT_THROW(ask_description(h.con), ScriptExhausted); }
 
 TEST(DialogueTest, BreedQuestionIgnoresKeysOutsideItsMenu) {
   GaugeHarness h;
@@ -43,7 +42,8 @@ TEST(DialogueTest, BreedQuestionIgnoresKeysOutsideItsMenu) {
   EXPECT_ROW(s, 18, 50, "└─");
   EXPECT_ROW(s, 18, 52, " Enter Choice ");
   EXPECT_COLOURS(s, 18, 52, 14, 15, 4);
-  EXPECT_ROW(s, 24, 1, " Small Breeds are those such as Jersey, Gurnsey and Mashona               ");
+  EXPECT_ROW(s, 24, 1,
+             " Small Breeds are those such as Jersey, Gurnsey and Mashona               ");
   EXPECT_COLOURS(s, 22, 1, 74, 15, 14);
   EXPECT_TRUE(::mixmate::testing::row_is_blank(s, 5));
 }
@@ -171,8 +171,8 @@ TEST(DialogueTest, CalvesAreNeverAskedAboutPregnancy) {
     std::string sex_and_weight;
     std::string word;
   };
-  const CalfCase cases[] = {{"2179", "heifer calf"}, {"3179", "bull calf"}, {"1100", "steer calf"},
-                            {"3180", "bull"}};
+  const CalfCase cases[] = {
+      {"2179", "heifer calf"}, {"3179", "bull calf"}, {"1100", "steer calf"}, {"3180", "bull"}};
   for (const CalfCase& c : cases) {
     SCOPED_TRACE(c.word);
     GaugeHarness h;
@@ -396,14 +396,16 @@ TEST(DialogueTest, DietLimitQuestionsShowTheirHints) {
                                "Roughage is to be fed coarse."};
   GaugeHarness fat;
   EXPECT_THROW(ask_diet_limits(fat.con, lines), ScriptExhausted);
-  EXPECT_ROW(fat.screen(), 14, 10, "What is the MAXIMUM amount (g/kg) of FAT allowed in the diet ?");
+  EXPECT_ROW(fat.screen(), 14, 10,
+             "What is the MAXIMUM amount (g/kg) of FAT allowed in the diet ?");
   EXPECT_ROW(fat.screen(), 15, 10, "(Value will probably be between 30 and 100 g/kg) ");
   EXPECT_EQ(59, fat.screen().column());
 
   GaugeHarness fibre;
   fibre.type("\r");
   EXPECT_THROW(ask_diet_limits(fibre.con, lines), ScriptExhausted);
-  EXPECT_ROW(fibre.screen(), 14, 10, "What is the MINIMUM amount (g/kg) of FIBRE allowed in diet ?");
+  EXPECT_ROW(fibre.screen(), 14, 10,
+             "What is the MINIMUM amount (g/kg) of FIBRE allowed in diet ?");
   EXPECT_ROW(fibre.screen(), 15, 10, "(Value will probably be between 100 and 200 g/kg) ");
 }
 

@@ -116,7 +116,10 @@ TEST(GaugeRunTest, AfterARefusedDescriptionTheNextOneIsComputedAfresh) {
   h.type(kGrowingBull);
   h.type("bull\rn");
   EXPECT_EQ("hub", handed_over_to(h));
-  EXPECT_NEAR(10.67f, formats::read_requirement_file(h.files.contents("bull.req").value_or("")).requirement[0], 0.005f);
+  EXPECT_NEAR(
+      10.67f,
+      formats::read_requirement_file(h.files.contents("bull.req").value_or("")).requirement[0],
+      0.005f);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(StoreRequirementsTest, NamesGetTheRequirementExtension) {
     std::string typed;
     std::string stored;
   };
-  const NameCase cases[] = {{"", "REQ.req"},        {"herd", "herd.req"},
+  const NameCase cases[] = {{"", "REQ.req"},          {"herd", "herd.req"},
                             {"HERD.REQ", "HERD.REQ"}, {"dry.Req", "dry.Req"},
-                            {"x.ngr", "x.ngr.req"},  {"  lot 4  ", "lot 4.req"}};
+                            {"x.ngr", "x.ngr.req"},   {"  lot 4  ", "lot 4.req"}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
     GaugeHarness h;

@@ -2,8 +2,8 @@
 // dry matter and nutrient value in its problem row, and the restriction rows in file order.
 #include <gtest/gtest.h>
 
-#include "formulation/problem_file.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "formulation/problem_file.hpp"
 #include "larder/chosen_set.hpp"
 
 namespace mixmate::larder {

@@ -1,9 +1,9 @@
 // The word an animal is called by and the four description lines built from the answers.
+#include "requirements/description_lines.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "requirements/description_lines.hpp"
 
 namespace mixmate::requirements {
 namespace {
@@ -16,13 +16,12 @@ struct WordCase {
 
 TEST(DescriptionLinesTest, WordFollowsSexAndWeight) {
   const WordCase cases[] = {
-      {SexClass::female, 349, "heifer"},     {SexClass::female, 350, "cow"},
-      {SexClass::female, 179, "heifer calf"}, {SexClass::female, 180, "heifer"},
-      {SexClass::male, 179, "bull calf"},     {SexClass::male, 180, "bull"},
+      {SexClass::female, 349, "heifer"},          {SexClass::female, 350, "cow"},
+      {SexClass::female, 179, "heifer calf"},     {SexClass::female, 180, "heifer"},
+      {SexClass::male, 179, "bull calf"},         {SexClass::male, 180, "bull"},
       {SexClass::castrate, 179.9f, "steer calf"}, {SexClass::castrate, 1000, "steer"},
   };
-  for (const WordCase& c : cases)
-    EXPECT_EQ(c.word, animal_word(c.sex, c.weight)) << c.weight;
+  for (const WordCase& c : cases) EXPECT_EQ(c.word, animal_word(c.sex, c.weight)) << c.weight;
 }
 
 TEST(DescriptionLinesTest, WeightChangeMakesLineBOrClosesLineA) {

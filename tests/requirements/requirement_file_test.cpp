@@ -9,10 +9,10 @@ namespace mixmate::requirements {
 namespace {
 
 RequirementSet steady_steer() {
-  return {{50, 10.5f, 100.25f, 80, 0, 4.5f, 2.25f, 0.75f, 150},
-          5.5f,
-          {"Dietary requirements for a steer weighing 300 kg.", "", "",
-           "Roughage is to be fed fine."}};
+  return {
+      {50, 10.5f, 100.25f, 80, 0, 4.5f, 2.25f, 0.75f, 150},
+      5.5f,
+      {"Dietary requirements for a steer weighing 300 kg.", "", "", "Roughage is to be fed fine."}};
 }
 
 std::string requirement_file_bytes(const RequirementSet& set) {

@@ -1,5 +1,7 @@
 // The requirement model against worked examples, the pregnancy minerals, and the
 // descriptions for which no requirement can be computed.
+#include "requirements/requirement_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "requirements/model_parts.hpp"
-#include "requirements/requirement_model.hpp"
 
 namespace mixmate::requirements {
 namespace {
@@ -37,13 +38,37 @@ TEST(RequirementModelTest, WorkedExamplesComeOutToTwoDecimals) {
   const WorkedExample examples[] = {
       {"medium male 200 kg gaining 1.0",
        {BreedSize::medium, SexClass::male, 200, 1.0f, 0, 0, 0, 0},
-       2, 5.14f, 10.67f, 105.66f, 89.01f, 16.65f, 4.58f, 2.43f, 0.67f},
+       2,
+       5.14f,
+       10.67f,
+       105.66f,
+       89.01f,
+       16.65f,
+       4.58f,
+       2.43f,
+       0.67f},
       {"large female 550 kg lactating 20 kg at 36.8",
        {BreedSize::large, SexClass::female, 550, 0, 0, 0, 20, 36.8f},
-       2, 16.47f, 9.82f, 101.36f, 81.90f, 19.46f, 2.90f, 2.65f, 0.89f},
+       2,
+       16.47f,
+       9.82f,
+       101.36f,
+       81.90f,
+       19.46f,
+       2.90f,
+       2.65f,
+       0.89f},
       {"medium castrate 300 kg gaining 0.5",
        {BreedSize::medium, SexClass::castrate, 300, 0.5f, 0, 0, 0, 0},
-       0, 7.76f, kUnchecked, 63.20f, 63.20f, 0.00f, kUnchecked, kUnchecked, kUnchecked},
+       0,
+       7.76f,
+       kUnchecked,
+       63.20f,
+       63.20f,
+       0.00f,
+       kUnchecked,
+       kUnchecked,
+       kUnchecked},
   };
   for (const WorkedExample& e : examples) {
     SCOPED_TRACE(e.name);
@@ -68,8 +93,7 @@ TEST(RequirementModelTest, DailyEnergyOfTheGrowingMaleIs54point86) {
 }
 
 TEST(RequirementModelTest, UndegradableProteinOfZeroLeavesCrudeProteinEqualToRdp) {
-  const NutrientNeeds n =
-      computed({BreedSize::medium, SexClass::castrate, 300, 0.5f, 0, 0, 0, 0});
+  const NutrientNeeds n = computed({BreedSize::medium, SexClass::castrate, 300, 0.5f, 0, 0, 0, 0});
   EXPECT_EQ(0.0f, n.udp);
   EXPECT_EQ(n.rdp, n.crude_protein);
 }
@@ -114,7 +138,8 @@ TEST(RequirementModelTest, PregnantDryAnimalDoesNotDependOnTheNumberOfPasses) {
   ASSERT_GE(n.passes, 4);
   // The final energy is the one a single evaluation at the final q gives: the gain used,
   // the entered gain less the conceptus gain, is the same on every pass.
-  EXPECT_FLOAT_EQ(metabolisable_energy(d, n.metabolisability), n.metabolisable_energy * n.dm_intake);
+  EXPECT_FLOAT_EQ(metabolisable_energy(d, n.metabolisability),
+                  n.metabolisable_energy * n.dm_intake);
   const float expected_change = 0.5f - conceptus_gain(200);
   EXPECT_GT(expected_change, 0.0f);
   EXPECT_FLOAT_EQ(expected_change, growth_weight_change(d));
@@ -175,17 +200,23 @@ struct NoRequirementCase {
 TEST(RequirementModelTest, DescriptionsWithoutAValueGiveNoRequirement) {
   const NoRequirementCase cases[] = {
       {"60 kg calf gaining 2.5 kg/day: no logarithm",
-       {BreedSize::medium, SexClass::male, 60, 2.5f, 0, 0, 0, 0}, NoRequirement::no_value},
+       {BreedSize::medium, SexClass::male, 60, 2.5f, 0, 0, 0, 0},
+       NoRequirement::no_value},
       {"950 kg large female gaining 1.5 kg/day: never settles",
-       {BreedSize::large, SexClass::female, 950, 1.5f, 0, 0, 0, 0}, NoRequirement::not_settled},
+       {BreedSize::large, SexClass::female, 950, 1.5f, 0, 0, 0, 0},
+       NoRequirement::not_settled},
       {"800 kg male: the intake formula falls below 0",
-       {BreedSize::medium, SexClass::male, 800, 0, 0, 0, 0, 0}, NoRequirement::no_value},
+       {BreedSize::medium, SexClass::male, 800, 0, 0, 0, 0, 0},
+       NoRequirement::no_value},
       {"1000 kg castrate: the intake formula falls below 0",
-       {BreedSize::large, SexClass::castrate, 1000, 0.5f, 0, 0, 0, 0}, NoRequirement::no_value},
+       {BreedSize::large, SexClass::castrate, 1000, 0.5f, 0, 0, 0, 0},
+       NoRequirement::no_value},
       {"758 kg bull: an intake of 23 g, below 1 % of its weight",
-       {BreedSize::medium, SexClass::male, 758, 0, 0, 0, 0, 0}, NoRequirement::implausible},
+       {BreedSize::medium, SexClass::male, 758, 0, 0, 0, 0, 0},
+       NoRequirement::implausible},
       {"600 kg large steer gaining 2 kg/day: more than 15 MJ ME per kg DM",
-       {BreedSize::large, SexClass::castrate, 600, 2, 0, 0, 0, 0}, NoRequirement::implausible},
+       {BreedSize::large, SexClass::castrate, 600, 2, 0, 0, 0, 0},
+       NoRequirement::implausible},
   };
   for (const NoRequirementCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,8 +24,8 @@ constexpr std::string_view kSecondLine = "and dairy cattle";
 
 // A moment of the test day: 2026-03-14 10:41 and the given seconds and milliseconds.
 Clock::time_point at(int second, int ms = 0) {
-  const auto minute = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{10} +
-                      std::chrono::minutes{41};
+  const auto minute = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} +
+                      std::chrono::hours{10} + std::chrono::minutes{41};
   return std::chrono::time_point_cast<Clock::duration>(minute + seconds(second) + milliseconds(ms));
 }
 
@@ -89,12 +89,17 @@ TEST(GateTest, NoticeRowsStandInPlaceAndInTheirColours) {
     EXPECT_COLOURS(s, row, 17, 46, 15, 4);
     EXPECT_COLOURS(s, row, 1, 16, 11, 1);
   }
-  EXPECT_ROW(s, 4, 1, "  This group of  computer programs is intended as  a management tool in the ");
-  EXPECT_ROW(s, 6, 1, "  the selecting of feedstuffs to be used.       Liability in the use of the ");
-  EXPECT_ROW(s, 7, 1, "  programs and of  the diets formulated with them  rests entirely with  the");
+  EXPECT_ROW(s, 4, 1,
+             "  This group of  computer programs is intended as  a management tool in the ");
+  EXPECT_ROW(s, 6, 1,
+             "  the selecting of feedstuffs to be used.       Liability in the use of the ");
+  EXPECT_ROW(s, 7, 1,
+             "  programs and of  the diets formulated with them  rests entirely with  the");
   EXPECT_ROW(s, 8, 1, "  user.");
-  EXPECT_ROW(s, 9, 1, "  The information supplied on the initial copy of the  'MATRIX' file is for");
-  EXPECT_ROW(s, 13, 1, "  as dollars per kg or ton of 'fresh weight' (i.e. on an 'as fed' basis). ");
+  EXPECT_ROW(s, 9, 1,
+             "  The information supplied on the initial copy of the  'MATRIX' file is for");
+  EXPECT_ROW(s, 13, 1,
+             "  as dollars per kg or ton of 'fresh weight' (i.e. on an 'as fed' basis). ");
   EXPECT_ROW(s, 15, 1, "  Contact addresses: ");
   for (int row : {14, 16, 20, 24}) EXPECT_TRUE(testing::row_is_blank(s, row)) << row;
   for (int row : {17, 18, 19, 21, 22, 23}) EXPECT_FALSE(testing::row_is_blank(s, row)) << row;
@@ -114,8 +119,7 @@ TEST(GateTest, BannerWaitEndsFiveSecondsOnInTheSecondsField) {
       {57, 0, at(62)},    // across the minute: ends at second 2 of the next minute
       {57, 600, at(62)},  // the seconds field counts, not the milliseconds
       {55, 0, at(60)},    // exactly at the change of minute
-      {30, 250, at(35)},
-      {0, 999, at(5)},
+      {30, 250, at(35)}, {0, 999, at(5)},
   };
   for (const Case& c : cases) {
     testing::Harness h;
@@ -160,8 +164,9 @@ TEST(GateTest, KeyTypedDuringTheBannerAnswersTheNotice) {
 }
 
 TEST(GateTest, AnyKeyOnTheNoticeHandsOverToTheMenu) {
-  const Key keys[] = {Key::character('x'), Key::character(keys::enter), Key::character(keys::escape),
-                      Key::character(' '), Key::extended(KeyCode::f1), Key::extended(KeyCode::down)};
+  const Key keys[] = {Key::character('x'),          Key::character(keys::enter),
+                      Key::character(keys::escape), Key::character(' '),
+                      Key::extended(KeyCode::f1),   Key::extended(KeyCode::down)};
   for (const Key& key : keys) {
     testing::Harness h;
     h.terminal.press(key);

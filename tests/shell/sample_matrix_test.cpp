@@ -30,7 +30,8 @@ struct Feed {
 };
 
 std::string sample_bytes() {
-  const auto path = std::filesystem::path(MIXMATE_GOLDEN_DIR).parent_path().parent_path() / "data" / "MATRIX";
+  const auto path =
+      std::filesystem::path(MIXMATE_GOLDEN_DIR).parent_path().parent_path() / "data" / "MATRIX";
   std::ifstream in(path, std::ios::binary);
   std::stringstream contents;
   contents << in.rdbuf();
@@ -70,11 +71,13 @@ std::string diet_lp(const Sample& sample, const Animal& animal) {
   constexpr Component kRows[] = {fat, me, cp, rdp, udp, ca, phos, mg, fibre};
   std::ostringstream lp;
   lp << "Minimize\n cost:";
-  for (const auto& [slot, feed] : sample.feeds) lp << " + " << feed.value[fw_cost] / feed.value[dm] * 100 << " x" << slot;
+  for (const auto& [slot, feed] : sample.feeds)
+    lp << " + " << feed.value[fw_cost] / feed.value[dm] * 100 << " x" << slot;
   lp << "\nSubject To\n";
   for (int row = 0; row < 9; ++row) {
     lp << " r" << row << ":";
-    for (const auto& [slot, feed] : sample.feeds) lp << " + " << feed.value[kRows[row]] << " x" << slot;
+    for (const auto& [slot, feed] : sample.feeds)
+      lp << " + " << feed.value[kRows[row]] << " x" << slot;
     lp << (row == 0 ? " <= " : " >= ") << animal.requirement[row] << "\n";
   }
   lp << " tie:";
@@ -132,7 +135,8 @@ TEST(SampleMatrixTest, OffersALimeAndAPhosphateSource) {
 }
 
 TEST(SampleMatrixTest, SteerAndCowBothHaveAFeasibleLeastCostRation) {
-  if (std::system("glpsol --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "glpsol is not installed";
+  if (std::system("glpsol --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "glpsol is not installed";
   const Sample sample = read_sample();
   for (const Animal& animal : {kSteer, kCow})
     EXPECT_EQ(glpsol_status(diet_lp(sample, animal)), "Status:     OPTIMAL") << animal.description;

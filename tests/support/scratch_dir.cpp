@@ -10,7 +10,8 @@ namespace mixmate::testing {
 
 ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
   std::string pattern = (std::filesystem::temp_directory_path() / "mixmate-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a scratch directory");
   path_ = pattern;
   std::filesystem::current_path(path_);
 }
@@ -36,6 +37,8 @@ std::string ScratchDir::read(std::string_view name) const {
   return contents.str();
 }
 
-bool ScratchDir::exists(std::string_view name) const { return std::filesystem::exists(path_ / std::string(name)); }
+bool ScratchDir::exists(std::string_view name) const {
+  return std::filesystem::exists(path_ / std::string(name));
+}
 
 }  // namespace mixmate::testing

@@ -8,9 +8,9 @@
 
 #include "blend/problem_loading.hpp"
 #include "core/error_condition.hpp"
+#include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
 #include "formulation/problem_file.hpp"
-#include "formats/chosen_set_file.hpp"
 #include "larder/ingredient_database.hpp"
 
 namespace mixmate {
@@ -28,7 +28,9 @@ std::string refusal(const Reader& read, const std::string& contents) {
   return "";
 }
 
-constexpr char kJunkBytes[] = "\x7f" "ELF\x02\x01\x01\x00\xff\xfe\x00\x00\x13\x37";
+constexpr char kJunkBytes[] =
+    "\x7f"
+    "ELF\x02\x01\x01\x00\xff\xfe\x00\x00\x13\x37";
 const std::string kJunk(kJunkBytes, sizeof kJunkBytes - 1);
 
 struct BadFile {
@@ -47,57 +49,69 @@ TEST(BadInputTest, MatrixLoaderRefusesDamagedFilesAndKeepsTheDatabase) {
   larder::IngredientDatabase db;
   db.set_name(1, "KEEP");
   const Reader read = [&](const std::string& c) { db = {formats::read_matrix(c), db.mark}; };
-  expect_all_refused(read, {
-      {"empty", ""},
-      {"binary junk", kJunk},
-      {"cut in a name record", "1,\"MAIZE\"\r\n2,"},
-      {"cut before the terminating record", "1,\"MAIZE\"\r\n2,\"HAY\"\r\n"},
-      {"cut inside a value record", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1"},
-      {"huge number", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1,1E+39\r\n"},
-      {"slot beyond 98", "99,\"MAIZE\"\r\n0,\"\"\r\n"},
-      {"component beyond 11", "1,\"MAIZE\"\r\n0,\"\"\r\n12,1,5\r\n"},
-      {"negative slot", "1,\"MAIZE\"\r\n0,\"\"\r\n1,-1,5\r\n"},
-      {"name with a quote", "1,MAI\"ZE\r\n0,\"\"\r\n"},
-      {"unquoted name with a comma", "1,MAIZE, MEAL\r\n0,\"\"\r\n"},
-  });
+  expect_all_refused(read,
+                     {
+                         {"empty", ""},
+                         {"binary junk", kJunk},
+                         {"cut in a name record", "1,\"MAIZE\"\r\n2,"},
+                         {"cut before the terminating record", "1,\"MAIZE\"\r\n2,\"HAY\"\r\n"},
+                         {"cut inside a value record", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1"},
+                         {"huge number", "1,\"MAIZE\"\r\n0,\"\"\r\n1,1,1E+39\r\n"},
+                         {"slot beyond 98", "99,\"MAIZE\"\r\n0,\"\"\r\n"},
+                         {"component beyond 11", "1,\"MAIZE\"\r\n0,\"\"\r\n12,1,5\r\n"},
+                         {"negative slot", "1,\"MAIZE\"\r\n0,\"\"\r\n1,-1,5\r\n"},
+                         {"name with a quote", "1,MAI\"ZE\r\n0,\"\"\r\n"},
+                         {"unquoted name with a comma", "1,MAIZE, MEAL\r\n0,\"\"\r\n"},
+                     });
   EXPECT_EQ(db.name(1), "KEEP");
 }
 
 TEST(BadInputTest, LardersChosenFileReaderRefusesDamagedFiles) {
   const Reader read = [](const std::string& c) { formats::read_chosen_set(c); };
-  expect_all_refused(read, {
-      {"empty", ""},
-      {"binary junk", kJunk},
-      {"count above 30", "31,0,0\r\n"},
-      {"negative count", "-1,0,0\r\n"},
-      {"huge count", "1E+39,0,0\r\n"},
-      {"shorter than its header", "2,0,0\r\n\"MAIZE\",0,14,860\r\n"},
-      {"text where a number belongs", "1,0,0\r\n\"MAIZE\",none,14,860\r\n"},
-  });
+  expect_all_refused(read,
+                     {
+                         {"empty", ""},
+                         {"binary junk", kJunk},
+                         {"count above 30", "31,0,0\r\n"},
+                         {"negative count", "-1,0,0\r\n"},
+                         {"huge count", "1E+39,0,0\r\n"},
+                         {"shorter than its header", "2,0,0\r\n\"MAIZE\",0,14,860\r\n"},
+                         {"text where a number belongs", "1,0,0\r\n\"MAIZE\",none,14,860\r\n"},
+                     });
 }
 
 TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
   formulation::FormulationProblem problem;
-  const Reader ingredients = [&](const std::string& c) { formulation::read_ingredient_file(c, problem); };
-  expect_all_refused(ingredients, {
-      {"empty", ""},
-      {"binary junk", kJunk},
-      {"no ingredient", "0,0,0\r\n"},
-      {"count above 30", "31,0,0\r\n"},
-      {"restriction counts that disagree", "1,1,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
-      {"zero dry matter", "1,0,0\r\n\"MAIZE\",0,14,0\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
-      {"negative dry matter", "1,0,0\r\n\"MAIZE\",0,14,-860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
-      {"seven nutrient groups", "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"},
-      {"huge number", "1,0,0\r\n\"MAIZE\",0,1E+39,860\r\n"},
-  });
-  const Reader requirements = [&](const std::string& c) { formulation::read_requirement_file(c, problem); };
+  const Reader ingredients = [&](const std::string& c) {
+    formulation::read_ingredient_file(c, problem);
+  };
+  expect_all_refused(
+      ingredients,
+      {
+          {"empty", ""},
+          {"binary junk", kJunk},
+          {"no ingredient", "0,0,0\r\n"},
+          {"count above 30", "31,0,0\r\n"},
+          {"restriction counts that disagree",
+           "1,1,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+          {"zero dry matter",
+           "1,0,0\r\n\"MAIZE\",0,14,0\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+          {"negative dry matter",
+           "1,0,0\r\n\"MAIZE\",0,14,-860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"},
+          {"seven nutrient groups",
+           "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"},
+          {"huge number", "1,0,0\r\n\"MAIZE\",0,1E+39,860\r\n"},
+      });
+  const Reader requirements = [&](const std::string& c) {
+    formulation::read_requirement_file(c, problem);
+  };
   expect_all_refused(requirements, {
-      {"empty", ""},
-      {"binary junk", kJunk},
-      {"cut after the fat maximum", "50\r\n"},
-      {"text where a number belongs", "50\r\nhigh\r\n"},
-      {"huge number", "50\r\n1E+39\r\n"},
-  });
+                                       {"empty", ""},
+                                       {"binary junk", kJunk},
+                                       {"cut after the fat maximum", "50\r\n"},
+                                       {"text where a number belongs", "50\r\nhigh\r\n"},
+                                       {"huge number", "50\r\n1E+39\r\n"},
+                                   });
 }
 
 }  // namespace
@@ -117,8 +131,10 @@ TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
 namespace mixmate {
 namespace {
 
-const std::string kOneFeed = "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n13\r\n90\r\n50\r\n40\r\n1\r\n3\r\n1\r\n20\r\n\x1A";
-const std::string kNeeds = "50\r\n10\r\n80\r\n40\r\n20\r\n1\r\n2\r\n1\r\n10\r\n8,\"A\",\"\",\"\",\"D\"\r\n\x1A";
+const std::string kOneFeed =
+    "1,0,0\r\n\"MAIZE\",0,14,860\r\n40\r\n13\r\n90\r\n50\r\n40\r\n1\r\n3\r\n1\r\n20\r\n\x1A";
+const std::string kNeeds =
+    "50\r\n10\r\n80\r\n40\r\n20\r\n1\r\n2\r\n1\r\n10\r\n8,\"A\",\"\",\"\",\"D\"\r\n\x1A";
 
 std::filesystem::path made_folder(const std::filesystem::path& path) {
   std::filesystem::create_directory(path);
