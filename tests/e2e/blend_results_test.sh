@@ -90,21 +90,7 @@ e2e_wait_for "MAIN MENU"
 tmux -L "$E2E_SOCKET" kill-session -t e2e
 MIXMATE_PRINTER="$E2E_DIR/no-such-folder/PRINTER.TXT"
 e2e_start blend
-e2e_wait_for "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]?"
-e2e_type "herd"; e2e_keys Enter
-e2e_wait_for "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]?"
-e2e_type "steer"; e2e_keys Enter
-e2e_wait_for "FEED FORMULATION"
-e2e_type '\'
-for _ in 1 2 3 4 5; do
-  e2e_wait_for "Press <SPACE> to continue"
-  e2e_keys Space
-  e2e_settle
-  e2e_screen | grep -qF "enter \`0' to end" && break
-done
-e2e_wait_for "enter \`0' to end"
-e2e_keys 0
-e2e_wait_for "(1) PRINT OUT THE RESULTS"
+e2e_solve_to_menu herd steer
 e2e_keys 1
 e2e_wait_for "Printer not ready: "
 e2e_screen | sed -n '16,17p' | tr '\n' ' ' | tr -s ' ' | grep -qF "no-such-folder/PRINTER.TXT: No such file or directory" ||

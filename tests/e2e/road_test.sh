@@ -73,21 +73,7 @@ choose_feeds() {
 # gauge: medium breed, coarse roughage, male, 200 kg, 1 kg/day, default fat and fibre.
 describe_steer() {
   e2e_keys 2
-  e2e_wait_for "What is the size of the breed ?"
-  e2e_keys 2
-  e2e_wait_for "How will the roughage be fed ?"
-  e2e_keys 1
-  e2e_wait_for "What is the sex of the animal ?"
-  e2e_keys 3
-  e2e_wait_for "What is the weight of the animal (kg) ?"
-  e2e_type "200"; e2e_keys Enter
-  e2e_wait_for "What is the expected daily weight change (kg/day) ?"
-  e2e_type "1"; e2e_keys Enter
-  e2e_wait_for "MAXIMUM amount (g/kg) of FAT"
-  e2e_keys Enter
-  e2e_wait_for "MINIMUM amount (g/kg) of FIBRE"
-  e2e_keys Enter
-  e2e_wait_for "Name the file in which to store these requirements"
+  e2e_describe_cattle 3
   e2e_expect_row 9 "ME                              10.67              54.86"
   e2e_type "BULL"; e2e_keys Enter
   e2e_wait_for "Do you want to print out these requirements ?"

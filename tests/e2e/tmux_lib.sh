@@ -59,9 +59,10 @@ e2e_wait_for() {
 e2e_expect_row() { e2e_row "$1" | grep -qF -- "$2" || fail "row $1 does not hold '$2': '$(e2e_row "$1")'"; }
 
 # e2e_settle: gives the program a moment to draw after a key.
-# e2e_describe_cattle SEX FILE: from gauge's first question, a medium breed fed coarse
+# e2e_describe_cattle SEX [FILE]: from gauge's first question, a medium breed fed coarse
 # roughage, of sex choice SEX (1 castrate, 2 female, 3 male), 200 kg gaining 1 kg/day, the
-# offered fat maximum and fibre minimum, and the requirements stored under FILE.
+# offered fat maximum and fibre minimum, up to the file-name prompt; with FILE the
+# requirements are stored under it.
 e2e_describe_cattle() {
   e2e_wait_for "What is the size of the breed ?"
   e2e_keys 2
@@ -78,7 +79,27 @@ e2e_describe_cattle() {
   e2e_wait_for "MINIMUM amount (g/kg) of FIBRE"
   e2e_keys Enter
   e2e_wait_for "Name the file in which to store these requirements"
+  [ -z "${2:-}" ] || { e2e_type "$2"; e2e_keys Enter; }
+}
+
+# e2e_solve_to_menu NGR REQ: in blend's file prompts, both files, the solve and every result
+# screen with no feed fed apart, up to the post-solve menu.
+e2e_solve_to_menu() {
+  e2e_wait_for "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]?"
+  e2e_type "$1"; e2e_keys Enter
+  e2e_wait_for "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]?"
   e2e_type "$2"; e2e_keys Enter
+  e2e_wait_for "FEED FORMULATION"
+  e2e_type '\'
+  for _ in 1 2 3 4 5; do
+    e2e_wait_for "Press <SPACE> to continue"
+    e2e_keys Space
+    e2e_settle
+    e2e_screen | grep -qF "enter \`0' to end" && break
+  done
+  e2e_wait_for "enter \`0' to end"
+  e2e_keys 0
+  e2e_wait_for "(1) PRINT OUT THE RESULTS"
 }
 
 e2e_settle() { sleep "${1:-0.3}"; }
