@@ -24,13 +24,16 @@ Json price_range(const IngredientFigures& f) {
       {or_null((*f.price_range_fresh_per_tonne)[0]), or_null((*f.price_range_fresh_per_tonne)[1])});
 }
 
+// A figure the result holds in single precision, in its shortest decimal form.
+double single(double value) { return json_number(static_cast<float>(value)); }
+
 Json ingredients(const RationReport& r) {
   Json all = Json::array();
   for (const IngredientFigures& f : r.ingredients)
     all.push_back({{"name", f.name},
                    {"dm_g_per_kg", json_number(f.dm_g_per_kg)},
-                   {"share_g_per_kg_dm", f.share_g_per_kg_dm},
-                   {"fresh_kg_per_head_per_day", f.fresh_kg_per_head_per_day},
+                   {"share_g_per_kg_dm", single(f.share_g_per_kg_dm)},
+                   {"fresh_kg_per_head_per_day", single(f.fresh_kg_per_head_per_day)},
                    {"price_fresh_per_tonne", json_number(f.price_fresh_per_tonne)},
                    {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
                    {"price_range_fresh_per_tonne", price_range(f)}});
@@ -43,8 +46,8 @@ Json rows(const RationReport& r) {
     all.push_back({{"label", f.label},
                    {"relation", formulation::relation_marker(f.relation)},
                    {"requirement", json_number(f.requirement)},
-                   {"supplied", or_null(f.supplied)},
-                   {"shadow_cost", f.shadow_cost},
+                   {"supplied", f.supplied ? Json(single(*f.supplied)) : Json(nullptr)},
+                   {"shadow_cost", single(f.shadow_cost)},
                    {"binding", f.binding},
                    {"over_supplied", f.over_supplied}});
   return all;
@@ -84,10 +87,11 @@ std::string report_json(const RationReport& r, const std::optional<MixerSheet>& 
   out["description"] = r.description;
   out["dm_intake_kg_per_head_per_day"] = json_number(r.dm_intake);
   const bool optimal = r.outcome == formulation::SolveOutcome::optimal;
-  out["cost_per_kg_dm"] = optimal ? Json(r.cost_per_kg_dm) : Json(nullptr);
-  out["cost_per_kg_fresh"] = optimal ? Json(r.cost_per_kg_fresh) : Json(nullptr);
-  out["cost_per_head_per_day"] = optimal ? Json(r.cost_per_head_per_day) : Json(nullptr);
-  out["fresh_kg_per_head_per_day"] = optimal ? Json(r.fresh_kg_per_head_per_day) : Json(nullptr);
+  out["cost_per_kg_dm"] = optimal ? Json(single(r.cost_per_kg_dm)) : Json(nullptr);
+  out["cost_per_kg_fresh"] = optimal ? Json(single(r.cost_per_kg_fresh)) : Json(nullptr);
+  out["cost_per_head_per_day"] = optimal ? Json(single(r.cost_per_head_per_day)) : Json(nullptr);
+  out["fresh_kg_per_head_per_day"] =
+      optimal ? Json(single(r.fresh_kg_per_head_per_day)) : Json(nullptr);
   out["ingredients"] = ingredients(r);
   out["rows"] = rows(r);
   explanation(r, out);

@@ -162,7 +162,9 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
   const auto json = nlohmann::json::parse(report_json(report, mixer_sheet(report, 30, 200)));
   EXPECT_EQ(json["outcome"], "optimal");
-  EXPECT_NEAR(json["cost_per_kg_dm"].get<double>(), report.cost_per_kg_dm, 1e-9);
+  // single-precision figures are written in their shortest form and read back exactly
+  EXPECT_EQ(static_cast<float>(json["cost_per_kg_dm"].get<double>()),
+            static_cast<float>(report.cost_per_kg_dm));
   EXPECT_NEAR(json["cost_per_head_per_day"].get<double>(), report.cost_per_kg_dm * report.dm_intake,
               1e-3);
   ASSERT_EQ(json["ingredients"].size(), 9u);
