@@ -132,18 +132,23 @@ TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
   }
 }
 
+// Runs the loading screen and gives the program it handed over to, or "(none)".
+std::string hand_over_target(Harness& h) {
+  FormulationProblem p;
+  try {
+    load_problem(h.con, p);
+  } catch (const HandOver& over) {
+    return over.target;
+  }
+  return "(none)";
+}
+
 TEST(LoadingScreenTest, NoFileOfAKindSaysSoAndHandsOverToHub) {
   for (const bool with_ngr : {false, true}) {
     Harness h;
     if (with_ngr) h.files.put("HERD.NGR", kNgr);
     h.terminal.type(with_ngr ? "HERD\rx" : "x");
-    FormulationProblem p;
-    std::string target = "(none)";
-    try {
-      load_problem(h.con, p);
-    } catch (const HandOver& over) {
-      target = over.target;
-    }
+    const std::string target = hand_over_target(h);
     EXPECT_EQ(target, "hub");
     EXPECT_EQ(h.terminal.keys_left(), 0u);
     const Screen& s = h.con.screen();
@@ -159,13 +164,7 @@ TEST(LoadingScreenTest, EscapeAtEitherPromptHandsOverToHub) {
     h.files.put("HERD.NGR", kNgr);
     h.files.put("HERD.REQ", kReq);
     h.terminal.type(typed);
-    FormulationProblem p;
-    std::string target = "(none)";
-    try {
-      load_problem(h.con, p);
-    } catch (const HandOver& over) {
-      target = over.target;
-    }
+    const std::string target = hand_over_target(h);
     EXPECT_EQ(target, "hub") << typed;
     EXPECT_EQ(h.terminal.keys_left(), 0u) << typed;
     EXPECT_TRUE(::mixmate::testing::row_is_blank(h.con.screen(), 14)) << typed;

@@ -20,12 +20,7 @@ report="$E2E_DIR/PRINTER.TXT"
 
 # load NGR REQ: names the two files and solves.
 load() {
-  e2e_wait_for "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]?"
-  e2e_type "$1"; e2e_keys Enter
-  e2e_wait_for "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]?"
-  e2e_type "$2"; e2e_keys Enter
-  e2e_wait_for "FEED FORMULATION"
-  e2e_type '\'
+  e2e_load_and_solve "$1" "$2"
   e2e_wait_for "NO FEASIBLE SOLUTION FOUND"
   e2e_wait_for "(4) GO BACK TO THE MENU"
 }

@@ -82,15 +82,20 @@ e2e_describe_cattle() {
   [ -z "${2:-}" ] || { e2e_type "$2"; e2e_keys Enter; }
 }
 
-# e2e_solve_to_menu NGR REQ: in blend's file prompts, both files, the solve and every result
-# screen with no feed fed apart, up to the post-solve menu.
-e2e_solve_to_menu() {
+# e2e_load_and_solve NGR REQ: in blend's file prompts, both files, then the solve from the grid.
+e2e_load_and_solve() {
   e2e_wait_for "ENTER NAME OF FILE CONTAINING INGREDIENTS [.NGR]?"
   e2e_type "$1"; e2e_keys Enter
   e2e_wait_for "ENTER NAME OF FILE CONTAINING REQUIREMENTS [.REQ]?"
   e2e_type "$2"; e2e_keys Enter
   e2e_wait_for "FEED FORMULATION"
   e2e_type '\'
+}
+
+# e2e_solve_to_menu NGR REQ: both files, the solve and every result screen with no feed fed
+# apart, up to the post-solve menu.
+e2e_solve_to_menu() {
+  e2e_load_and_solve "$1" "$2"
   for _ in 1 2 3 4 5; do
     e2e_wait_for "Press <SPACE> to continue"
     e2e_keys Space
