@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/file_access.hpp"
 #include "cli/output.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
@@ -29,7 +30,8 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport&
 }
 
 int run_formulate(const FormulateRun& run) {
-  const RationReport report = report_ration(read_problem(run.feeds, run.needs));
+  const RationReport report = report_ration(
+      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ")));
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")
     print_data(report_json(report, sheet));

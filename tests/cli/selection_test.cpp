@@ -33,6 +33,14 @@ TEST(SelectionTest, SelectsInSlotOrderWithRestrictions) {
   EXPECT_EQ(chosen.min_restriction_count, 1);
 }
 
+TEST(SelectionTest, NamesMatchWithoutRegardToCaseAndKeepTheDatabaseSpelling) {
+  const auto chosen =
+      select_ingredients(small_database(), {"urea", "Maize"}, {{"uReA", 10, false}});
+  ASSERT_EQ(chosen.ingredient_count, 2);
+  EXPECT_EQ(chosen.at(1).name, "MAIZE");
+  EXPECT_FLOAT_EQ(chosen.at(2).restriction, -10);
+}
+
 TEST(SelectionTest, RefusesUnknownNamesAndStrayOrBadRestrictions) {
   const auto db = small_database();
   const std::vector<std::vector<Restriction>> bad{{{"HAY", 10, true}},
