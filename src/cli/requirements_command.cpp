@@ -9,6 +9,7 @@
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
 #include "cli/subcommands.hpp"
+#include "requirements/plausible_inputs.hpp"
 #include "requirements/requirement_file.hpp"
 
 namespace mixmate::cli {
@@ -36,6 +37,9 @@ int run_requirements(const RequirementsRun& run) {
   return exit_status::produced;
 }
 
+using requirements::Input;
+using requirements::range_text;
+
 void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--breed", o.breed, "Size of the breed")
       ->required()
@@ -46,15 +50,24 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--sex", o.sex, "Sex of the animal")
       ->required()
       ->check(CLI::IsMember({"castrate", "female", "male"}));
-  sub->add_option("--weight", o.weight, "Live weight, kg (50 to 1000)")->required();
-  sub->add_option("--gain", o.gain, "Daily weight change, kg/day (-2 to 3)")->required();
+  sub->add_option("--weight", o.weight, "Live weight (" + range_text(Input::weight) + ")")
+      ->required();
+  sub->add_option("--gain", o.gain,
+                  "Daily weight change (" + range_text(Input::weight_change) + ")")
+      ->required();
   sub->add_option("--pregnant", o.pregnant, "Days since conception (a cow or heifer)");
   sub->add_option("--parity", o.parity, "Parity of a pregnant cow")
       ->check(CLI::IsMember({"first", "later"}));
-  sub->add_option("--milk", o.milk, "Milk yield, kg/day (a lactating cow or heifer)");
-  sub->add_option("--milk-fat", o.milk_fat, "Milk fat, g/kg (default 36.8)");
-  sub->add_option("--fat-max", o.fat_max, "Most fat in the diet, g/kg DM (default 50)");
-  sub->add_option("--fibre-min", o.fibre_min, "Least fibre in the diet, g/kg DM (default 150)");
+  sub->add_option(
+      "--milk", o.milk,
+      "Milk yield of a lactating cow or heifer (" + range_text(Input::milk_yield) + ")");
+  sub->add_option("--milk-fat", o.milk_fat,
+                  "Milk fat (" + range_text(Input::milk_fat) + ", default 36.8)");
+  sub->add_option("--fat-max", o.fat_max,
+                  "Most fat in the diet DM (" + range_text(Input::fat_maximum) + ", default 50)");
+  sub->add_option(
+      "--fibre-min", o.fibre_min,
+      "Least fibre in the diet DM (" + range_text(Input::fibre_minimum) + ", default 150)");
 }
 
 }  // namespace
