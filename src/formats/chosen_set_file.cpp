@@ -69,21 +69,4 @@ ChosenSet read_chosen_set(std::string_view contents) {
   return chosen;
 }
 
-ChosenIngredient chosen_copy(const IngredientDatabase& database, int k) {
-  ChosenIngredient p;
-  p.name = database.name(k);
-  p.database_slot = k;
-  p.value = database.slot[static_cast<size_t>(k)].value;
-  return p;
-}
-
-void ChosenSet::recount() {
-  max_restriction_count = 0;
-  min_restriction_count = 0;
-  for (int i = 1; i <= kChosenCapacity; ++i) {
-    if (at(i).restriction < 0) ++max_restriction_count;
-    if (at(i).restriction > 0) ++min_restriction_count;
-  }
-}
-
 }  // namespace mixmate::formats

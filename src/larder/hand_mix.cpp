@@ -5,6 +5,7 @@
 #include "console/boxes.hpp"
 #include "larder/choose_screen.hpp"
 #include "larder/hand_mix_screens.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
 
@@ -51,7 +52,7 @@ HandMixTotals hand_mix_totals(const ChosenSet& chosen, const FreshWeights& weigh
 
 void run_hand_mix(Console& con, LarderSession& session) {
   if (session.chosen.ingredient_count == 0) return show_nothing_selected(con);
-  if (build_from_marks(session.chosen, session.database) == BuildResult::too_many) {
+  if (build_from_marks(session.chosen, session.database, session.marks) == BuildResult::too_many) {
     con.beep();  // the hand-mix is refused outright, so it sounds a bell
     show_too_many_screen(con);
     return run_choose_screen(con, session);
