@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
@@ -30,8 +31,10 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport&
 }
 
 int run_formulate(const FormulateRun& run) {
-  const RationReport report = report_ration(
-      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ")));
+  const formulation::FormulationProblem problem =
+      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
+  warn_of_problem(problem);
+  const RationReport report = report_ration(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")
     print_data(report_json(report, sheet));

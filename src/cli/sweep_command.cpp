@@ -6,6 +6,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
@@ -33,6 +34,7 @@ formulation::SweepMap map_of(const SweepRun& run) {
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
   const formulation::FormulationProblem problem =
       read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
+  warn_of_problem(problem);
   try {
     return run.price.empty()
                ? formulation::sweep_requirement(problem, run.requirement, run.from, run.to)
