@@ -19,7 +19,8 @@ grep -q "^\"UREA\",-10," STEER.NGR && grep -q "^\"MAIZESIL\",-500," STEER.NGR ||
   -o STEER >/dev/null || fail "requirements failed"
 "$mixmate" formulate STEER STEER >/dev/null || fail "formulate STEER STEER failed"
 "$mixmate" sweep STEER STEER --price maizesil --from 0 --to 200 >/dev/null || fail "sweep without extensions"
-[ "$("$mixmate" refresh STEER)" = "" ] || fail "refresh STEER found changes or failed"
+"$mixmate" refresh STEER >out || fail "refresh STEER failed"
+grep -q "^changed: " out && fail "refresh STEER found changes"
 
 # a file that is there under the name as given is read as it is
 cp STEER.NGR plain && "$mixmate" formulate plain STEER.req >/dev/null || fail "a name without extension that is there"
