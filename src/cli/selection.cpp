@@ -8,6 +8,7 @@
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/dry_matter.hpp"
+#include "formats/limits.hpp"
 
 namespace mixmate::cli {
 
@@ -46,7 +47,7 @@ void check_problem_limits(const ChosenSet& chosen) {
   const std::optional<std::string> fault = formats::problem_limit_fault(chosen);
   if (!fault) return;
   const bool restricted =
-      chosen.max_restriction_count + chosen.min_restriction_count > formulation::kMaxRestricted;
+      chosen.max_restriction_count + chosen.min_restriction_count > formats::kMaxRestricted;
   throw CommandFailure((restricted ? "too many restrictions: " : "too many ingredients: ") +
                        *fault);
 }
@@ -90,8 +91,6 @@ ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std
   std::optional<ChosenSet> chosen = formats::chosen_from_marks(db, marks);
   if (!chosen) throw CommandFailure("at most 30 ingredients can be selected");
   restrict(*chosen, restrictions);
-  if (const std::optional<std::string> fault = formats::problem_limit_fault(*chosen))
-    throw CommandFailure(*fault);
   if (const int i = formats::position_without_dry_matter(*chosen); i != 0)
     throw CommandFailure(chosen->at(i).name + " has a DM of 0");
   return *chosen;

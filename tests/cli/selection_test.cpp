@@ -74,10 +74,14 @@ TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
     int ingredients, restrictions, minima;
     const char* refusal;  // empty: accepted
   } cases[] = {
-      {30, 0, 0, ""}, {31, 0, 0, "at most 30 ingredients can be selected"},
-      {20, 9, 0, ""}, {20, 10, 0, "at most 9 restricted ingredients"},
-      {24, 7, 6, ""}, {25, 7, 6, "at most 24 ingredients with 7 restrictions"},
-      {19, 9, 9, ""}, {20, 9, 9, "at most 19 ingredients with 9 restrictions"},
+      {30, 0, 0, ""},
+      {31, 0, 0, "at most 30 ingredients can be selected"},
+      {20, 9, 0, ""},
+      {20, 10, 0, "too many restrictions: at most 9 restricted ingredients"},
+      {24, 7, 6, ""},
+      {25, 7, 6, "too many ingredients: at most 24 ingredients with 7 restrictions"},
+      {19, 9, 9, ""},
+      {20, 9, 9, "too many ingredients: at most 19 ingredients with 9 restrictions"},
   };
   for (const auto& c : cases) {
     std::string refusal;
