@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command used as a hostile user or a careless script would: impossible numbers, and
-# each refusal exits 2 and leaves every file as it was.
+# The command used as a hostile user or a careless script would: impossible numbers, outputs
+# that are not files, failed writes and a file-size limit; each refusal exits 2 and leaves
+# every file as it was.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
 mixmate="$MIXMATE_BIN/mixmate"
@@ -30,4 +31,47 @@ refused "--fat-max is not a number: nan (0 to 1000 g/kg DM)" requirements "${ste
 refused "--weight is not a number: inf " requirements --breed medium --roughage coarse --sex castrate --weight inf --gain 1
 refused "--to is not a number: nan " sweep herd.NGR steer.req --price HOMINY --from 0 --to nan
 [ ! -e nanfat.req ] || fail "a refused requirement wrote its file"
+
+# outputs that are not plain files are written in place, never replaced by a file
+"$mixmate" feeds export -o feeds.csv || fail "export failed"
+"$mixmate" feeds export -o /dev/stdout | cmp -s - feeds.csv || fail "-o /dev/stdout into a pipe"
+"$mixmate" feeds export -o /dev/null || fail "-o /dev/null failed"
+mkfifo fifo
+cat fifo >from-fifo & reader=$!
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg fifo >/dev/null ||
+  fail "--svg into a FIFO failed"
+wait "$reader"
+[ -p fifo ] || fail "the FIFO was replaced"
+grep -q "</svg>" from-fifo || fail "the drawing did not come through the FIFO"
+ln -s fifo link-to-fifo
+cat link-to-fifo >from-link & reader=$!
+"$mixmate" feeds export -o link-to-fifo || fail "-o through a link to a FIFO failed"
+wait "$reader"
+[ -L link-to-fifo ] && [ -p fifo ] || fail "the link or the FIFO was replaced"
+cmp -s from-link feeds.csv || fail "the FIFO did not get the table"
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg /dev/stdout >both ||
+  fail "--svg /dev/stdout failed"
+[ "$(head -1 both | cut -d, -f1)" = from ] && [ "$(tail -1 both)" = "</svg>" ] ||
+  fail "the map and the drawing are not both on standard output in order"
+if [ "$(id -u)" -eq 0 ]; then  # a device node of its own, so no system device is at risk
+  mknod null c 1 3
+  "$mixmate" feeds export -o null || fail "-o a device node failed"
+  [ -c null ] || fail "the device node was replaced by a file"
+fi
+
+# every failed write is a message and status 2, never a silent success
+"$mixmate" feeds export >/dev/full 2>err; [ $? -eq 2 ] || fail "export to a full device gave success"
+grep -qF "mixmate: standard output: No space left on device" err || fail "full device said: $(cat err)"
+"$mixmate" feeds export >&- 2>err; [ $? -eq 2 ] || fail "export to a closed standard output gave success"
+grep -qF "mixmate: standard output: " err || fail "closed standard output said: $(cat err)"
+"$mixmate" feeds export -o /dev/full 2>err; [ $? -eq 2 ] || fail "-o /dev/full gave success"
+"$mixmate" formulate herd.NGR steer.req --format json >/dev/full 2>/dev/null; [ $? -eq 2 ] ||
+  fail "formulate to a full device gave success"
+cp feeds.csv kept.csv
+(ulimit -f 1; "$mixmate" feeds export -o kept.csv 2>err); [ $? -eq 2 ] || fail "a write over the file-size limit gave success"
+grep -qF "mixmate: kept.csv: File too large" err || fail "the file-size limit said: $(cat err)"
+cmp -s kept.csv feeds.csv || fail "a write over the file-size limit changed the file"
+(ulimit -f 1; "$mixmate" feeds export >big.csv 2>err); [ $? -eq 2 ] || fail "standard output over the limit gave success"
+grep -qF "mixmate: standard output: File too large" err || fail "standard output over the limit said: $(cat err)"
+[ -z "$(ls -A | grep '^\.')" ] || fail "a temporary file was left: $(ls -A)"
 echo "hostile: ok"
