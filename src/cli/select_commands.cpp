@@ -64,8 +64,6 @@ int run_refresh(const SelectRun& run) {
       refresh_selection(chosen, read_database(std::string(formats::kMatrixName)));
   if (!result.changed.empty()) write_output(run.file, formats::chosen_set_bytes(chosen));
   for (const std::string& name : result.changed) print_text("changed: " + name + "\n");
-  for (const std::string& name : result.missing)
-    print_text("missing: " + name + " (left as it was)\n");
   return exit_status::produced;
 }
 

@@ -32,6 +32,24 @@ refused "--weight is not a number: inf " requirements --breed medium --roughage 
 refused "--to is not a number: nan " sweep herd.NGR steer.req --price HOMINY --from 0 --to nan
 [ ! -e nanfat.req ] || fail "a refused requirement wrote its file"
 
+# refresh refuses what select refuses, and a read-only file, leaving the file as it was
+cp herd.NGR herd.kept
+cp MATRIX MATRIX.kept
+grep -v $'^2,2,890\r$' MATRIX.kept >MATRIX  # HOMINY's dry matter record: without it, a DM of 0
+refused "HOMINY has a DM of 0" refresh herd.NGR
+cmp -s herd.NGR herd.kept || fail "a refused refresh changed the file"
+sed 's/^2,"HOMINY"/2,"GRITS"/' MATRIX.kept >MATRIX
+refused "the database has no ingredient called HOMINY" refresh herd.NGR
+cmp -s herd.NGR herd.kept || fail "a refused refresh changed the file"
+sed $'s/^1,2,150\r$/1,2,175\r/' MATRIX.kept >MATRIX
+chmod 444 herd.NGR
+refused "herd.NGR: no permission to write it" refresh herd.NGR
+cmp -s herd.NGR herd.kept || fail "a read-only file was rewritten"
+chmod 644 herd.NGR
+"$mixmate" refresh herd.NGR >/dev/null || fail "the refresh of the price failed"
+cmp -s herd.NGR herd.kept && fail "the price was not refreshed"
+cp MATRIX.kept MATRIX
+
 # outputs that are not plain files are written in place, never replaced by a file
 "$mixmate" feeds export -o feeds.csv || fail "export failed"
 "$mixmate" feeds export -o /dev/stdout | cmp -s - feeds.csv || fail "-o /dev/stdout into a pipe"
