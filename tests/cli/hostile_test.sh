@@ -16,9 +16,9 @@ steer=(--breed medium --roughage coarse --sex castrate --weight 200 --gain 1)
 "$mixmate" requirements "${steer[@]}" -o steer >/dev/null || fail "requirements failed"
 
 # refused numbers: status 2, the range in the message, nothing written
-refused() {  # EXPECTED-TEXT COMMAND...
+refused() {  # EXPECTED-TEXT [timeout SECONDS] COMMAND...
   local expected="$1"; shift
-  "$mixmate" "$@" >out 2>err; local status=$?
+  if [ "$1" = timeout ]; then "$@" >out 2>err; else "$mixmate" "$@" >out 2>err; fi; local status=$?
   [ $status -eq 2 ] || fail "'$*' gave status $status: $(cat out err)"
   grep -qF -- "$expected" err || fail "'$*' said: $(cat err)"
   [ ! -s out ] || fail "'$*' wrote to standard output: $(cat out)"
@@ -31,6 +31,9 @@ refused "--fat-max is not a number: nan (0 to 1000 g/kg DM)" requirements "${ste
 refused "--weight is not a number: inf " requirements --breed medium --roughage coarse --sex castrate --weight inf --gain 1
 refused "--to is not a number: nan " sweep herd.NGR steer.req --price HOMINY --from 0 --to nan
 [ ! -e nanfat.req ] || fail "a refused requirement wrote its file"
+refused "is too narrow for the precision of the figures" \
+  timeout 20 "$mixmate" sweep herd.NGR steer.req --requirement ME --from 10 --to 10.000000000000002 --svg narrow.svg
+[ ! -e narrow.svg ] || fail "a refused map drew its picture"
 
 # refresh refuses what select refuses, and a read-only file, leaving the file as it was
 cp herd.NGR herd.kept
