@@ -1,5 +1,5 @@
 // Selections by name: restrictions stay with their ingredients and are checked; a refresh
-// takes the database's current figures, keeps restrictions and leaves missing names alone.
+// takes the database's current figures and keeps restrictions, or refuses what a selection would.
 #include "cli/selection.hpp"
 
 #include <gtest/gtest.h>
