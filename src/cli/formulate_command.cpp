@@ -23,6 +23,7 @@ struct FormulateRun {
   std::string format = "text";
   std::optional<int> head;
   std::optional<double> mixer;
+  bool crlf = false;
 };
 
 std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
@@ -39,7 +40,7 @@ int run_formulate(const FormulateRun& run) {
   if (run.format == "json")
     print_data(report_json(report, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report));
+    print_data(report_csv(report, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
   else
     print_text(report_text(report, sheet));
   return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
@@ -57,6 +58,7 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   add_number_option(sub, "--head", run->head, kHeadRange,
                     "Number of head: the herd's feed for a day");
   add_number_option(sub, "--mixer", run->mixer, kMixerRange,
