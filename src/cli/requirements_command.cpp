@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
@@ -15,6 +16,23 @@
 namespace mixmate::cli {
 
 namespace {
+
+using requirements::Input;
+
+// The range an option's text must lie in to be read at all: the plausible range itself where
+// a value outside it has no likelier reading, otherwise wide enough for the requirement
+// model's check to name the unit the figure was likely typed in.
+NumberRange plausible(Input input) {
+  const requirements::PlausibleRange range = requirements::plausible_range(input);
+  return {range.low, range.high, range.unit};
+}
+constexpr NumberRange kReadable{-1e6, 1e6, ""};
+constexpr NumberRange kPregnancyRange{1, 1000, "days"};
+
+// "Milk fat (20 to 80 g/kg, default 36.8)"
+std::string described(const std::string& what, Input input, const std::string& more = "") {
+  return what + " (" + requirements::range_text(input) + more + ")";
+}
 
 struct RequirementsRun {
   RequirementOptions options;
@@ -37,9 +55,6 @@ int run_requirements(const RequirementsRun& run) {
   return exit_status::produced;
 }
 
-using requirements::Input;
-using requirements::range_text;
-
 void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--breed", o.breed, "Size of the breed")
       ->required()
@@ -50,24 +65,22 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--sex", o.sex, "Sex of the animal")
       ->required()
       ->check(CLI::IsMember({"castrate", "female", "male"}));
-  sub->add_option("--weight", o.weight, "Live weight (" + range_text(Input::weight) + ")")
+  add_number_option(sub, "--weight", o.weight, plausible(Input::weight), "Live weight")->required();
+  add_number_option(sub, "--gain", o.gain, kReadable,
+                    described("Daily weight change", Input::weight_change))
       ->required();
-  sub->add_option("--gain", o.gain,
-                  "Daily weight change (" + range_text(Input::weight_change) + ")")
-      ->required();
-  sub->add_option("--pregnant", o.pregnant, "Days since conception (a cow or heifer)");
+  add_number_option(sub, "--pregnant", o.pregnant, kPregnancyRange,
+                    "Days since conception (a cow or heifer)");
   sub->add_option("--parity", o.parity, "Parity of a pregnant cow")
       ->check(CLI::IsMember({"first", "later"}));
-  sub->add_option(
-      "--milk", o.milk,
-      "Milk yield of a lactating cow or heifer (" + range_text(Input::milk_yield) + ")");
-  sub->add_option("--milk-fat", o.milk_fat,
-                  "Milk fat (" + range_text(Input::milk_fat) + ", default 36.8)");
-  sub->add_option("--fat-max", o.fat_max,
-                  "Most fat in the diet DM (" + range_text(Input::fat_maximum) + ", default 50)");
-  sub->add_option(
-      "--fibre-min", o.fibre_min,
-      "Least fibre in the diet DM (" + range_text(Input::fibre_minimum) + ", default 150)");
+  add_number_option(sub, "--milk", o.milk, plausible(Input::milk_yield),
+                    "Milk yield (a lactating cow or heifer)");
+  add_number_option(sub, "--milk-fat", o.milk_fat, kReadable,
+                    described("Milk fat", Input::milk_fat, ", default 36.8"));
+  add_number_option(sub, "--fat-max", o.fat_max, kReadable,
+                    described("Most fat in the diet DM", Input::fat_maximum, ", default 50"));
+  add_number_option(sub, "--fibre-min", o.fibre_min, kReadable,
+                    described("Least fibre in the diet DM", Input::fibre_minimum, ", default 150"));
 }
 
 }  // namespace
