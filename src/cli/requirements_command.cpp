@@ -28,10 +28,12 @@ NumberRange plausible(Input input) {
 }
 constexpr NumberRange kReadable{-1e6, 1e6, ""};
 constexpr NumberRange kPregnancyRange{1, 1000, "days"};
+constexpr NumberRange kMilkFatRange{0, 100, "g/kg"};        // 0 takes the default
+constexpr NumberRange kDietLimitRange{0, 1000, "g/kg DM"};  // 0 takes the default
 
-// "Milk fat (20 to 80 g/kg, default 36.8)"
-std::string described(const std::string& what, Input input, const std::string& more = "") {
-  return what + " (" + requirements::range_text(input) + more + ")";
+// "Milk fat (default 36.8; plausible 20 to 80 g/kg)"
+std::string described(const std::string& what, Input input, const std::string& preset) {
+  return what + " (default " + preset + "; plausible " + requirements::range_text(input) + ")";
 }
 
 struct RequirementsRun {
@@ -67,7 +69,7 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
       ->check(CLI::IsMember({"castrate", "female", "male"}));
   add_number_option(sub, "--weight", o.weight, plausible(Input::weight), "Live weight")->required();
   add_number_option(sub, "--gain", o.gain, kReadable,
-                    described("Daily weight change", Input::weight_change))
+                    "Daily weight change (" + requirements::range_text(Input::weight_change) + ")")
       ->required();
   add_number_option(sub, "--pregnant", o.pregnant, kPregnancyRange,
                     "Days since conception (a cow or heifer)");
@@ -75,12 +77,12 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
       ->check(CLI::IsMember({"first", "later"}));
   add_number_option(sub, "--milk", o.milk, plausible(Input::milk_yield),
                     "Milk yield (a lactating cow or heifer)");
-  add_number_option(sub, "--milk-fat", o.milk_fat, kReadable,
-                    described("Milk fat", Input::milk_fat, ", default 36.8"));
-  add_number_option(sub, "--fat-max", o.fat_max, kReadable,
-                    described("Most fat in the diet DM", Input::fat_maximum, ", default 50"));
-  add_number_option(sub, "--fibre-min", o.fibre_min, kReadable,
-                    described("Least fibre in the diet DM", Input::fibre_minimum, ", default 150"));
+  add_number_option(sub, "--milk-fat", o.milk_fat, kMilkFatRange,
+                    described("Milk fat", Input::milk_fat, "36.8"));
+  add_number_option(sub, "--fat-max", o.fat_max, kDietLimitRange,
+                    described("Most fat in the diet", Input::fat_maximum, "50"));
+  add_number_option(sub, "--fibre-min", o.fibre_min, kDietLimitRange,
+                    described("Least fibre in the diet", Input::fibre_minimum, "150"));
 }
 
 }  // namespace
