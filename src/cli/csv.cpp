@@ -100,7 +100,8 @@ std::string csv_field(std::string_view value) {
 
 std::string csv_record(const std::vector<std::string>& fields) {
   std::string out;
-  for (size_t i = 0; i < fields.size(); ++i) out += (i == 0 ? "" : ",") + csv_field(fields[i]);
+  for (size_t i = 0; i < fields.size(); ++i)
+    out.append(i == 0 ? "" : ",").append(csv_field(fields[i]));
   return out + "\r\n";
 }
 

@@ -18,16 +18,17 @@ std::string field(const std::string& text) {
 
 std::string header(const SweepMap& map) {
   std::string line = "from,to,cost_from,cost_to";
-  for (const std::string& name : map.ingredient_names) line += "," + field(printable(name));
+  for (const std::string& name : map.ingredient_names)
+    line.append(",").append(field(printable(name)));
   if (map.kind == SweepKind::requirement)
     for (const std::string& name : map.ingredient_names)
-      line += "," + field(printable(name) + " (to)");
+      line.append(",").append(field(printable(name) + " (to)"));
   return line + "\r\n";
 }
 
 void add_shares(const std::vector<double>& shares, size_t count, std::string& line) {
   for (size_t j = 0; j < count; ++j)
-    line += "," + (shares.empty() ? std::string() : number_text(shares[j]));
+    line.append(",").append(shares.empty() ? std::string() : number_text(shares[j]));
 }
 
 std::string line(const SweepMap& map, const SweepInterval& v) {
