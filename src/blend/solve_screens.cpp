@@ -56,8 +56,7 @@ void show_failed_outcome(Console& con, SolveOutcome outcome) {
 
 void show_out_of_range(Console& con, const LargestValue& largest) {
   alert_box(con, 9, 16, "VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE");
-  std::string line =
-      "Largest value: " + number_digits(largest.value) + " (" + largest.place + ")";
+  std::string line = "Largest value: " + number_digits(largest.value) + " (" + largest.place + ")";
   line.resize(std::min<size_t>(line.size(), 80 - 16 + 1));  // on row 12 alone
   con.write_at(12, 16, Pair::highlight, line);
   con.colours(Pair::normal);
