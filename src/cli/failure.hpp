@@ -24,6 +24,8 @@ class CommandFailure : public std::runtime_error {
 };
 
 // "FILE:LINE: reason" (LINE 0 leaves it out).
-std::string located(const std::string& file, int line, const std::string& reason);
+inline std::string located(const std::string& file, int line, const std::string& reason) {
+  return file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+}
 
 }  // namespace mixmate::cli
