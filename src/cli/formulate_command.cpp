@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
@@ -29,7 +30,9 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport&
 }
 
 int run_formulate(const FormulateRun& run) {
-  const RationReport report = report_ration(read_problem(run.feeds, run.needs));
+  const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  warn_of_problem(problem);
+  const RationReport report = report_ration(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")
     print_data(report_json(report, sheet));
