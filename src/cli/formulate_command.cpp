@@ -19,6 +19,7 @@ struct FormulateRun {
   std::string format = "text";
   std::optional<int> head;
   std::optional<double> mixer;
+  bool crlf = false;
 };
 
 std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
@@ -37,7 +38,7 @@ int run_formulate(const FormulateRun& run) {
   if (run.format == "json")
     print_data(report_json(report, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report));
+    print_data(report_csv(report, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
   else
     print_text(report_text(report, sheet));
   return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
@@ -55,6 +56,7 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   sub->add_option("--head", run->head, "Number of head: the herd's feed for a day");
   sub->add_option("--mixer", run->mixer,
                   "Mixer capacity, kg fresh: the day in full loads and a last load");

@@ -27,6 +27,7 @@ struct SweepRun {
   double to = 0;
   std::string format = "csv";
   std::string svg;
+  bool crlf = false;
 };
 
 formulation::SweepMap map_of(const SweepRun& run) {
@@ -57,7 +58,9 @@ bool report_gaps(const formulation::SweepMap& map) {
 
 int run_sweep(const SweepRun& run) {
   const formulation::SweepMap map = map_of(run);
-  print_data(run.format == "json" ? formulation::sweep_json(map) : formulation::sweep_csv(map));
+  print_data(run.format == "json" ? formulation::sweep_json(map)
+                                  : formulation::sweep_csv(map, run.crlf ? formats::LineEnd::crlf
+                                                                         : formats::LineEnd::lf));
   if (!run.svg.empty()) write_output(run.svg, formulation::sweep_svg(map));
   return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
@@ -77,6 +80,7 @@ void add_sweep_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--to", run->to, "End of the range")->required();
   sub->add_option("--format", run->format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
   sub->add_option("--svg", run->svg, "Draw the map into this SVG file");
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   sub->callback([run, &chosen] { chosen = [run] { return run_sweep(*run); }; });
 }
 

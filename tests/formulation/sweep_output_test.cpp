@@ -17,14 +17,14 @@ std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    EXPECT_EQ(line.back(), '\r');
-    out.push_back(line.substr(0, line.size() - 1));
+    EXPECT_NE(line.back(), '\r');
+    out.push_back(line);
   }
   return out;
 }
 
 SweepMap two_interval_map(SweepKind kind) {
-  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "Bad\x1b[2J"}, {}, 1};
+  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "=Bad\x1b[2J"}, {}, 1};
   map.intervals = {{0, 125.5, true, 10, 12.25, {600, 400, 0}, {500, 500, 0}},
                    {125.5, 200, false, 0, 0, {}, {}}};
   return map;
@@ -33,15 +33,18 @@ SweepMap two_interval_map(SweepKind kind) {
 TEST(SweepOutputTest, CsvHasOneLinePerIntervalWithEmptyCellsWithoutARation) {
   const std::vector<std::string> price = lines(sweep_csv(two_interval_map(SweepKind::price)));
   ASSERT_EQ(price.size(), 3u);
-  EXPECT_EQ(price[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J");
+  EXPECT_EQ(price[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",'=Bad?[2J");
   EXPECT_EQ(price[1], "0,125.5,10,12.25,600,400,0");
   EXPECT_EQ(price[2], "125.5,200,,,,,");
   const std::vector<std::string> need = lines(sweep_csv(two_interval_map(SweepKind::requirement)));
-  EXPECT_EQ(need[0],
-            "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J,Hay (to),\"Soy, \"\"HP\"\" "
-            "(to)\",Bad?[2J (to)");
+  EXPECT_EQ(
+      need[0],
+      "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",'=Bad?[2J,Hay (to),\"Soy, \"\"HP\"\" "
+      "(to)\",'=Bad?[2J (to)");
   EXPECT_EQ(need[1], "0,125.5,10,12.25,600,400,0,500,500,0");
   EXPECT_EQ(need[2], "125.5,200,,,,,,,,");
+  EXPECT_TRUE(sweep_csv(two_interval_map(SweepKind::price), formats::LineEnd::crlf)
+                  .ends_with("\r\n125.5,200,,,,,\r\n"));
 }
 
 TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
