@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/load_warnings.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
@@ -12,6 +13,9 @@
 namespace mixmate::cli {
 
 namespace {
+
+constexpr NumberRange kHeadRange{1, 100000, "head"};
+constexpr NumberRange kMixerRange{1, 100000, "kg"};
 
 struct FormulateRun {
   std::string feeds;
@@ -25,8 +29,6 @@ struct FormulateRun {
 std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
   if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
-  if (*run.head < 1) throw CommandFailure("--head must be 1 or more");
-  if (run.mixer && *run.mixer <= 0) throw CommandFailure("--mixer must be above 0 kg");
   return mixer_sheet(report, *run.head, run.mixer.value_or(0));
 }
 
@@ -57,9 +59,10 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
   sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
-  sub->add_option("--head", run->head, "Number of head: the herd's feed for a day");
-  sub->add_option("--mixer", run->mixer,
-                  "Mixer capacity, kg fresh: the day in full loads and a last load");
+  add_number_option(sub, "--head", run->head, kHeadRange,
+                    "Number of head: the herd's feed for a day");
+  add_number_option(sub, "--mixer", run->mixer, kMixerRange,
+                    "Mixer capacity, kg fresh: the day in full loads and a last load");
   sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
 }
 

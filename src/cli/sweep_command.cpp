@@ -7,6 +7,7 @@
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/load_warnings.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
@@ -17,6 +18,10 @@
 namespace mixmate::cli {
 
 namespace {
+
+// A price in $ per tonne fresh or a requirement in its row's unit: never below 0, and within
+// what the problem's single-precision figures hold with room to spare.
+constexpr NumberRange kBoundRange{0, 1e9, ""};
 
 struct SweepRun {
   std::string feeds;
@@ -76,8 +81,8 @@ void add_sweep_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--price", run->price, "The ingredient whose price moves ($ per tonne fresh)");
   sub->add_option("--requirement", run->requirement,
                   "The label of the row whose requirement moves");
-  sub->add_option("--from", run->from, "Start of the range")->required();
-  sub->add_option("--to", run->to, "End of the range")->required();
+  add_number_option(sub, "--from", run->from, kBoundRange, "Start of the range")->required();
+  add_number_option(sub, "--to", run->to, kBoundRange, "End of the range")->required();
   sub->add_option("--format", run->format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
   sub->add_option("--svg", run->svg, "Draw the map into this SVG file");
   sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -66,6 +68,19 @@ TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
   EXPECT_EQ(second["ration"], false);
   EXPECT_TRUE(second["cost_from"].is_null());
   EXPECT_TRUE(second["mix"].is_null());
+}
+
+// Ends a double can tell apart but the axis steps cannot move between: the drawing still ends,
+// with a bounded number of ticks.
+TEST(SweepOutputTest, TheDrawingOfARangeTooNarrowForItsMagnitudeEnds) {
+  for (const double from : {1e15, 1e9, 10.0}) {
+    SweepMap map{SweepKind::price, "Hay", "$/t fresh", {"Hay"}, {}, 0};
+    const double to = std::nextafter(from, 2 * from);
+    map.intervals = {{from, to, true, 1e7, 1e7 + 1e-8, {1000}, {1000}}};
+    const std::string svg = sweep_svg(map);
+    EXPECT_TRUE(svg.ends_with("</svg>\n")) << from;
+    EXPECT_LT(std::count(svg.begin(), svg.end(), '\n'), 100) << from;
+  }
 }
 
 TEST(SweepOutputTest, NumbersAreWrittenToTenSignificantDigits) {
