@@ -14,7 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/selection.hpp"
 #include "formats/chosen_set_file.hpp"

@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/output.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 
@@ -20,25 +21,26 @@ struct FormulateRun {
   std::optional<double> mixer;
 };
 
-std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
+std::optional<MixerSheet> sheet_for(const FormulateRun& run,
+                                    const formulation::FormulationResult& result) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
-  if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
+  if (!run.head || !result.has_ration()) return std::nullopt;
   if (*run.head < 1) throw CommandFailure("--head must be 1 or more");
   if (run.mixer && *run.mixer <= 0) throw CommandFailure("--mixer must be above 0 kg");
-  return mixer_sheet(report, *run.head, run.mixer.value_or(0));
+  return mixer_sheet(result, *run.head, run.mixer.value_or(0));
 }
 
 int run_formulate(const FormulateRun& run) {
-  const RationReport report = report_ration(read_problem(run.feeds, run.needs));
-  const std::optional<MixerSheet> sheet = sheet_for(run, report);
+  const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  const formulation::FormulationResult result = solve_problem(problem);
+  const std::optional<MixerSheet> sheet = sheet_for(run, result);
   if (run.format == "json")
-    print_data(report_json(report, sheet));
+    print_data(report_json(problem, result, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report));
+    print_data(report_csv(result));
   else
-    print_text(report_text(report, sheet));
-  return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
-                                                              : exit_status::no_ration;
+    print_text(report_text(problem, result, sheet));
+  return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/output.hpp"
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/subcommands.hpp"
 #include "formulation/parametric.hpp"
 #include "formulation/sweep_output.hpp"

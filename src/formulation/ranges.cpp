@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "formulation/row_kinds.hpp"
+#include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
 
