@@ -1,8 +1,8 @@
 // The CSV form: one row per ingredient of the file, empty cells where a figure is not known.
 #include <charconv>
 
-#include "cli/csv.hpp"
 #include "cli/report_formats.hpp"
+#include "formats/csv_text.hpp"
 
 namespace mixmate::cli {
 
@@ -30,7 +30,7 @@ std::optional<double> fresh(const std::optional<formulation::Price>& price) {
 
 std::string report_csv(const FormulationResult& r) {
   std::string out =
-      csv_record({"name", "dm_g_per_kg", "share_g_per_kg_dm", "fresh_kg_per_head_per_day",
+      formats::csv_record({"name", "dm_g_per_kg", "share_g_per_kg_dm", "fresh_kg_per_head_per_day",
                   "price_fresh_per_tonne", "break_even_fresh_per_tonne", "price_range_low",
                   "price_range_high"});
   for (size_t k = 0; k < r.ingredients.size(); ++k) {
@@ -42,7 +42,7 @@ std::string report_csv(const FormulationResult& r) {
       (range.in_ration ? low : break_even) = fresh(range.lowest);
       if (range.in_ration) high = fresh(range.highest);
     }
-    out += csv_record(
+    out += formats::csv_record(
         {f.name, cell(f.dry_matter), cell(static_cast<double>(entry ? entry->dm_proportion : 0)),
          cell(static_cast<double>(entry ? entry->fresh_amount : 0)),
          cell(static_cast<float>(f.price.fresh_cost)), cell(break_even), cell(low), cell(high)});

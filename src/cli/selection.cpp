@@ -5,6 +5,7 @@
 #include "cli/failure.hpp"
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/formulation_problem.hpp"
 
 namespace mixmate::cli {
@@ -43,8 +44,8 @@ void restrict(ChosenSet& chosen, const std::vector<Restriction>& restrictions) {
 
 // The figures a position's record and groups hold, in their file form.
 std::vector<std::string> stored_figures(const formats::ChosenIngredient& p) {
-  std::vector<std::string> figures{
-      file_form(p.value[formats::component::fw_cost] / p.value[formats::component::dm] * 100.0f)};
+  std::vector<std::string> figures{file_form(formats::dm_cost_from_fresh_price(
+      p.value[formats::component::fw_cost], p.value[formats::component::dm]))};
   for (int c = formats::component::dm; c <= formats::kComponentCount; ++c)
     figures.push_back(file_form(p.value[static_cast<size_t>(c)]));
   return figures;

@@ -9,8 +9,8 @@
 
 namespace mixmate {
 
-// Every failure raises ErrorCondition with the error number and, as detail, the name, ": "
-// and the reason ("MATRIX: a folder, not a file").
+// Every failure raises FileError (core/file_failures.hpp): the error number, the name and
+// the reason ("a folder, not a file"), its detail "MATRIX: a folder, not a file".
 class Files {
  public:
   virtual ~Files() = default;
@@ -18,6 +18,8 @@ class Files {
   // Whether any entry of that name is there, in any letter case: a file, a folder or a link
   // (a link that leads nowhere included).
   virtual bool exists(std::string_view name) = 0;
+  // Whether the entry that name finds is a file, or a link that leads to one.
+  virtual bool is_file(std::string_view name) = 0;
   // Whole contents of the file. Not there: 53; a name with a path, or a folder: 64; not
   // allowed to read it: 54.
   virtual std::string read(std::string_view name) = 0;

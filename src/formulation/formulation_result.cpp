@@ -4,6 +4,7 @@
 #include "formulation/formulation_result.hpp"
 
 #include "core/error_condition.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/row_kinds.hpp"
 #include "formulation/tableau.hpp"
 
@@ -22,7 +23,7 @@ void list_entries(const FormulationProblem& problem, const Tableau& tableau,
     const float share = static_cast<float>(tableau.at(i, tableau.rhs_column));
     if (!(problem.dry_matter[j] > 0))
       throw ErrorCondition(error::division_by_zero, problem.ingredient_name[j]);
-    result.fresh_per_dm += share / problem.dry_matter[j] * 1000;
+    result.fresh_per_dm += formats::fresh_weight_of(share, problem.dry_matter[j]);
     result.entries.push_back({j, problem.ingredient_name[j], share, share * 1000, 0, 0});
   }
   if (!(result.fresh_per_dm > 0))
@@ -80,7 +81,8 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
   for (int j = 1; j <= problem.ingredient_count; ++j)
     result.ingredients.push_back({problem.ingredient_name[j], problem.dry_matter[j],
                                   problem.dm_cost[j],
-                                  problem.dm_cost[j] * problem.dry_matter[j] / 100,
+                                  formats::fresh_price_from_dm_cost(problem.dm_cost[j],
+                                                                    problem.dry_matter[j]),
                                   price_of(problem, j, problem.dm_cost[j])});
 }
 

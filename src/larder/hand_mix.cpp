@@ -3,6 +3,7 @@
 #include "larder/hand_mix.hpp"
 
 #include "console/boxes.hpp"
+#include "formats/dry_matter.hpp"
 #include "larder/choose_screen.hpp"
 #include "larder/hand_mix_screens.hpp"
 #include "larder/selection_marks.hpp"
@@ -41,7 +42,7 @@ HandMixTotals hand_mix_totals(const ChosenSet& chosen, const FreshWeights& weigh
     const auto& v = chosen.at(j).value;
     const float w = weights[static_cast<size_t>(j)];
     t.fresh += w;
-    t.dry += w * v[component::dm] / 1000.0f;
+    t.dry += formats::dry_weight_of(w, v[component::dm]);
     t.cost += w * v[component::fw_cost];
     for (int c = component::me; c <= component::fat; ++c)
       t.component[static_cast<size_t>(c)] +=
