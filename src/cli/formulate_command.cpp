@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/load_warnings.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/problem_run.hpp"
 #include "cli/report_formats.hpp"
@@ -13,31 +15,34 @@ namespace mixmate::cli {
 
 namespace {
 
+constexpr NumberRange kHeadRange{1, 100000, "head"};
+constexpr NumberRange kMixerRange{1, 100000, "kg"};
+
 struct FormulateRun {
   std::string feeds;
   std::string needs;
   std::string format = "text";
   std::optional<int> head;
   std::optional<double> mixer;
+  bool crlf = false;
 };
 
 std::optional<MixerSheet> sheet_for(const FormulateRun& run,
                                     const formulation::FormulationResult& result) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
   if (!run.head || !result.has_ration()) return std::nullopt;
-  if (*run.head < 1) throw CommandFailure("--head must be 1 or more");
-  if (run.mixer && *run.mixer <= 0) throw CommandFailure("--mixer must be above 0 kg");
   return mixer_sheet(result, *run.head, run.mixer.value_or(0));
 }
 
 int run_formulate(const FormulateRun& run) {
   const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  warn_of_problem(problem);
   const formulation::FormulationResult result = solve_problem(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, result);
   if (run.format == "json")
     print_data(report_json(problem, result, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(result));
+    print_data(report_csv(result, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
   else
     print_text(report_text(problem, result, sheet));
   return result.has_ration() ? exit_status::produced : exit_status::no_ration;
@@ -54,9 +59,11 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
-  sub->add_option("--head", run->head, "Number of head: the herd's feed for a day");
-  sub->add_option("--mixer", run->mixer,
-                  "Mixer capacity, kg fresh: the day in full loads and a last load");
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
+  add_number_option(sub, "--head", run->head, kHeadRange,
+                    "Number of head: the herd's feed for a day");
+  add_number_option(sub, "--mixer", run->mixer, kMixerRange,
+                    "Mixer capacity, kg fresh: the day in full loads and a last load");
   sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
 }
 

@@ -28,11 +28,12 @@ std::optional<double> fresh(const std::optional<formulation::Price>& price) {
 
 }  // namespace
 
-std::string report_csv(const FormulationResult& r) {
+std::string report_csv(const FormulationResult& r, formats::LineEnd end) {
   std::string out =
       formats::csv_record({"name", "dm_g_per_kg", "share_g_per_kg_dm", "fresh_kg_per_head_per_day",
-                  "price_fresh_per_tonne", "break_even_fresh_per_tonne", "price_range_low",
-                  "price_range_high"});
+                           "price_fresh_per_tonne", "break_even_fresh_per_tonne", "price_range_low",
+                           "price_range_high"},
+                          end);
   for (size_t k = 0; k < r.ingredients.size(); ++k) {
     const formulation::IngredientCost& f = r.ingredients[k];
     const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
@@ -45,7 +46,8 @@ std::string report_csv(const FormulationResult& r) {
     out += formats::csv_record(
         {f.name, cell(f.dry_matter), cell(static_cast<double>(entry ? entry->dm_proportion : 0)),
          cell(static_cast<double>(entry ? entry->fresh_amount : 0)),
-         cell(static_cast<float>(f.price.fresh_cost)), cell(break_even), cell(low), cell(high)});
+         cell(static_cast<float>(f.price.fresh_cost)), cell(break_even), cell(low), cell(high)},
+        end);
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/mixer_sheet.hpp"
+#include "formats/csv_text.hpp"
 #include "formulation/formulation_problem.hpp"
 #include "formulation/formulation_result.hpp"
 
@@ -18,7 +19,8 @@ std::string report_text(const FormulationProblem& problem, const FormulationResu
                         const std::optional<MixerSheet>& sheet);
 std::string report_json(const FormulationProblem& problem, const FormulationResult& result,
                         const std::optional<MixerSheet>& sheet);
-std::string report_csv(const FormulationResult& result);
+std::string report_csv(const FormulationResult& result,
+                       formats::LineEnd end = formats::LineEnd::lf);
 
 // "optimal", "infeasible", "unbounded", "iteration_limit".
 std::string outcome_word(formulation::SolveOutcome outcome);

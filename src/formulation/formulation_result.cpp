@@ -79,11 +79,10 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
         {r, problem.row_label[r], row_relation(problem, r), 0, problem.requirement[r]});
   result.ingredients.clear();
   for (int j = 1; j <= problem.ingredient_count; ++j)
-    result.ingredients.push_back({problem.ingredient_name[j], problem.dry_matter[j],
-                                  problem.dm_cost[j],
-                                  formats::fresh_price_from_dm_cost(problem.dm_cost[j],
-                                                                    problem.dry_matter[j]),
-                                  price_of(problem, j, problem.dm_cost[j])});
+    result.ingredients.push_back(
+        {problem.ingredient_name[j], problem.dry_matter[j], problem.dm_cost[j],
+         formats::fresh_price_from_dm_cost(problem.dm_cost[j], problem.dry_matter[j]),
+         price_of(problem, j, problem.dm_cost[j])});
 }
 
 const ResultEntry* FormulationResult::entry_of(int ingredient) const {
