@@ -50,7 +50,7 @@ TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
   formats::IngredientDatabase db;
   std::vector<std::string> names;
   for (int k = 1; k <= 31; ++k) {
-    names.push_back("F" + std::to_string(k));
+    names.push_back(std::string("F").append(std::to_string(k)));
     db.set_name(k, names.back());
     db.set_value(formats::component::dm, k, 900);
   }
