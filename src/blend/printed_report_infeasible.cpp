@@ -38,8 +38,8 @@ void print_infeasible_report(Printer& pr, Terminal::Clock::time_point now, const
   print_requirements(pr, p);
   print_line_at(pr, 10, "NO FEASIBLE SOLUTION FOUND");
   pr.line_break();
-  // at the report's column 10, in the columns left of the printed line
-  for (const std::string& line : explanation_lines(p, explain_infeasibility(p), kReasonWidth))
+  // at the report's column 10, filled into the columns left of the printed line
+  for (const std::string& line : explanation_lines(p, s.result.infeasibility, kReasonWidth))
     print_line_at(pr, kReasonColumn, line);
   pr.form_feed();
   pr.line_break();
