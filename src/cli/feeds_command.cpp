@@ -2,6 +2,7 @@
 // nothing unless every cell is accepted, and replaces an existing database only when told.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
@@ -57,8 +58,8 @@ int import_table(const FeedsRun& run) {
   HeldDatabase target(run.database);  // held from the first look to the write
   const bool exists = target.exists();
   if (!run.replace && exists) refuse_existing(run.database);
-  const formats::IngredientDatabase before =
-      exists ? read_database(run.database) : formats::IngredientDatabase{};
+  const std::optional<formats::IngredientDatabase> before =
+      exists ? std::optional(read_database(run.database)) : std::nullopt;
   target.write(formats::matrix_bytes(db), run.replace);
   print_text(import_summary(before, db) + "\n");
   return exit_status::produced;
