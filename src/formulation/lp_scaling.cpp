@@ -11,8 +11,10 @@ namespace {
 // The power of two nearest to `value` (> 0), kept well inside the double range.
 double power_of_two_near(double value) {
   if (!(value > 0) || !std::isfinite(value)) return 1;
-  const int exponent = std::clamp(static_cast<int>(std::lround(std::log2(value))), -400, 400);
-  return std::ldexp(1.0, exponent);
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);  // value = fraction * 2^exponent
+  if (fraction < std::sqrt(0.5)) --exponent;             // log2(fraction) below -1/2
+  return std::ldexp(1.0, std::clamp(exponent, -400, 400));
 }
 
 constexpr int kGeometricPasses = 4;
