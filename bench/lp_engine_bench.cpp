@@ -7,10 +7,13 @@
 //  - 30 feeds with a minimum level on every feed and at most K feeds, against glp_intopt.
 // GLPK's LP setting: glp_simplex with meth = GLP_DUALP, presolve off, no scaling, from the
 // standard (slack) basis each solve; the engine's time includes its scaling, set-up and the
-// certificate check. Run with --benchmark_repetitions for medians.
+// certificate check. Run with --benchmark_repetitions for medians; the integer benchmarks
+// also give problem_median_us, the median over the problems of each one's mean time.
 #include <benchmark/benchmark.h>
 #include <glpk.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -94,15 +97,47 @@ void label(benchmark::State& state, const std::vector<LinearProgram>& programs) 
                  std::to_string(programs[0].rows) + " rows");
 }
 
+// Times each solve by problem; the median over the problems of each one's mean time, so that
+// a few hard problems do not stand for the typical one.
+class PerProblemTimes {
+ public:
+  explicit PerProblemTimes(std::size_t problems) : total_(problems, 0.0), count_(problems, 0) {}
+  template <typename Solve>
+  void time(std::size_t problem, Solve solve) {
+    const auto start = std::chrono::steady_clock::now();
+    solve();
+    total_[problem] +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    ++count_[problem];
+  }
+  double median_microseconds() const {
+    std::vector<double> means;
+    for (std::size_t k = 0; k < total_.size(); ++k)
+      if (count_[k] > 0) means.push_back(total_[k] / count_[k]);
+    if (means.empty()) return 0;
+    std::sort(means.begin(), means.end());
+    return means.size() % 2 ? means[means.size() / 2]
+                            : (means[means.size() / 2 - 1] + means[means.size() / 2]) / 2;
+  }
+
+ private:
+  std::vector<double> total_;
+  std::vector<long long> count_;
+};
+
 void BM_Engine(benchmark::State& state) {
   const std::vector<LinearProgram>& programs = programs_of(static_cast<int>(state.range(0)));
   std::size_t i = 0;
+  long long pivots = 0;
   for (auto _ : state) {
     const LpSolution s = solve_linear_program(programs[i++ % programs.size()]);
     if (s.status != LpStatus::optimal)
       throw std::runtime_error("a benchmark program did not solve");
+    pivots += s.iterations;
     benchmark::DoNotOptimize(s.objective);
   }
+  state.counters["pivots"] =
+      benchmark::Counter(static_cast<double>(pivots), benchmark::Counter::kAvgIterations);
   label(state, programs);
 }
 
@@ -112,12 +147,17 @@ void BM_GlpkDual(benchmark::State& state) {
   for (const LinearProgram& lp : programs) loaded.push_back(mixmate::testing::glpk_program(lp));
   const glp_smcp params = mixmate::testing::glpk_dual_parameters();
   std::size_t i = 0;
+  long long pivots = 0;
   for (auto _ : state) {
     glp_prob* p = loaded[i++ % loaded.size()];
     glp_std_basis(p);
+    glp_set_it_cnt(p, 0);
     glp_simplex(p, &params);
+    pivots += glp_get_it_cnt(p);
     benchmark::DoNotOptimize(glp_get_obj_val(p));
   }
+  state.counters["pivots"] =
+      benchmark::Counter(static_cast<double>(pivots), benchmark::Counter::kAvgIterations);
   for (glp_prob* p : loaded) glp_delete_prob(p);
   label(state, programs);
 }
@@ -132,15 +172,20 @@ void BM_SeedTableau(benchmark::State& state) {
 
 void BM_BranchAndBound(benchmark::State& state) {
   const std::vector<LinearProgram>& programs = programs_of(4);
+  PerProblemTimes times(programs.size());
   std::size_t i = 0;
   long long nodes = 0;
   for (auto _ : state) {
-    const MipSolution s = solve_mixed_integer(programs[i++ % programs.size()]);
-    nodes += s.nodes;
-    benchmark::DoNotOptimize(s.objective);
+    const std::size_t k = i++ % programs.size();
+    times.time(k, [&] {
+      const MipSolution s = solve_mixed_integer(programs[k]);
+      nodes += s.nodes;
+      benchmark::DoNotOptimize(s.objective);
+    });
   }
   state.counters["nodes"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["problem_median_us"] = times.median_microseconds();
   label(state, programs);
 }
 
@@ -152,13 +197,17 @@ void BM_GlpkIntopt(benchmark::State& state) {
   glp_init_iocp(&params);
   params.msg_lev = GLP_MSG_OFF;
   params.presolve = GLP_ON;
+  PerProblemTimes times(programs.size());
   std::size_t i = 0;
   for (auto _ : state) {
-    glp_prob* p = loaded[i++ % loaded.size()];
-    glp_intopt(p, &params);
-    benchmark::DoNotOptimize(glp_mip_obj_val(p));
+    const std::size_t k = i++ % programs.size();
+    times.time(k, [&] {
+      glp_intopt(loaded[k], &params);
+      benchmark::DoNotOptimize(glp_mip_obj_val(loaded[k]));
+    });
   }
   for (glp_prob* p : loaded) glp_delete_prob(p);
+  state.counters["problem_median_us"] = times.median_microseconds();
   label(state, programs);
 }
 
