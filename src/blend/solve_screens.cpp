@@ -30,13 +30,6 @@ void alert_box(Console& con, int row, int column, std::string_view text) {
   con.colours(Pair::normal);
 }
 
-// The value as the plain form writes it, without its blanks.
-std::string trimmed_plain_form(double value) {
-  const std::string text = plain_form(value);
-  const size_t first = text.find_first_not_of(' ');
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void show_working_message(Console& con) {
@@ -63,8 +56,7 @@ void show_failed_outcome(Console& con, SolveOutcome outcome) {
 
 void show_out_of_range(Console& con, const LargestValue& largest) {
   alert_box(con, 9, 16, "VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE");
-  std::string line =
-      "Largest value: " + trimmed_plain_form(largest.value) + " (" + largest.place + ")";
+  std::string line = "Largest value: " + number_digits(largest.value) + " (" + largest.place + ")";
   line.resize(std::min<size_t>(line.size(), 80 - 16 + 1));  // on row 12 alone
   con.write_at(12, 16, Pair::highlight, line);
   con.colours(Pair::normal);
@@ -72,19 +64,17 @@ void show_out_of_range(Console& con, const LargestValue& largest) {
 
 void solve_and_show(Console& con, BlendSession& session) {
   show_working_message(con);
-  session.result.reset();
-  Formulation formulation = formulate(session.problem, session.tableau);
-  session.outcome = formulation.outcome;
-  if (formulation.result) {
-    session.result = std::move(formulation.result);
+  session.result = FormulationResult{};  // nothing to print should the solve fail
+  session.result = formulate(session.problem);
+  const FormulationResult& result = session.result;
+  if (result.has_ration()) {
     session.split = ConcentrateSplit{};
     return show_result_screens(con, session);
   }
-  if (formulation.out_of_range) return show_out_of_range(con, *formulation.out_of_range);
-  show_failed_outcome(con, session.outcome);
-  if (session.outcome == SolveOutcome::unbounded) leave_system();
-  if (session.outcome == SolveOutcome::infeasible)
-    show_infeasible_explanation(con, session.problem);
+  if (result.out_of_range) return show_out_of_range(con, *result.out_of_range);
+  show_failed_outcome(con, result.outcome);
+  if (result.outcome == SolveOutcome::unbounded) leave_system();
+  if (result.outcome == SolveOutcome::infeasible) show_infeasible_explanation(con, result);
 }
 
 }  // namespace mixmate::blend
