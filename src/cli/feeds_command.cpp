@@ -2,6 +2,7 @@
 // nothing unless every cell is accepted, and replaces an existing database only when told.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
@@ -57,8 +58,8 @@ int import_table(const FeedsRun& run) {
   const bool exists = database_exists(run.database);
   if (!run.replace && exists)
     throw CommandFailure(located(run.database, 0, "already there; give --replace to replace it"));
-  const formats::IngredientDatabase before =
-      exists ? read_database(run.database) : formats::IngredientDatabase{};
+  const std::optional<formats::IngredientDatabase> before =
+      exists ? std::optional(read_database(run.database)) : std::nullopt;
   write_output(run.database, formats::matrix_bytes(db));
   print_text(import_summary(before, db) + "\n");
   return exit_status::produced;

@@ -7,6 +7,7 @@
 #include "cli/load_warnings.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 
@@ -26,25 +27,25 @@ struct FormulateRun {
   bool crlf = false;
 };
 
-std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
+std::optional<MixerSheet> sheet_for(const FormulateRun& run,
+                                    const formulation::FormulationResult& result) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
-  if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
-  return mixer_sheet(report, *run.head, run.mixer.value_or(0));
+  if (!run.head || !result.has_ration()) return std::nullopt;
+  return mixer_sheet(result, *run.head, run.mixer.value_or(0));
 }
 
 int run_formulate(const FormulateRun& run) {
   const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
   warn_of_problem(problem);
-  const RationReport report = report_ration(problem);
-  const std::optional<MixerSheet> sheet = sheet_for(run, report);
+  const formulation::FormulationResult result = solve_problem(problem);
+  const std::optional<MixerSheet> sheet = sheet_for(run, result);
   if (run.format == "json")
-    print_data(report_json(report, sheet));
+    print_data(report_json(problem, result, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
+    print_data(report_csv(result, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
   else
-    print_text(report_text(report, sheet));
-  return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
-                                                              : exit_status::no_ration;
+    print_text(report_text(problem, result, sheet));
+  return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
 
 }  // namespace
