@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/file_access.hpp"
 #include "cli/load_warnings.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
@@ -35,7 +36,8 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run,
 }
 
 int run_formulate(const FormulateRun& run) {
-  const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  const formulation::FormulationProblem problem =
+      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
   warn_of_problem(problem);
   const formulation::FormulationResult result = solve_problem(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, result);
