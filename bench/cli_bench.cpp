@@ -21,7 +21,7 @@
 #include "formats/matrix_file.hpp"
 #include "formulation/glpk_reference.hpp"
 #include "formulation/parametric.hpp"
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 
 namespace {
 

@@ -30,8 +30,8 @@ MappedPrice mapped_price(const benchmark::State& state) {
     throw std::runtime_error("the benchmark problem has no optimal solution");
   double largest = 0;
   for (int i = 1; i <= t.m; ++i)
-    if (t.is_ingredient_column(t.basis[i]) && t.slot[i][0] > largest) {
-      largest = t.slot[i][0];
+    if (t.is_ingredient_column(t.basis[i]) && t.rhs(i) > largest) {
+      largest = t.rhs(i);
       m.ingredient = t.basis[i] - 1;
     }
   m.top = 10.0 * m.problem.dm_cost[m.ingredient] * m.problem.dry_matter[m.ingredient] / 100;

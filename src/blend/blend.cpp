@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "blend/blend_session.hpp"
+#include "blend/loading_screen.hpp"
 #include "blend/post_solve_menu.hpp"
 #include "blend/problem_grid.hpp"
-#include "blend/problem_loading.hpp"
 #include "blend/solve_screens.hpp"
 #include "blend/uses_formulation.hpp"
 #include "console/ansi_terminal.hpp"

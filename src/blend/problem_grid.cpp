@@ -2,7 +2,7 @@
 // extended key starts a jump, a digit or "." a number entry; any other key beeps.
 #include "blend/problem_grid.hpp"
 
-#include "blend/grid_parts.hpp"
+#include "blend/problem_grid_parts.hpp"
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
 

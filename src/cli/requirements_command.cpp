@@ -9,7 +9,7 @@
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
 #include "cli/subcommands.hpp"
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 
 namespace mixmate::cli {
 

@@ -1,11 +1,11 @@
 #include "cli/selection.hpp"
 
-#include <algorithm>
-#include <array>
+#include <optional>
 
 #include "cli/failure.hpp"
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/formulation_problem.hpp"
 
 namespace mixmate::cli {
@@ -44,8 +44,8 @@ void restrict(ChosenSet& chosen, const std::vector<Restriction>& restrictions) {
 
 // The figures a position's record and groups hold, in their file form.
 std::vector<std::string> stored_figures(const formats::ChosenIngredient& p) {
-  std::vector<std::string> figures{
-      file_form(p.value[formats::component::fw_cost] / p.value[formats::component::dm] * 100.0f)};
+  std::vector<std::string> figures{file_form(formats::dm_cost_from_fresh_price(
+      p.value[formats::component::fw_cost], p.value[formats::component::dm]))};
   for (int c = formats::component::dm; c <= formats::kComponentCount; ++c)
     figures.push_back(file_form(p.value[static_cast<size_t>(c)]));
   return figures;
@@ -55,23 +55,18 @@ std::vector<std::string> stored_figures(const formats::ChosenIngredient& p) {
 
 ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std::string>& names,
                              const std::vector<Restriction>& restrictions) {
-  // the positions in slot order, as larder builds them from the marks
-  std::array<bool, formats::kSlotCount + 1> wanted{};
+  formats::SlotMarks marks;
   for (const std::string& name : names) {
     const int k = slot_named(db, name);
     if (k == 0) throw CommandFailure("the database has no ingredient called " + name);
-    wanted[static_cast<size_t>(k)] = true;
+    marks.set_marked(k, true);
   }
-  if (std::ranges::count(wanted, true) > formats::kChosenCapacity)
-    throw CommandFailure("at most 30 ingredients can be selected");
-  ChosenSet chosen;
-  for (int k = 1; k <= formats::kSlotCount; ++k)
-    if (wanted[static_cast<size_t>(k)])
-      chosen.at(++chosen.ingredient_count) = formats::chosen_copy(db, k);
-  restrict(chosen, restrictions);
-  if (const int i = formats::position_without_dry_matter(chosen); i != 0)
-    throw CommandFailure(chosen.at(i).name + " has a DM of 0");
-  return chosen;
+  std::optional<ChosenSet> chosen = formats::chosen_from_marks(db, marks);
+  if (!chosen) throw CommandFailure("at most 30 ingredients can be selected");
+  restrict(*chosen, restrictions);
+  if (const int i = formats::position_without_dry_matter(*chosen); i != 0)
+    throw CommandFailure(chosen->at(i).name + " has a DM of 0");
+  return *chosen;
 }
 
 RefreshResult refresh_selection(ChosenSet& chosen, const IngredientDatabase& db) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "formats/ingredient_database.hpp"
@@ -33,5 +34,19 @@ struct ChosenSet {
 
 // A copy of database slot k's name and values for a position, without a restriction.
 ChosenIngredient chosen_copy(const IngredientDatabase& database, int k);
+
+// One selection mark per database slot.
+struct SlotMarks {
+  std::array<bool, kSlotCount + 1> flag{};  // [1..98]; [0] unused
+
+  bool marked(int k) const { return flag[static_cast<size_t>(k)]; }
+  void set_marked(int k, bool on) { flag[static_cast<size_t>(k)] = on; }
+  int count() const;
+};
+
+// Positions 1 to N hold copies of the marked slots in slot order, without restrictions; the
+// positions after N are empty. More than 30 marks make no set.
+std::optional<ChosenSet> chosen_from_marks(const IngredientDatabase& database,
+                                           const SlotMarks& marks);
 
 }  // namespace mixmate::formats

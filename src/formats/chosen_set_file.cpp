@@ -2,6 +2,7 @@
 // on the way out, FW cost from the cost of dry matter and DM on the way in.
 #include "formats/chosen_set_file.hpp"
 
+#include "formats/dry_matter.hpp"
 #include "formats/limits.hpp"
 
 namespace mixmate::formats {
@@ -14,7 +15,7 @@ constexpr int kGroupComponents[] = {component::me,  component::cp,   component::
                                     component::mg,  component::fibre};
 
 float dm_cost(const ChosenIngredient& p) {
-  return p.value[component::fw_cost] / p.value[component::dm] * 100.0f;
+  return dm_cost_from_fresh_price(p.value[component::fw_cost], p.value[component::dm]);
 }
 
 ChosenRecord to_record(const ChosenIngredient& p) {
@@ -30,7 +31,7 @@ ChosenIngredient from_record(const ChosenRecord& record) {
   p.name = record.name;
   p.restriction = record.restriction;
   p.value[component::dm] = record.dry_matter;
-  p.value[component::fw_cost] = record.dm_cost * record.dry_matter / 100.0f;
+  p.value[component::fw_cost] = fresh_price_from_dm_cost(record.dm_cost, record.dry_matter);
   p.value[component::fat] = record.fat;
   for (size_t g = 0; g < kNutrientGroups; ++g)
     p.value[static_cast<size_t>(kGroupComponents[g])] = record.nutrient[g];
@@ -67,23 +68,6 @@ ChosenSet read_chosen_set(std::string_view contents) {
   chosen.min_restriction_count = file.min_restriction_count;
   for (int i = 1; i <= file.ingredient_count; ++i) chosen.at(i) = from_record(file.at(i));
   return chosen;
-}
-
-ChosenIngredient chosen_copy(const IngredientDatabase& database, int k) {
-  ChosenIngredient p;
-  p.name = database.name(k);
-  p.database_slot = k;
-  p.value = database.slot[static_cast<size_t>(k)].value;
-  return p;
-}
-
-void ChosenSet::recount() {
-  max_restriction_count = 0;
-  min_restriction_count = 0;
-  for (int i = 1; i <= kChosenCapacity; ++i) {
-    if (at(i).restriction < 0) ++max_restriction_count;
-    if (at(i).restriction > 0) ++min_restriction_count;
-  }
 }
 
 }  // namespace mixmate::formats

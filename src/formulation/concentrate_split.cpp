@@ -2,6 +2,8 @@
 // shares of it, its nutrient contents and the cost of the roughages fed apart.
 #include "formulation/concentrate_split.hpp"
 
+#include "formats/dry_matter.hpp"
+
 namespace mixmate::formulation {
 
 namespace {
@@ -22,7 +24,8 @@ void add_sums(const FormulationProblem& problem, const FormulationResult& result
     if (!is_concentrate_entry(split, static_cast<int>(k))) continue;
     const ResultEntry& entry = result.entries[k - 1];
     split.concentrate_dm_share += entry.dm_share;
-    split.concentrate_fresh_per_dm += entry.dm_share / problem.dry_matter[entry.ingredient] * 1000;
+    split.concentrate_fresh_per_dm +=
+        formats::fresh_weight_of(entry.dm_share, problem.dry_matter[entry.ingredient]);
     split.concentrate_fresh_intake += entry.fresh_amount;
     split.concentrate_cost +=
         entry.dm_share * problem.dm_cost[entry.ingredient] * problem.dm_intake;

@@ -3,6 +3,7 @@
 #include "formulation/formulation_result.hpp"
 
 #include "core/error_condition.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
@@ -20,7 +21,7 @@ void list_entries(const FormulationProblem& problem, const Tableau& tableau,
     const float share = static_cast<float>(tableau.at(i, tableau.rhs_column));
     if (!(problem.dry_matter[j] > 0))
       throw ErrorCondition(error::division_by_zero, problem.ingredient_name[j]);
-    result.fresh_per_dm += share / problem.dry_matter[j] * 1000;
+    result.fresh_per_dm += formats::fresh_weight_of(share, problem.dry_matter[j]);
     result.entries.push_back({j, problem.ingredient_name[j], share, share * 1000, 0, 0});
   }
   if (!(result.fresh_per_dm > 0))
@@ -50,8 +51,9 @@ void add_row_contents(const FormulationProblem& problem, FormulationResult& resu
 
 void add_ingredient_costs(const FormulationProblem& problem, FormulationResult& result) {
   for (int j = 1; j <= problem.ingredient_count; ++j)
-    result.ingredients.push_back({problem.ingredient_name[j], problem.dm_cost[j],
-                                  problem.dm_cost[j] * problem.dry_matter[j] / 100});
+    result.ingredients.push_back(
+        {problem.ingredient_name[j], problem.dm_cost[j],
+         formats::fresh_price_from_dm_cost(problem.dm_cost[j], problem.dry_matter[j])});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "formulation/binding_rows.hpp"
 #include "formulation/formulation_problem.hpp"
-#include "formulation/sensitivity.hpp"
 
 namespace mixmate::formulation {
 

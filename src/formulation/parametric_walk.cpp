@@ -44,10 +44,10 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const Tableau& t, double at) {
-  Snapshot s{at, -t.slot[t.cost_row()][0], std::vector<double>(static_cast<size_t>(t.n), 0.0)};
+  Snapshot s{at, -t.rhs(t.cost_row()), std::vector<double>(static_cast<size_t>(t.n), 0.0)};
   for (int i = 1; i <= t.m; ++i) {
     if (!t.is_ingredient_column(t.basis[i])) continue;
-    const double share = t.slot[i][0] * 1000;
+    const double share = t.rhs(i) * 1000;
     s.shares[static_cast<size_t>(t.basis[i] - 2)] = std::fabs(share) < kZeroTolerance ? 0.0 : share;
   }
   return s;
@@ -71,13 +71,13 @@ void count_pivot(int& pivots) {
 // the basis; minus `scale` x its basic row when it is in (slot 0: minus its value).
 Derivative cost_derivative(const Tableau& t, int column, double scale) {
   Derivative d{};
-  if (t.slot_of[column] != 0) {
-    d[static_cast<size_t>(t.slot_of[column])] = scale;
+  if (t.held_slot(column) != 0) {
+    d[static_cast<size_t>(t.held_slot(column))] = scale;
     return d;
   }
   for (int i = 1; i <= t.m; ++i)
     if (t.basis[i] == column)
-      for (int s = 0; s <= t.count; ++s) d[static_cast<size_t>(s)] = -scale * t.slot[i][s];
+      for (int s = 0; s <= t.count; ++s) d[static_cast<size_t>(s)] = -scale * t.held(i, s);
   return d;
 }
 
@@ -87,13 +87,13 @@ Breakpoint next_entering(const Tableau& t, const Derivative& d) {
   for (int s = 1; s <= t.count; ++s) {
     const double rate = -d[static_cast<size_t>(s)];
     if (rate <= 0) continue;
-    keep_sooner(best, {std::max(0.0, t.slot[t.cost_row()][s] / rate), s, rate});
+    keep_sooner(best, {std::max(0.0, t.held(t.cost_row(), s) / rate), s, rate});
   }
   return best;
 }
 
 void move_costs(Tableau& t, const Derivative& d, double delta) {
-  for (int s = 0; s <= t.count; ++s) t.slot[t.cost_row()][s] += delta * d[static_cast<size_t>(s)];
+  for (int s = 0; s <= t.count; ++s) t.held(t.cost_row(), s) += delta * d[static_cast<size_t>(s)];
 }
 
 // ---- requirement walk ------------------------------------------------------------------
@@ -102,10 +102,10 @@ void move_costs(Tableau& t, const Derivative& d, double delta) {
 // that of its surplus), cost row included; a unit where that column is in the basis.
 Derivative rhs_derivative(const Tableau& t, int column, double sign) {
   Derivative d{};
-  const int s = t.slot_of[column];
+  const int s = t.held_slot(column);
   for (int i = 1; i <= t.m + 1; ++i)
     d[static_cast<size_t>(i)] =
-        s != 0 ? sign * t.slot[i][s] : (i <= t.m && t.basis[i] == column ? sign : 0.0);
+        s != 0 ? sign * t.held(i, s) : (i <= t.m && t.basis[i] == column ? sign : 0.0);
   return d;
 }
 
@@ -115,13 +115,13 @@ Breakpoint next_leaving(const Tableau& t, const Derivative& d) {
   for (int i = 1; i <= t.m; ++i) {
     const double rate = -d[static_cast<size_t>(i)];
     if (rate <= 0) continue;
-    keep_sooner(best, {std::max(0.0, t.slot[i][0] / rate), i, rate});
+    keep_sooner(best, {std::max(0.0, t.rhs(i) / rate), i, rate});
   }
   return best;
 }
 
 void move_rhs(Tableau& t, const Derivative& d, double delta) {
-  for (int i = 1; i <= t.m + 1; ++i) t.slot[i][0] += delta * d[static_cast<size_t>(i)];
+  for (int i = 1; i <= t.m + 1; ++i) t.rhs(i) += delta * d[static_cast<size_t>(i)];
 }
 
 // Dual ratio test on leaving row r: the held column with a negative entry there whose
@@ -131,9 +131,9 @@ int dual_entering(const Tableau& t, int r) {
   double best_ratio = kNoStep;
   double best_size = 0;
   for (int s = 1; s <= t.count; ++s) {
-    const double size = -t.slot[r][s];
+    const double size = -t.held(r, s);
     if (size <= 0) continue;
-    const double ratio = std::max(0.0, t.slot[t.cost_row()][s]) / size;
+    const double ratio = std::max(0.0, t.held(t.cost_row(), s)) / size;
     const double tie = kTieTolerance * std::max(1.0, best_ratio == kNoStep ? 1.0 : best_ratio);
     if (ratio < best_ratio - tie || (ratio <= best_ratio + tie && size > best_size)) {
       best = s;
@@ -164,8 +164,8 @@ std::vector<SweepInterval> walk_cost(Tableau& t, int column, double scale, const
     at = delta == range.to - at ? range.to : at + delta;
     intervals.push_back(interval(start, snapshot(t, at)));
     if (at == range.to) return intervals;
-    const int entering = static_cast<int>(t.column_of[static_cast<size_t>(next.index)]);
-    t.slot[t.cost_row()][next.index] = 0;
+    const int entering = t.held_column(next.index);
+    t.held(t.cost_row(), next.index) = 0;
     const int leaving = ratio_test(t, entering);
     if (leaving == 0) throw SweepRefused("the ration became unbounded during the map");
     count_pivot(pivots);
@@ -191,15 +191,14 @@ std::vector<SweepInterval> walk_requirement(Tableau& t, int row, bool surplus,
     at = delta == std::fabs(range.to - at) ? range.to : at + way * delta;
     intervals.push_back(interval(start, snapshot(t, at)));
     if (at == range.to) return intervals;
-    t.slot[next.index][0] = 0;
+    t.rhs(next.index) = 0;
     const int entering = dual_entering(t, next.index);
     if (entering == 0) {
       intervals.push_back(no_ration(at, range.to));
       return intervals;
     }
     count_pivot(pivots);
-    pivot(t, next.index, static_cast<int>(t.column_of[static_cast<size_t>(entering)]),
-          t.cost_row());
+    pivot(t, next.index, t.held_column(entering), t.cost_row());
     start = snapshot(t, at);
   }
 }

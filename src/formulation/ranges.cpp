@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "formats/dry_matter.hpp"
 #include "formulation/row_kinds.hpp"
 
 namespace mixmate::formulation {
@@ -93,7 +94,7 @@ RowRange range_of_row(const FormulationProblem& p, const Tableau& t, int r, int 
 }  // namespace
 
 Price price_of(const FormulationProblem& p, int j, double dm_cost) {
-  return {dm_cost, dm_cost * p.dry_matter[j] / 100};
+  return {dm_cost, formats::fresh_price_from_dm_cost<double>(dm_cost, p.dry_matter[j])};
 }
 
 std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Tableau& t) {

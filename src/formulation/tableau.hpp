@@ -54,6 +54,15 @@ struct Tableau {
     if (slot_of[c] != 0) return slot[i][slot_of[c]];
     return i <= m && basis[i] == c ? 1.0 : 0.0;
   }
+  // The packed entries, for code that walks the held columns: row i's right-hand side; the
+  // entry of row i in slot s (0 the right-hand side, 1..count a held column); the column held
+  // in slot s; the slot that holds column c (0 when it is not held).
+  double rhs(int i) const { return slot[i][0]; }
+  double& rhs(int i) { return slot[i][0]; }
+  double held(int i, int s) const { return slot[i][s]; }
+  double& held(int i, int s) { return slot[i][s]; }
+  int held_column(int s) const { return static_cast<int>(column_of[s]); }
+  int held_slot(int c) const { return slot_of[c]; }
   int cost_row() const { return m + 1; }
   int phase1_row() const { return m + 2; }
   int first_surplus_column() const { return n + 2; }

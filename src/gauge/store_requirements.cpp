@@ -9,7 +9,7 @@
 #include "gauge/report_rows.hpp"
 #include "gauge/report_screen.hpp"
 #include "gauge/uses_requirements.hpp"
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 
 namespace mixmate::gauge {
 

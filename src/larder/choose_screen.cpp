@@ -5,6 +5,7 @@
 #include "console/boxes.hpp"
 #include "formats/limits.hpp"
 #include "larder/restrictions_screen.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
 
@@ -39,26 +40,26 @@ std::string listed_name(const std::string& name) {
 
 // The 15 columns of slot k: " nn)" with its number ending in the fourth column, then the
 // mark, the name and, for a marked slot, "*" right after it.
-std::string slot_entry(const IngredientDatabase& db, int k) {
+std::string slot_entry(const IngredientDatabase& db, const SlotMarks& marks, int k) {
   const std::string number = std::to_string(k);
-  const char mark = db.marked(k) ? '*' : ' ';
+  const char mark = marks.marked(k) ? '*' : ' ';
   std::string entry =
       std::string(4 - number.size(), ' ') + number + ")" + mark + listed_name(db.name(k)) + mark;
   entry.resize(kFieldWidth, ' ');
   return entry;
 }
 
-void draw_slot(Console& con, const IngredientDatabase& db, int k) {
+void draw_slot(Console& con, const IngredientDatabase& db, const SlotMarks& marks, int k) {
   const int row = (k - 1) / kFields + 1;
   const int field = (k - 1) % kFields + 1;
-  con.write_at(row, field_column(field), db.marked(k) ? Pair::highlight : Pair::normal,
-               slot_entry(db, k));
+  con.write_at(row, field_column(field), marks.marked(k) ? Pair::highlight : Pair::normal,
+               slot_entry(db, marks, k));
 }
 
-void draw_choose_screen(Console& con, const IngredientDatabase& db) {
+void draw_choose_screen(Console& con, const IngredientDatabase& db, const SlotMarks& marks) {
   con.colours(Pair::normal);
   con.clear();
-  for (int k = 1; k <= kSlotCount; ++k) draw_slot(con, db, k);
+  for (int k = 1; k <= kSlotCount; ++k) draw_slot(con, db, marks, k);
   draw_box(con, 21, 21, 22, BoxStyle::double_line, Pair::label, {"CHOOSE INGREDIENTS"});
   draw_texts(con, kChooseTexts);
   con.colours(Pair::normal);
@@ -84,7 +85,7 @@ void move_list_cursor(Console& con, ListCursor& at, KeyCode arrow) {
 }
 
 // Reads keys until "\"; Return toggles the mark under the cursor.
-void handle_choose_keys(Console& con, IngredientDatabase& db) {
+void handle_choose_keys(Console& con, const IngredientDatabase& db, SlotMarks& marks) {
   ListCursor at;
   for (;;) {
     show_list_cursor(con, at);
@@ -92,8 +93,8 @@ void handle_choose_keys(Console& con, IngredientDatabase& db) {
     if (key.is_arrow()) {
       move_list_cursor(con, at, key.code);
     } else if (key.is_char(keys::enter)) {
-      db.set_marked(at.slot(), !db.marked(at.slot()));
-      draw_slot(con, db, at.slot());
+      marks.set_marked(at.slot(), !marks.marked(at.slot()));
+      draw_slot(con, db, marks, at.slot());
     } else if (key.is_char('\\')) {
       break;
     } else {
@@ -120,9 +121,10 @@ void show_too_many_screen(Console& con) {
 void run_choose_screen(Console& con, LarderSession& session) {
   for (;;) {
     clear_restrictions(session.chosen);
-    draw_choose_screen(con, session.database);
-    handle_choose_keys(con, session.database);
-    if (build_from_marks(session.chosen, session.database) == BuildResult::done) break;
+    draw_choose_screen(con, session.database, session.marks);
+    handle_choose_keys(con, session.database, session.marks);
+    if (build_from_marks(session.chosen, session.database, session.marks) == BuildResult::done)
+      break;
     show_too_many_screen(con);
   }
   run_restrictions_screen(con, session.chosen);

@@ -9,6 +9,7 @@
 #include "core/error_condition.hpp"
 #include "core/files.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
 
@@ -129,7 +130,7 @@ void load_chosen_ingredients(Console& con, LarderSession& session) {
     if (!name) break;
     if (std::optional<ChosenSet> loaded = read_set(con, *name)) {
       session.chosen = *loaded;
-      mark_named_slots(session.database, session.chosen);
+      mark_named_slots(session.marks, session.database, session.chosen);
       break;
     }
   }

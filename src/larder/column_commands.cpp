@@ -19,7 +19,7 @@ std::string insert_column(Console& con, LarderSession& session) {
   con.write_at(22, 32, Pair::label, " PLEASE WAIT ");
   con.colours(Pair::normal);
   con.present();
-  insert_slot(session.database, active_slot(session));
+  insert_slot(session.database, session.marks, active_slot(session));
   return {};
 }
 
@@ -30,7 +30,7 @@ void delete_column(Console& con, LarderSession& session) {
   if (!yes) return;
   con.write_at(22, 31, Pair::label, "  PLEASE WAIT  ");
   con.present();
-  delete_slot(session.database, active_slot(session));
+  delete_slot(session.database, session.marks, active_slot(session));
   con.write_at(22, 31, Pair::normal, std::string(20, ' '));
 }
 

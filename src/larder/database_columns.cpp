@@ -21,25 +21,25 @@ bool last_slot_in_use(const IngredientDatabase& db) {
   return false;
 }
 
-bool insert_slot(IngredientDatabase& db, int k) {
+bool insert_slot(IngredientDatabase& db, SlotMarks& marks, int k) {
   if (k < 1 || k > kSlotCount || last_slot_in_use(db)) return false;
   for (int j = kSlotCount; j > k; --j) {
     db.slot[static_cast<size_t>(j)] = db.slot[static_cast<size_t>(j - 1)];
-    db.set_marked(j, db.marked(j - 1));
+    marks.set_marked(j, marks.marked(j - 1));
   }
   db.slot[static_cast<size_t>(k)] = free_slot(placeholder_name(k));
-  db.set_marked(k, false);
+  marks.set_marked(k, false);
   return true;
 }
 
-void delete_slot(IngredientDatabase& db, int k) {
+void delete_slot(IngredientDatabase& db, SlotMarks& marks, int k) {
   if (k < 1 || k > kSlotCount) return;
   for (int j = k; j < kSlotCount; ++j) {
     db.slot[static_cast<size_t>(j)] = db.slot[static_cast<size_t>(j + 1)];
-    db.set_marked(j, db.marked(j + 1));
+    marks.set_marked(j, marks.marked(j + 1));
   }
   db.slot[kSlotCount] = free_slot(std::to_string(kSlotCount));
-  db.set_marked(kSlotCount, false);
+  marks.set_marked(kSlotCount, false);
 }
 
 }  // namespace mixmate::larder

@@ -8,8 +8,8 @@
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
 #include "console/paged_grid.hpp"
-#include "larder/chosen_set.hpp"
 #include "larder/grid_editor.hpp"
+#include "larder/larder_session.hpp"
 
 namespace mixmate::larder {
 

@@ -3,8 +3,10 @@
 #include "larder/hand_mix.hpp"
 
 #include "console/boxes.hpp"
+#include "formats/dry_matter.hpp"
 #include "larder/choose_screen.hpp"
 #include "larder/hand_mix_screens.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
 
@@ -40,7 +42,7 @@ HandMixTotals hand_mix_totals(const ChosenSet& chosen, const FreshWeights& weigh
     const auto& v = chosen.at(j).value;
     const float w = weights[static_cast<size_t>(j)];
     t.fresh += w;
-    t.dry += w * v[component::dm] / 1000.0f;
+    t.dry += formats::dry_weight_of(w, v[component::dm]);
     t.cost += w * v[component::fw_cost];
     for (int c = component::me; c <= component::fat; ++c)
       t.component[static_cast<size_t>(c)] +=
@@ -51,7 +53,7 @@ HandMixTotals hand_mix_totals(const ChosenSet& chosen, const FreshWeights& weigh
 
 void run_hand_mix(Console& con, LarderSession& session) {
   if (session.chosen.ingredient_count == 0) return show_nothing_selected(con);
-  if (build_from_marks(session.chosen, session.database) == BuildResult::too_many) {
+  if (build_from_marks(session.chosen, session.database, session.marks) == BuildResult::too_many) {
     con.beep();  // the hand-mix is refused outright, so it sounds a bell
     show_too_many_screen(con);
     return run_choose_screen(con, session);

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "console/console.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/larder_session.hpp"
 
 namespace mixmate::larder {
 

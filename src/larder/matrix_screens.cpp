@@ -104,8 +104,7 @@ bool load_database(Console& con, IngredientDatabase& db, MatrixUse& use) {
   std::optional<std::string> contents;
   try {
     contents = matrix_contents(con.files());
-    // the names and values loaded; the selection marks stay as they are
-    if (contents) static_cast<formats::IngredientDatabase&>(db) = formats::read_matrix(*contents);
+    if (contents) db = formats::read_matrix(*contents);
   } catch (const ErrorCondition&) {
     blank_loading_box(con);
     con.locate(kLoadingRow, 1);

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "larder/chosen_set.hpp"
-#include "larder/ingredient_database.hpp"
+#include "larder/larder_session.hpp"
 
 namespace mixmate::larder {
 

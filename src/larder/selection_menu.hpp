@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/larder_session.hpp"
 
 namespace mixmate::larder {
 

@@ -128,7 +128,7 @@ TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   // make the silage row hold a share of 0.00005
   int row = 1;
   while (s.tableau.basis[row] != s.result->entries[0].ingredient + 1) ++row;
-  s.tableau.slot[row][0] = 0.00005;  // its right-hand side
+  s.tableau.rhs(row) = 0.00005;  // its right-hand side
   s.result = make_result(s.problem, s.tableau);
   EXPECT_EQ(s.result->entries.size(), 1u);
   EXPECT_NEAR(s.result->fresh_per_dm, .75f / 880 * 1000, 1e-6f);

@@ -1,8 +1,9 @@
 // The loading screen on key scripts: the name rules, the recoveries from a missing, short
 // or unusable file, and the notice when no file of a kind exists.
+#include "blend/loading_screen.hpp"
+
 #include <gtest/gtest.h>
 
-#include "blend/problem_loading.hpp"
 #include "blend/uses_formulation.hpp"
 #include "formulation/diet_problems.hpp"
 #include "formulation/formulation_problem.hpp"

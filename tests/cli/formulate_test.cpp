@@ -22,7 +22,7 @@
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
 #include "formulation/diet_problems.hpp"
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
 

@@ -12,7 +12,7 @@
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
 #include "gauge/gauge.hpp"
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::cli {

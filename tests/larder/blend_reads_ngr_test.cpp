@@ -4,7 +4,7 @@
 
 #include "formats/chosen_set_file.hpp"
 #include "formulation/problem_file.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/larder_session.hpp"
 
 namespace mixmate::larder {
 namespace {

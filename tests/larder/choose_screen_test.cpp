@@ -56,8 +56,8 @@ TEST_F(ChooseScreenTest, ReturnTogglesTheMarkShownWithStarsInBrightWhite) {
   EXPECT_ROW(s, 1, 16, "   2) HAY      ");
   EXPECT_COLOURS(s, 1, 1, 15, 15, 1);
   EXPECT_COLOURS(s, 1, 16, 15, 11, 1);
-  EXPECT_TRUE(session.database.marked(1));
-  EXPECT_FALSE(session.database.marked(2));
+  EXPECT_TRUE(session.marks.marked(1));
+  EXPECT_FALSE(session.marks.marked(2));
   EXPECT_EQ(s.column(), 18);
 }
 
@@ -117,7 +117,7 @@ TEST_F(ChooseScreenTest, BackslashBuildsTheSetAndOpensTheRestrictions) {
 }
 
 TEST_F(ChooseScreenTest, ThirtyOneMarksShowTheTooManyScreenAndKeepTheMarks) {
-  for (int k = 1; k <= 31; ++k) session.database.set_marked(k, true);
+  for (int k = 1; k <= 31; ++k) session.marks.set_marked(k, true);
   h.terminal.type("\\");
   ASSERT_TRUE(run());
   const Screen& s = h.terminal.last_frame();
@@ -132,7 +132,7 @@ TEST_F(ChooseScreenTest, ThirtyOneMarksShowTheTooManyScreenAndKeepTheMarks) {
   // A key leads back to the list, marks kept; one mark less is accepted.
   h.terminal.type(" \r\\0\r");
   ASSERT_FALSE(run());
-  EXPECT_FALSE(session.database.marked(1));
+  EXPECT_FALSE(session.marks.marked(1));
   EXPECT_EQ(session.chosen.ingredient_count, 30);
   EXPECT_EQ(session.chosen.at(1).name, "HAY");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/chosen_set_file.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
 namespace {
@@ -131,12 +131,14 @@ TEST(ChosenFileTest, LoadMarksTheFirstSlotOfEachNameInAdditionToEarlierMarks) {
   db.set_name(5, "BARLEY");
   db.set_name(9, "HAY");
   db.set_name(12, "OATS");
-  db.set_marked(12, true);
+  SlotMarks marks;
+  marks.set_marked(12, true);
   ChosenSet chosen = two_ingredients();
   chosen.ingredient_count = 3;
   chosen.at(3).name = "WHEAT";
-  mark_named_slots(db, chosen);
-  for (int k = 1; k <= kSlotCount; ++k) EXPECT_EQ(db.marked(k), k == 2 || k == 5 || k == 12) << k;
+  mark_named_slots(marks, db, chosen);
+  for (int k = 1; k <= kSlotCount; ++k)
+    EXPECT_EQ(marks.marked(k), k == 2 || k == 5 || k == 12) << k;
 }
 
 }  // namespace

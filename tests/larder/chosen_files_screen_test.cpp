@@ -21,8 +21,8 @@ struct ChosenFilesTest : ::testing::Test {
   LarderSession session;
   ChosenFilesTest() { name_slots(session.database, {{3, "BARLEY"}, {8, "HAY"}, {12, "OATS"}}); }
   void choose(std::initializer_list<int> slots) {
-    for (int k : slots) session.database.set_marked(k, true);
-    build_from_marks(session.chosen, session.database);
+    for (int k : slots) session.marks.set_marked(k, true);
+    build_from_marks(session.chosen, session.database, session.marks);
   }
   bool save() {
     return runs_dry([&] { save_chosen_ingredients(h.con, session); });
@@ -115,9 +115,9 @@ TEST_F(ChosenFilesTest, SaveRefusesASetBlendCannotLoadNamingTheLimit) {
   for (int k = 20; k < 50; ++k) {
     session.database.set_name(k, "FEED" + std::to_string(k));
     session.database.set_value(component::dm, k, 800);
-    session.database.set_marked(k, true);
+    session.marks.set_marked(k, true);
   }
-  build_from_marks(session.chosen, session.database);
+  build_from_marks(session.chosen, session.database, session.marks);
   const struct {
     int maxima, minima;
     const char* message;
@@ -259,8 +259,8 @@ TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
   five.at(2).restriction = -100;
   five.recount();
   h.files.put("FIVE.NGR", formats::chosen_set_bytes(five));
-  for (int k = 20; k < 30; ++k) session.database.set_marked(k, true);
-  build_from_marks(session.chosen, session.database);
+  for (int k = 20; k < 30; ++k) session.marks.set_marked(k, true);
+  build_from_marks(session.chosen, session.database, session.marks);
   session.chosen.at(8).restriction = 30;
   ASSERT_EQ(session.chosen.ingredient_count, 10);
   h.terminal.type("five.ngr\r");
@@ -273,7 +273,7 @@ TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
     EXPECT_EQ(session.chosen.at(i).restriction, 0.0f) << i;
   }
   for (int k = 1; k <= kSlotCount; ++k)
-    EXPECT_EQ(session.database.marked(k), k == 3 || k == 8 || (k >= 20 && k < 30)) << k;
+    EXPECT_EQ(session.marks.marked(k), k == 3 || k == 8 || (k >= 20 && k < 30)) << k;
   EXPECT_TRUE(testing::row_is_blank(h.con.screen(), 9));
 }
 

@@ -22,8 +22,8 @@ struct LarderGoldenTest : ::testing::Test {
   LarderGoldenTest() {
     name_slots(session.database, {{1, "BARLEY"}, {2, "HAY"}, {7, "SOYABEAN MEAL"}, {9, "OATS"}});
     session.database.set_value(component::fw_cost, 9, 20000);
-    session.database.set_marked(1, true);
-    session.database.set_marked(7, true);
+    session.marks.set_marked(1, true);
+    session.marks.set_marked(7, true);
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(LarderGoldenTest, DatabaseGridPage) {
 }
 
 TEST_F(LarderGoldenTest, ChosenGridPage) {
-  build_from_marks(session.chosen, session.database);
+  build_from_marks(session.chosen, session.database, session.marks);
   h.terminal.type("\\");
   run_grid_editor(h.con, session, GridForm::chosen);
   EXPECT_GOLDEN(h.con.screen(), "larder_chosen_grid_page1");
@@ -48,7 +48,7 @@ TEST_F(LarderGoldenTest, ChooseScreen) {
 }
 
 TEST_F(LarderGoldenTest, RestrictionsScreenWithOneRestriction) {
-  build_from_marks(session.chosen, session.database);
+  build_from_marks(session.chosen, session.database, session.marks);
   h.terminal.type("2\r1");
   h.terminal.type("50\r");
   ASSERT_TRUE(runs_dry([&] { run_restrictions_screen(h.con, session.chosen); }));
@@ -56,7 +56,7 @@ TEST_F(LarderGoldenTest, RestrictionsScreenWithOneRestriction) {
 }
 
 TEST_F(LarderGoldenTest, HandMixResults) {
-  build_from_marks(session.chosen, session.database);
+  build_from_marks(session.chosen, session.database, session.marks);
   h.terminal.type("60\r");
   h.terminal.press(KeyCode::right);
   h.terminal.type("40\rE");

@@ -28,9 +28,9 @@ struct HandMixTest : ::testing::Test {
     db.set_value(component::fw_cost, 5, 119);
     db.set_value(component::cp, 2, 90);
     db.set_value(component::cp, 5, 110);
-    db.set_marked(2, true);
-    db.set_marked(5, true);
-    build_from_marks(session.chosen, db);
+    session.marks.set_marked(2, true);
+    session.marks.set_marked(5, true);
+    build_from_marks(session.chosen, db, session.marks);
   }
   bool run() {
     return runs_dry([&] { run_hand_mix(h.con, session); });
@@ -142,7 +142,7 @@ TEST_F(HandMixTest, NoDryMatterLeavesTheDryMatterResultsBlank) {
 }
 
 TEST_F(HandMixTest, MovesBeepWhereNoPositionLies) {
-  for (int k = 6; k <= 8; ++k) session.database.set_marked(k, true);  // five positions
+  for (int k = 6; k <= 8; ++k) session.marks.set_marked(k, true);  // five positions
   struct Case {
     const char* what;
     std::vector<KeyCode> keys;
@@ -177,7 +177,7 @@ TEST_F(HandMixTest, OtherKeysGiveTwoBeeps) {
 }
 
 TEST_F(HandMixTest, ThirtyIngredientsKeepBothInstructionLinesOnTheScreen) {
-  for (int k = 6; k <= 33; ++k) session.database.set_marked(k, true);
+  for (int k = 6; k <= 33; ++k) session.marks.set_marked(k, true);
   ASSERT_TRUE(run());
   const Screen& s = h.terminal.last_frame();
   EXPECT_ROW(s, 21, 36, " 30");
@@ -188,7 +188,7 @@ TEST_F(HandMixTest, ThirtyIngredientsKeepBothInstructionLinesOnTheScreen) {
 
 TEST_F(HandMixTest, RebuildUsesTheMarksAndKeepsRestrictionsWithTheirIngredients) {
   session.chosen.at(2).restriction = -300;  // on HAY
-  session.database.set_marked(1, true);     // a new first position
+  session.marks.set_marked(1, true);        // a new first position
   h.terminal.type("E");
   ASSERT_TRUE(run());
   EXPECT_EQ(session.chosen.ingredient_count, 3);
@@ -211,14 +211,14 @@ TEST_F(HandMixTest, NothingChosenShowsTheNoIngredientsScreen) {
 
 TEST_F(HandMixTest, LoadedSetMatchingNoMarkDoesNotStartTheCalculator) {
   session.chosen.at(1).name = "WHEAT";  // as if loaded: a set, but no marks
-  session.database.set_marked(2, false);
-  session.database.set_marked(5, false);
+  session.marks.set_marked(2, false);
+  session.marks.set_marked(5, false);
   ASSERT_TRUE(run());
   EXPECT_ROW(h.terminal.last_frame(), 11, 13, "  NO INGREDIENTS HAVE BEEN SELECTED.");
 }
 
 TEST_F(HandMixTest, TooManyMarksLeadToTheChoosingScreen) {
-  for (int k = 10; k <= 40; ++k) session.database.set_marked(k, true);
+  for (int k = 10; k <= 40; ++k) session.marks.set_marked(k, true);
   h.terminal.type(" ");
   ASSERT_TRUE(run());
   EXPECT_ROW(h.terminal.last_frame(), 22, 21, "║ CHOOSE INGREDIENTS ║");

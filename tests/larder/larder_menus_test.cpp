@@ -262,16 +262,16 @@ TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid)
 
 TEST_F(LarderMenusTest, InsertMovesTheColumnWithItsMarkAndShowsPleaseWait) {
   start_larder(h.con, session);
-  session.database.set_marked(5, true);
+  session.marks.set_marked(5, true);
   h.terminal.type("1");
   h.terminal.press(KeyCode::right, 4);  // SOYA, slot 5
   h.terminal.type("\\2");
   EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
   EXPECT_TRUE(h.terminal.showed(22, 32, " PLEASE WAIT "));
   EXPECT_EQ(session.database.name(5), " 5");
-  EXPECT_FALSE(session.database.marked(5));
+  EXPECT_FALSE(session.marks.marked(5));
   EXPECT_EQ(session.database.name(6), "SOYA");
-  EXPECT_TRUE(session.database.marked(6));
+  EXPECT_TRUE(session.marks.marked(6));
   EXPECT_EQ(session.database.name(7), "UREA");
   EXPECT_ROW(screen(), 8, 51, " 5        SOYA");
 }
@@ -292,7 +292,7 @@ TEST_F(LarderMenusTest, InsertWhileSlot98IsInUseBeepsAndMovesNothing) {
 
 TEST_F(LarderMenusTest, DeleteAsksAndRemovesTheActiveColumnOnYes) {
   start_larder(h.con, session);
-  session.database.set_marked(3, true);
+  session.marks.set_marked(3, true);
   h.terminal.type("1");
   h.terminal.press(KeyCode::right);  // HAY, slot 2
   h.terminal.type("\\3");
@@ -309,7 +309,7 @@ TEST_F(LarderMenusTest, DeleteAsksAndRemovesTheActiveColumnOnYes) {
   EXPECT_THROW(run_ingredients_menu(h.con, session), ScriptExhausted);
   EXPECT_TRUE(h.terminal.showed(22, 31, "  PLEASE WAIT  "));
   EXPECT_EQ(session.database.name(2), "OATS");
-  EXPECT_TRUE(session.database.marked(2)) << "the mark stays with OATS";
+  EXPECT_TRUE(session.marks.marked(2)) << "the mark stays with OATS";
   EXPECT_EQ(session.database.name(98), "98");
   EXPECT_ROW(screen(), 8, 21, "OATS");
 }

@@ -1,5 +1,4 @@
-// Loading MATRIX behind its box: the names and values come from the file, the selection
-// marks of the session stay.
+// Loading MATRIX behind its box: the names and values come from the file.
 #include "larder/matrix_screens.hpp"
 
 #include <gtest/gtest.h>
@@ -9,19 +8,17 @@
 namespace mixmate::larder {
 namespace {
 
-TEST(MatrixScreensTest, LoadTakesNamesAndValuesAndKeepsTheMarks) {
+TEST(MatrixScreensTest, LoadTakesNamesAndValuesFromTheFile) {
   testing::Harness h;
   h.files.put("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n2,1,860\r\n\x1A");
   IngredientDatabase db;
   db.set_name(2, "GONE");
-  db.set_marked(3, true);
   MatrixUse use = MatrixUse::look_only;
   EXPECT_TRUE(load_database(h.con, db, use));
   EXPECT_EQ(use, MatrixUse::own);
   EXPECT_EQ(db.name(1), "HAY");
   EXPECT_EQ(db.name(2), " 2");
   EXPECT_EQ(db.value(component::dm, 1), 860.0F);
-  EXPECT_TRUE(db.marked(3));
 }
 
 }  // namespace

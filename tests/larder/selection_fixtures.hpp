@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "console/scripted_terminal.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/selection_marks.hpp"
 
 namespace mixmate::larder::fixtures {
 

@@ -55,8 +55,8 @@ TEST_F(SelectionMenuTest, ShowingTheMenuSetsTheGridPageToOne) {
 
 TEST_F(SelectionMenuTest, DisplayOpensTheChosenGridAndBackslashComesBack) {
   name_slots(session.database, {{4, "OATS"}});
-  session.database.set_marked(4, true);
-  build_from_marks(session.chosen, session.database);
+  session.marks.set_marked(4, true);
+  build_from_marks(session.chosen, session.database, session.marks);
   h.terminal.type("2");
   ASSERT_TRUE(run());
   EXPECT_ROW(h.terminal.last_frame(), 2, 1, "║ CHOSEN INGREDIENTS ║");

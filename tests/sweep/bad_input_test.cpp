@@ -6,12 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "blend/problem_loading.hpp"
+#include "blend/loading_screen.hpp"
 #include "core/error_condition.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
 #include "formulation/problem_file.hpp"
-#include "larder/ingredient_database.hpp"
 
 namespace mixmate {
 namespace {
@@ -46,9 +45,9 @@ void expect_all_refused(const Reader& read, std::initializer_list<BadFile> files
 }
 
 TEST(BadInputTest, MatrixLoaderRefusesDamagedFilesAndKeepsTheDatabase) {
-  larder::IngredientDatabase db;
+  formats::IngredientDatabase db;
   db.set_name(1, "KEEP");
-  const Reader read = [&](const std::string& c) { db = {formats::read_matrix(c), db.mark}; };
+  const Reader read = [&](const std::string& c) { db = formats::read_matrix(c); };
   expect_all_refused(read,
                      {
                          {"empty", ""},
@@ -119,13 +118,13 @@ TEST(BadInputTest, BlendsReadersRefuseDamagedFiles) {
 
 #include <filesystem>
 
-#include "blend/problem_loading.hpp"
+#include "blend/loading_screen.hpp"
 #include "console/console.hpp"
 #include "console/printer.hpp"
 #include "console/scripted_terminal.hpp"
 #include "core/disk_files.hpp"
 #include "larder/chosen_files_screen.hpp"
-#include "larder/chosen_set.hpp"
+#include "larder/selection_marks.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace mixmate {
@@ -170,8 +169,8 @@ TEST(BadAnswerTest, LarderSavesNothingOutsideItsFolder) {
   session.database.set_name(1, "MAIZE");
   session.database.set_value(larder::component::dm, 1, 860);
   session.database.set_value(larder::component::fw_cost, 1, 120);
-  session.database.set_marked(1, true);
-  larder::build_from_marks(session.chosen, session.database);
+  session.marks.set_marked(1, true);
+  larder::build_from_marks(session.chosen, session.database, session.marks);
   folder.terminal.type("../HERD\r");
   folder.terminal.type(" ");
   try {

@@ -3,7 +3,7 @@
 // Moves along a line come from the paged grid; the "DM cost" line has no requirement cell.
 #include <optional>
 
-#include "blend/grid_parts.hpp"
+#include "blend/problem_grid_parts.hpp"
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
 

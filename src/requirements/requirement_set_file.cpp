@@ -1,5 +1,5 @@
 // The requirement file's name rule and its contents from the requirement set.
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 
 #include <cctype>
 

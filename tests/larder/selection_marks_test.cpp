@@ -1,6 +1,6 @@
 // Build from marks: slot order, the limit of 30, emptied positions, and restrictions that
 // follow their ingredients through a rebuild.
-#include "larder/chosen_set.hpp"
+#include "larder/selection_marks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,14 @@ IngredientDatabase database_with(std::initializer_list<std::pair<int, const char
   return db;
 }
 
-TEST(ChosenSetTest, BuildTakesMarkedSlotsInSlotOrder) {
+TEST(SelectionMarksTest, BuildTakesMarkedSlotsInSlotOrder) {
   IngredientDatabase db = database_with({{3, "BARLEY"}, {7, "HAY"}, {40, "SILAGE"}});
-  db.set_marked(40, true);
-  db.set_marked(3, true);
-  db.set_marked(7, true);
+  SlotMarks marks;
+  marks.set_marked(40, true);
+  marks.set_marked(3, true);
+  marks.set_marked(7, true);
   ChosenSet chosen;
-  ASSERT_EQ(build_from_marks(chosen, db), BuildResult::done);
+  ASSERT_EQ(build_from_marks(chosen, db, marks), BuildResult::done);
   ASSERT_EQ(chosen.ingredient_count, 3);
   EXPECT_EQ(chosen.at(1).name, "BARLEY");
   EXPECT_EQ(chosen.at(2).name, "HAY");
@@ -31,20 +32,21 @@ TEST(ChosenSetTest, BuildTakesMarkedSlotsInSlotOrder) {
   EXPECT_EQ(chosen.at(3).value[component::dm], 840.0f);
 }
 
-TEST(ChosenSetTest, ThirtyMarksAreAcceptedAndThirtyOneRefusedLeavingTheSet) {
+TEST(SelectionMarksTest, ThirtyMarksAreAcceptedAndThirtyOneRefusedLeavingTheSet) {
   IngredientDatabase db;
-  for (int k = 1; k <= 30; ++k) db.set_marked(k, true);
+  SlotMarks marks;
+  for (int k = 1; k <= 30; ++k) marks.set_marked(k, true);
   ChosenSet chosen;
-  ASSERT_EQ(build_from_marks(chosen, db), BuildResult::done);
+  ASSERT_EQ(build_from_marks(chosen, db, marks), BuildResult::done);
   EXPECT_EQ(chosen.ingredient_count, 30);
   EXPECT_EQ(chosen.at(30).name, " 30");
-  db.set_marked(98, true);
-  EXPECT_EQ(build_from_marks(chosen, db), BuildResult::too_many);
+  marks.set_marked(98, true);
+  EXPECT_EQ(build_from_marks(chosen, db, marks), BuildResult::too_many);
   EXPECT_EQ(chosen.ingredient_count, 30);
   EXPECT_EQ(chosen.at(30).name, " 30");
 }
 
-TEST(ChosenSetTest, BuildEmptiesPositionsAfterTheLastMark) {
+TEST(SelectionMarksTest, BuildEmptiesPositionsAfterTheLastMark) {
   ChosenSet chosen;
   chosen.ingredient_count = 3;
   for (int i = 1; i <= 3; ++i) {
@@ -52,14 +54,15 @@ TEST(ChosenSetTest, BuildEmptiesPositionsAfterTheLastMark) {
     chosen.at(i).value[component::cp] = 5;
   }
   IngredientDatabase db = database_with({{9, "OATS"}});
-  db.set_marked(9, true);
-  build_from_marks(chosen, db);
+  SlotMarks marks;
+  marks.set_marked(9, true);
+  build_from_marks(chosen, db, marks);
   EXPECT_EQ(chosen.ingredient_count, 1);
   EXPECT_EQ(chosen.at(2).name, "");
   EXPECT_EQ(chosen.at(3).value[component::cp], 0.0f);
 }
 
-TEST(ChosenSetTest, RestrictionsStayWithTheirIngredientsAcrossARebuild) {
+TEST(SelectionMarksTest, RestrictionsStayWithTheirIngredientsAcrossARebuild) {
   // A loaded set in another order than the database: HAY first with a maximum, OATS second
   // with a minimum, and WHEAT, which no slot holds, with a maximum.
   ChosenSet chosen;
@@ -69,8 +72,9 @@ TEST(ChosenSetTest, RestrictionsStayWithTheirIngredientsAcrossARebuild) {
   chosen.at(3) = {"WHEAT", {}, 0, -100};
   chosen.recount();
   IngredientDatabase db = database_with({{2, "OATS"}, {5, "BARLEY"}, {8, "HAY"}});
-  for (int k : {2, 5, 8}) db.set_marked(k, true);
-  build_from_marks(chosen, db);
+  SlotMarks marks;
+  for (int k : {2, 5, 8}) marks.set_marked(k, true);
+  build_from_marks(chosen, db, marks);
   EXPECT_EQ(chosen.at(1).name, "OATS");
   EXPECT_EQ(chosen.at(1).restriction, 50.0f);
   EXPECT_EQ(chosen.at(2).restriction, 0.0f);
@@ -80,19 +84,20 @@ TEST(ChosenSetTest, RestrictionsStayWithTheirIngredientsAcrossARebuild) {
   EXPECT_EQ(chosen.min_restriction_count, 1);
 }
 
-TEST(ChosenSetTest, EqualNamesKeepTheRestrictionOfTheirOwnSlot) {
+TEST(SelectionMarksTest, EqualNamesKeepTheRestrictionOfTheirOwnSlot) {
   IngredientDatabase db = database_with({{4, "HAY"}, {6, "HAY"}});
-  db.set_marked(4, true);
-  db.set_marked(6, true);
+  SlotMarks marks;
+  marks.set_marked(4, true);
+  marks.set_marked(6, true);
   ChosenSet chosen;
-  build_from_marks(chosen, db);
+  build_from_marks(chosen, db, marks);
   chosen.at(2).restriction = 75;
-  build_from_marks(chosen, db);
+  build_from_marks(chosen, db, marks);
   EXPECT_EQ(chosen.at(1).restriction, 0.0f);
   EXPECT_EQ(chosen.at(2).restriction, 75.0f);
 }
 
-TEST(ChosenSetTest, RecountCountsMaximaAndMinimaOverAllPositions) {
+TEST(SelectionMarksTest, RecountCountsMaximaAndMinimaOverAllPositions) {
   ChosenSet chosen;
   chosen.at(1).restriction = -10;
   chosen.at(2).restriction = 20;

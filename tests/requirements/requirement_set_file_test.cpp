@@ -1,5 +1,5 @@
 // The requirement file made from a requirement set: its bytes and what its reader gets back.
-#include "requirements/requirement_file.hpp"
+#include "requirements/requirement_set_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (scrolled for 18 to 20 rows), and the number the current cell stands for.
 #include <algorithm>
 
-#include "blend/grid_parts.hpp"
+#include "blend/problem_grid_parts.hpp"
 
 namespace mixmate::blend {
 

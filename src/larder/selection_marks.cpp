@@ -1,7 +1,8 @@
-// The chosen set's own rules: the restriction counts, and the rebuild from the selection
-// marks that keeps each restriction with the ingredient it was set on.
-#include "larder/chosen_set.hpp"
+// The rebuild of the chosen set from the selection marks that keeps each restriction with
+// the ingredient it was set on.
+#include "larder/selection_marks.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace mixmate::larder {
@@ -44,32 +45,23 @@ void restore_restrictions(ChosenSet& chosen, std::vector<HeldRestriction>& held)
 
 }  // namespace
 
-void mark_named_slots(IngredientDatabase& database, const ChosenSet& chosen) {
+void mark_named_slots(SlotMarks& marks, const IngredientDatabase& database,
+                      const ChosenSet& chosen) {
   for (int i = 1; i <= chosen.ingredient_count; ++i) {
     for (int k = 1; k <= kSlotCount; ++k) {
       if (database.name(k) != chosen.at(i).name) continue;
-      database.set_marked(k, true);
+      marks.set_marked(k, true);
       break;
     }
   }
 }
 
-int mark_count(const IngredientDatabase& database) {
-  int count = 0;
-  for (int k = 1; k <= kSlotCount; ++k) count += database.marked(k) ? 1 : 0;
-  return count;
-}
-
-BuildResult build_from_marks(ChosenSet& chosen, const IngredientDatabase& database) {
-  if (mark_count(database) > kChosenCapacity) return BuildResult::too_many;
+BuildResult build_from_marks(ChosenSet& chosen, const IngredientDatabase& database,
+                             const SlotMarks& marks) {
+  std::optional<ChosenSet> built = formats::chosen_from_marks(database, marks);
+  if (!built) return BuildResult::too_many;
   std::vector<HeldRestriction> held = held_restrictions(chosen);
-  int n = 0;
-  for (int k = 1; k <= kSlotCount; ++k) {
-    if (!database.marked(k)) continue;
-    chosen.at(++n) = formats::chosen_copy(database, k);
-  }
-  chosen.ingredient_count = n;
-  for (int i = n + 1; i <= kChosenCapacity; ++i) chosen.at(i) = ChosenIngredient{};
+  chosen = std::move(*built);
   restore_restrictions(chosen, held);
   chosen.recount();
   return BuildResult::done;

@@ -1,6 +1,6 @@
 // The loading screen: title, listing, prompt and read for the ingredient file and then the
 // requirement file; a missing, short or unusable file gives a warning and the prompt again.
-#include "blend/problem_loading.hpp"
+#include "blend/loading_screen.hpp"
 
 #include <array>
 #include <string>

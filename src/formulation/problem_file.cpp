@@ -1,8 +1,9 @@
-// The problem built from a chosen-ingredient file, with the checks that keep its rows in
-// their places: the shared problem limits, restriction counts, dry matter above 0.
-#include <cmath>
-
+// The problem built from its two files: the chosen-ingredient file, with the checks that keep
+// its rows in their places (the shared problem limits, restriction counts, dry matter above
+// 0), and the requirement file's right-hand sides, intake and animal description.
 #include "formulation/problem_file.hpp"
+
+#include <cmath>
 
 namespace mixmate::formulation {
 
@@ -76,6 +77,20 @@ void build_ingredients(const formats::ChosenFile& file, FormulationProblem& p) {
 
 void read_ingredient_file(std::string_view contents, FormulationProblem& problem) {
   build_ingredients(formats::read_chosen_file(contents), problem);
+}
+
+void add_requirements(const formats::RequirementFile& file, FormulationProblem& p) {
+  p.requirement[1] = file.fat_maximum;
+  const int first_nutrient_row = p.max_restriction_count + 2;
+  for (int g = 0; g < kNutrientGroups; ++g)
+    p.requirement[first_nutrient_row + g] = file.requirement[static_cast<size_t>(g)];
+  p.dm_intake = file.dm_intake;
+  for (int line = 1; line <= kDescriptionLines; ++line)
+    p.animal_description[line] = file.description[static_cast<size_t>(line - 1)];
+}
+
+void read_requirement_file(std::string_view contents, FormulationProblem& problem) {
+  add_requirements(formats::read_requirement_file(contents), problem);
 }
 
 }  // namespace mixmate::formulation

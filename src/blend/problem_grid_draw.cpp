@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "blend/grid_parts.hpp"
+#include "blend/problem_grid_parts.hpp"
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/number_forms.hpp"

@@ -1,6 +1,6 @@
-// The sensitivity figures of an optimal tableau: shadow costs of the binding rows and
-// surpluses of the rows that do not bind.
-#include "formulation/sensitivity.hpp"
+// The binding rows of an optimal tableau with their shadow costs, and the surpluses of the
+// rows that do not bind.
+#include "formulation/binding_rows.hpp"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // the entry, Enter stores the value into the number the cell stands for and shows it.
 #include <string>
 
-#include "blend/grid_parts.hpp"
+#include "blend/problem_grid_parts.hpp"
 #include "console/console.hpp"
 #include "console/grid_keys.hpp"
 
