@@ -4,21 +4,15 @@
 
 #include "cli/failure.hpp"
 #include "core/disk_files.hpp"
-#include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-// A failure of the core's file access, without the name its detail may start with.
-[[noreturn]] void refuse(const std::string& name, const ErrorCondition& e) {
-  std::string reason = e.detail();
-  const std::string plain = std::filesystem::path(name).filename().string();
-  for (const std::string& prefix : {name + ": ", plain + ": "})
-    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  if (reason.empty() || reason == name || reason == plain)
-    reason = std::string(error_description(e.number()));
-  throw CommandFailure(located(name, 0, reason));
+// A failure of the file `name` as the command line gave it.
+[[noreturn]] void refuse(const std::string& name, const FileError& e) {
+  throw CommandFailure(located(name, 0, e.reason()));
 }
 
 // The folder a name points into and the plain name there: "farm/HERD.NGR" is HERD.NGR in
@@ -42,7 +36,7 @@ std::string read_input(const std::string& name) {
   try {
     DiskFiles files(place.folder);
     return files.read(place.file);
-  } catch (const ErrorCondition& e) {
+  } catch (const FileError& e) {
     refuse(name, e);
   }
 }
@@ -52,7 +46,7 @@ void write_output(const std::string& name, std::string_view bytes) {
   try {
     DiskFiles files(place.folder);
     files.write(place.file, bytes);
-  } catch (const ErrorCondition& e) {
+  } catch (const FileError& e) {
     refuse(name, e);
   }
 }

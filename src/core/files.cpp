@@ -13,14 +13,25 @@ namespace mixmate {
 
 namespace {
 
+std::string file_detail(std::string_view name, std::string_view reason) {
+  std::string detail(name);
+  if (!reason.empty()) detail += ": " + std::string(reason);
+  return detail;
+}
+
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
+FileError::FileError(int number, std::string_view name, std::string_view reason)
+    : ErrorCondition(number, file_detail(name, reason)), file_(name), reason_(reason) {}
+
+std::string FileError::reason() const {
+  return reason_.empty() ? std::string(error_description(number())) : reason_;
+}
+
 void raise_file_error(int number, std::string_view name, std::string_view reason) {
-  std::string detail(name);
-  if (!reason.empty()) detail += ": " + std::string(reason);
-  throw ErrorCondition(number, detail);
+  throw FileError(number, name, reason);
 }
 
 void raise_errno(int saved_errno, std::string_view name) {

@@ -9,8 +9,8 @@
 
 namespace mixmate {
 
-// Every failure raises ErrorCondition with the error number and, as detail, the name, ": "
-// and the reason ("MATRIX: a folder, not a file").
+// Every failure raises FileError (core/file_failures.hpp): the error number, the name and
+// the reason ("a folder, not a file"), its detail "MATRIX: a folder, not a file".
 class Files {
  public:
   virtual ~Files() = default;

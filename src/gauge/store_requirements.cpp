@@ -4,6 +4,7 @@
 #include "gauge/store_requirements.hpp"
 
 #include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
 #include "core/files.hpp"
 #include "gauge/question_screen.hpp"
 #include "gauge/report_rows.hpp"
@@ -18,14 +19,6 @@ namespace {
 constexpr int kAnswerRow = 23;
 constexpr int kAnswerColumn = 40;
 constexpr size_t kMessageWidth = Screen::kColumns - kLabelColumn + 1;  // row 24 from column 10
-
-// The system's reason without the file name the detail starts with.
-std::string reason_for(const ErrorCondition& failure, const std::string& name) {
-  std::string reason = failure.detail();
-  const std::string prefix = name + ": ";
-  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  return reason.empty() ? std::string(error_description(failure.number())) : reason;
-}
 
 std::string ask_file_name(Console& con) {
   con.write_at(22, 10, Pair::label, " Name the file in which to store these requirements ");
@@ -53,8 +46,8 @@ std::optional<std::string> write_requirement_file(Files& files, const std::strin
   try {
     files.write(name, formats::requirement_file_bytes(requirement_file(set)));
     return std::nullopt;
-  } catch (const ErrorCondition& failure) {
-    return reason_for(failure, name);
+  } catch (const FileError& failure) {
+    return failure.reason();
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "console/boxes.hpp"
 #include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
 #include "core/files.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "larder/selection_marks.hpp"
@@ -80,10 +81,8 @@ void show_save_failure(Console& con, std::string message) {
 }
 
 // "Cannot save NAME: reason" in a screen's width, the name shortened if need be.
-std::string write_failure(const std::string& name, const ErrorCondition& e) {
-  std::string reason = e.detail() == name ? std::string(error_description(e.number())) : e.detail();
-  if (reason.starts_with(name + ": ")) reason.erase(0, name.size() + 2);
-  return file_message("Cannot save ", name, reason, Screen::kColumns);
+std::string write_failure(const std::string& name, const FileError& e) {
+  return file_message("Cannot save ", name, e.reason(), Screen::kColumns);
 }
 
 // The file's set, or nothing after a message on the prompt row.
@@ -118,7 +117,7 @@ void save_chosen_ingredients(Console& con, LarderSession& session) {
   if (!name) return;
   try {
     con.files().write(*name, formats::chosen_set_bytes(chosen));
-  } catch (const ErrorCondition& e) {
+  } catch (const FileError& e) {
     show_save_failure(con, write_failure(*name, e));
   }
 }

@@ -8,6 +8,7 @@
 
 #include "console/boxes.hpp"
 #include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
 #include "core/files.hpp"
 #include "formats/matrix_file.hpp"
 
@@ -67,13 +68,6 @@ std::string fitted(std::string line) {
   return line;
 }
 
-std::string reason_for(const ErrorCondition& e) {
-  std::string reason = e.detail().empty() ? std::string(error_description(e.number())) : e.detail();
-  const std::string prefix = std::string(kMatrixName) + ": ";
-  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  return reason;
-}
-
 void report_failed_save(Console& con, std::string_view reason) {
   con.colours(Pair::normal);
   con.clear();
@@ -130,8 +124,8 @@ bool write_database(Console& con, const IngredientDatabase& db, MatrixUse& use) 
   con.present();
   try {
     con.files().write(kMatrixName, formats::matrix_bytes(db));
-  } catch (const ErrorCondition& e) {
-    report_failed_save(con, reason_for(e));
+  } catch (const FileError& e) {
+    report_failed_save(con, e.reason());
     return false;
   }
   con.files().lock(kMatrixName);  // a MATRIX made by this save is held from now on

@@ -10,6 +10,7 @@
 
 #include "core/disk_files.hpp"
 #include "core/error_condition.hpp"
+#include "core/file_failures.hpp"
 #include "core/memory_files.hpp"
 #include "support/scratch_dir.hpp"
 
@@ -57,8 +58,10 @@ class FilesContract : public ::testing::TestWithParam<bool> {
   int error_of(const std::function<void()>& operation) {
     try {
       operation();
-    } catch (const ErrorCondition& e) {
+    } catch (const FileError& e) {
       detail_ = e.detail();
+      file_ = e.file();
+      reason_ = e.reason();
       return e.number();
     }
     return 0;
@@ -67,6 +70,8 @@ class FilesContract : public ::testing::TestWithParam<bool> {
   testing::ScratchDir dir_;
   std::unique_ptr<Files> files_;
   std::string detail_;
+  std::string file_;
+  std::string reason_;
 };
 
 TEST_P(FilesContract, NamesMatchWithoutRegardToCase) {
@@ -80,6 +85,8 @@ TEST_P(FilesContract, NamesMatchWithoutRegardToCase) {
 
 TEST_P(FilesContract, MissingFilesNamesWithAPathAndFoldersRaiseTheirErrors) {
   EXPECT_EQ(error_of([&] { files().read("NONE.REQ"); }), error::file_not_found);
+  EXPECT_EQ(file_, "NONE.REQ");
+  EXPECT_EQ(reason_, "File not found") << "without a reason of its own, the description";
   for (const char* name : {"../x.NGR", "/etc/passwd", "", "..", "..."}) {
     EXPECT_EQ(error_of([&] { files().write(name, "x"); }), error::bad_file_name) << name;
     EXPECT_EQ(error_of([&] { files().read(name); }), error::bad_file_name) << name;
@@ -88,6 +95,8 @@ TEST_P(FilesContract, MissingFilesNamesWithAPathAndFoldersRaiseTheirErrors) {
   EXPECT_TRUE(files().exists("matrix"));
   EXPECT_EQ(error_of([&] { files().read("MATRIX"); }), error::bad_file_name);
   EXPECT_EQ(detail_, "MATRIX: a folder, not a file");
+  EXPECT_EQ(file_, "MATRIX");
+  EXPECT_EQ(reason_, "a folder, not a file");
   EXPECT_EQ(error_of([&] { files().write("MATRIX", "x"); }), error::bad_file_name);
   EXPECT_EQ(detail_, "MATRIX: a folder, not a file");
 }
