@@ -5,12 +5,14 @@
 
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
-#include "cli/feed_table.hpp"
+#include "cli/feed_table_files.hpp"
 #include "cli/file_access.hpp"
 #include "cli/matrix_presence.hpp"
 #include "cli/output.hpp"
 #include "cli/subcommands.hpp"
+#include "formats/feed_table.hpp"
 #include "formats/matrix_file.hpp"
+#include "formats/plausible_values.hpp"
 
 namespace mixmate::cli {
 
@@ -21,10 +23,13 @@ struct FeedsRun {
   std::string table;
   std::string output;
   bool replace = false;
+  bool crlf = false;
 };
 
 int export_table(const FeedsRun& run) {
-  const std::string table = feed_table(read_database(run.database));
+  const formats::IngredientDatabase db = read_database(run.database);
+  const std::string table = formats::feed_table_csv(
+      exportable_table(db, run.database), run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf);
   if (run.output.empty())
     print_data(table);
   else
@@ -38,18 +43,24 @@ bool database_exists(const std::string& name) {
 }
 
 int import_table(const FeedsRun& run) {
-  std::vector<RefusedCell> refused;
-  const formats::IngredientDatabase db = read_feed_table(read_input(run.table), refused);
-  for (const RefusedCell& cell : refused)
-    print_error(run.table + ":" + std::to_string(cell.line) +
-                (cell.column.empty() ? "" : ":" + cell.column) + ": " + cell.reason);
-  if (!refused.empty()) {
+  formats::TableFaults faults;
+  const formats::FeedTable table = formats::read_feed_table(read_table_input(run.table), faults);
+  const formats::IngredientDatabase db =
+      faults.empty() ? formats::database_of(table, faults) : formats::IngredientDatabase{};
+  if (!faults.empty()) {
+    for (const std::string& line : faults.lines(run.table)) print_error(line);
     print_error(run.database + " is left as it was");
     return exit_status::unusable;
   }
-  if (!run.replace && database_exists(run.database))
+  for (const std::string& warning : formats::table_warnings(table))
+    print_error(run.table + ": warning: " + warning);
+  const bool exists = database_exists(run.database);
+  if (!run.replace && exists)
     throw CommandFailure(located(run.database, 0, "already there; give --replace to replace it"));
+  const formats::IngredientDatabase before =
+      exists ? read_database(run.database) : formats::IngredientDatabase{};
   write_output(run.database, formats::matrix_bytes(db));
+  print_text(import_summary(before, db) + "\n");
   return exit_status::produced;
 }
 
@@ -64,6 +75,7 @@ void add_feeds_command(CLI::App& app, Chosen& chosen) {
       add_command(*feeds, "export", "Write the database as CSV (to standard output without -o)");
   out->add_option("MATRIX", run->database, "The database file (default MATRIX)");
   out->add_option("-o,--output", run->output, "The CSV file to write");
+  out->add_flag("--crlf", run->crlf, "End lines with CR LF instead of LF");
   out->callback([run, &chosen] { chosen = [run] { return export_table(*run); }; });
   CLI::App* in =
       add_command(*feeds, "import", "Write a database from a CSV table, every cell checked");

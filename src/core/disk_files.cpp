@@ -95,6 +95,11 @@ std::optional<std::string> DiskFiles::entry_for(std::string_view name) const {
 
 bool DiskFiles::exists(std::string_view name) { return entry_for(name).has_value(); }
 
+bool DiskFiles::is_file(std::string_view name) {
+  const std::optional<std::string> entry = entry_for(name);
+  return entry && is_file_at(folder_ / *entry);
+}
+
 std::string DiskFiles::read(std::string_view name) {
   require_plain_file_name(name);
   const std::optional<std::string> entry = entry_for(name);

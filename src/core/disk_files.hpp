@@ -26,6 +26,7 @@ class DiskFiles final : public Files {
   DiskFiles& operator=(const DiskFiles&) = delete;
 
   bool exists(std::string_view name) override;
+  bool is_file(std::string_view name) override;
   std::string read(std::string_view name) override;
   void write(std::string_view name, std::string_view content) override;
   std::vector<std::string> list(std::string_view pattern) override;

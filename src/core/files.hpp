@@ -18,6 +18,8 @@ class Files {
   // Whether any entry of that name is there, in any letter case: a file, a folder or a link
   // (a link that leads nowhere included).
   virtual bool exists(std::string_view name) = 0;
+  // Whether the entry that name finds is a file, or a link that leads to one.
+  virtual bool is_file(std::string_view name) = 0;
   // Whole contents of the file. Not there: 53; a name with a path, or a folder: 64; not
   // allowed to read it: 54.
   virtual std::string read(std::string_view name) = 0;

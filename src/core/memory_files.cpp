@@ -52,6 +52,11 @@ std::map<std::string, MemoryFiles::Entry>::iterator MemoryFiles::entry_for(std::
 
 bool MemoryFiles::exists(std::string_view name) { return entry_for(name) != entries_.end(); }
 
+bool MemoryFiles::is_file(std::string_view name) {
+  const auto found = entry_for(name);
+  return found != entries_.end() && !found->second.folder;
+}
+
 std::string MemoryFiles::read(std::string_view name) {
   require_plain_file_name(name);
   const auto found = entry_for(name);

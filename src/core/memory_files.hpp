@@ -30,6 +30,7 @@ class MemoryFiles final : public Files {
   bool holds_lock(std::string_view name) const;
 
   bool exists(std::string_view name) override;
+  bool is_file(std::string_view name) override;
   std::string read(std::string_view name) override;
   void write(std::string_view name, std::string_view content) override;
   std::vector<std::string> list(std::string_view pattern) override;

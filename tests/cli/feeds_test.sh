@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # feeds export and import from the shell: the round trip gives the same MATRIX bytes, a
 # table with a bad cell leaves MATRIX untouched and names the cell, and an existing MATRIX
-# is replaced only with --replace.
+# is replaced only with --replace; lines end in LF unless --crlf; an import says what it
+# changed and warns of values that look wrong; a file of junk stops with a count.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
 mixmate="$MIXMATE_BIN/mixmate"
@@ -28,4 +29,35 @@ sed 's/^2,HOMINY,150,/2,HOMINY,175,/' feeds.csv >new.csv
 [ -z "$(ls -A | grep '^\.MATRIX')" ] || fail "a temporary file was left: $(ls -A)"
 "$mixmate" feeds export nosuch 2>err; [ $? -eq 2 ] || fail "export of a missing file"
 grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat err)"
+
+! grep -q $'\r' feeds.csv || fail "export has CR LF without --crlf"
+"$mixmate" feeds export | sed 's/$/\r/' | cmp -s - <("$mixmate" feeds export --crlf) || fail "--crlf is not CR LF"
+"$mixmate" feeds import feeds.csv -o fresh >out 2>err || fail "import to a new file failed"
+grep -qE '^[0-9]+ feeds, [0-9]+ changed: ' out || fail "no summary after import: $(cat out)"
+"$mixmate" feeds import feeds.csv -o fresh --replace >out || fail "import over the same failed"
+grep -qE '^[0-9]+ feeds, none changed$' out || fail "unchanged import: $(cat out)"
+sed 's/^2,HOMINY,[^,]*,[^,]*,/2,HOMINY,150,89,/' feeds.csv >pct.csv
+"$mixmate" feeds import pct.csv -o pct >out 2>err || fail "a doubtful DM was refused"
+grep -qF "pct.csv: warning: HOMINY: DM 89 g/kg is under 100" err || fail "no DM warning: $(cat err)"
+grep -qE '1 changed: HOMINY$' <("$mixmate" feeds import pct.csv -o copy --replace 2>/dev/null) ||
+  fail "the summary does not name the changed feed"
+sed 's/^2,HOMINY,[^,]*,/2,HOMINY,,/' feeds.csv >empty.csv
+"$mixmate" feeds import empty.csv -o x 2>err; [ $? -eq 2 ] || fail "an empty cell was accepted"
+grep -qF "empty.csv:3:fw_cost: an empty cell" err || fail "the empty cell is not named: $(cat err)"
+sed 's/^2,HOMINY,/2,maize,/; s/^1,MAIZE,/1,MAIZE,/' feeds.csv >case.csv
+if grep -q '^[0-9]*,MAIZE,' feeds.csv; then
+  "$mixmate" feeds import case.csv -o x 2>err; [ $? -eq 2 ] || fail "names differing in case"
+  grep -qF "without regard to letter case" err || fail "case refusal: $(cat err)"
+fi
+{ head -1 feeds.csv; echo '1,=SUM(A1),1,880,0,0,0,0,0,0,0,0,0'; } >formula.csv
+"$mixmate" feeds import formula.csv -o formula || fail "a formula-like name was refused"
+"$mixmate" feeds export formula -o formula-out.csv || fail "export of a formula-like name"
+grep -qF "1,'=SUM(A1),1,880," formula-out.csv || fail "no text mark: $(cat formula-out.csv)"
+"$mixmate" feeds import formula-out.csv -o formula2 && cmp -s formula formula2 ||
+  fail "the marked export does not read back"
+{ head -1 feeds.csv; for i in $(seq 1 40); do echo "junk$i"; done; } >junk.csv
+"$mixmate" feeds import junk.csv -o x 2>err; [ $? -eq 2 ] || fail "junk was accepted"
+[ "$(grep -c 'junk.csv:' err)" -eq 20 ] || fail "not twenty faults listed: $(cat err)"
+grep -qF "and 20 more faults" err || fail "no count of the rest: $(cat err)"
+[ ! -e x ] || fail "a refused import wrote a file"
 echo "feeds: ok"

@@ -77,6 +77,8 @@ class FilesContract : public ::testing::TestWithParam<bool> {
 TEST_P(FilesContract, NamesMatchWithoutRegardToCase) {
   put_file("feed.ngr", "x");
   EXPECT_TRUE(files().exists("FEED.NGR"));
+  EXPECT_TRUE(files().is_file("FEED.NGR"));
+  EXPECT_FALSE(files().is_file("OTHER.NGR"));
   EXPECT_EQ(files().read("Feed.Ngr"), "x");
   files().write("FEED.NGR", "y");
   EXPECT_EQ(files().read("feed.ngr"), "y");
@@ -93,6 +95,7 @@ TEST_P(FilesContract, MissingFilesNamesWithAPathAndFoldersRaiseTheirErrors) {
   }
   put_folder("MATRIX");
   EXPECT_TRUE(files().exists("matrix"));
+  EXPECT_FALSE(files().is_file("matrix")) << "a folder is there but is not a file";
   EXPECT_EQ(error_of([&] { files().read("MATRIX"); }), error::bad_file_name);
   EXPECT_EQ(detail_, "MATRIX: a folder, not a file");
   EXPECT_EQ(file_, "MATRIX");
