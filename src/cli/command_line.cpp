@@ -96,6 +96,7 @@ int run(int argc, char** argv) {
   add_formulate_command(app, chosen);
   add_select_commands(app, chosen);
   add_sweep_command(app, chosen);
+  add_ration_command(app, chosen);
   try {
     return parse_and_run(app, top, chosen, argc, argv);
   } catch (const CommandFailure& failure) {

@@ -1,10 +1,12 @@
-// mixmate formulate: the least-cost ration of an .NGR and a .req file in text, JSON or CSV,
-// with a herd's day and a mixer sheet on request. Exit status 1 when there is no ration.
+// mixmate formulate: the least-cost ration of an .NGR and a .req file, or of a ration file,
+// in text, JSON or CSV, with a herd's day and a mixer sheet on request. Exit status 1 when
+// there is no ration.
 #include <iostream>
 #include <memory>
 
 #include "cli/failure.hpp"
 #include "cli/output.hpp"
+#include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 
@@ -29,7 +31,18 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport&
 }
 
 int run_formulate(const FormulateRun& run) {
-  const RationReport report = report_ration(read_problem(run.feeds, run.needs));
+  std::optional<formulation::FormulationProblem> problem;
+  if (is_ration_file(run.feeds)) {
+    if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
+    LoadedRation ration = load_ration(run.feeds);
+    if (!ration.seed) return formulate_ration_file(ration, run.format, run.head || run.mixer);
+    problem = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
+  } else if (run.needs.empty()) {
+    throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
+  } else {
+    problem = read_problem(run.feeds, run.needs);
+  }
+  const RationReport report = report_ration(*problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")
     print_data(report_json(report, sheet));
@@ -45,10 +58,12 @@ int run_formulate(const FormulateRun& run) {
 
 void add_formulate_command(CLI::App& app, Chosen& chosen) {
   auto run = std::make_shared<FormulateRun>();
-  CLI::App* sub = add_command(
-      app, "formulate", "The least-cost ration of an .NGR and a .req file, as blend solves it");
-  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients")->required();
-  sub->add_option("NEEDS.req", run->needs, "The requirements")->required();
+  CLI::App* sub = add_command(app, "formulate",
+                              "The least-cost ration of an .NGR and a .req file, as blend solves "
+                              "it, or of a ration file (.toml)");
+  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients, or a ration file RATION.toml")
+      ->required();
+  sub->add_option("NEEDS.req", run->needs, "The requirements (not with a ration file)");
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));

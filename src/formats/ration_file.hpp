@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "formats/chosen_file.hpp"
+
 namespace mixmate::formats {
 
 // A ration file that cannot be used: the line of the key or value at fault (0 for the file
@@ -103,6 +105,11 @@ RationFile read_ration_file(std::string_view text);
 // The file as text, with comments that show where each kind of limit goes; reading it back
 // gives the same RationFile (lines aside).
 std::string ration_file_text(const RationFile& file);
+
+// The ration file of a chosen-ingredient file with a requirement file: the .NGR as the feed
+// table, each ingredient a feed with its restriction as a min or max. Throws RationRefused
+// when two ingredients share a name (case-blind).
+RationFile ration_file_for(const ChosenFile& chosen, std::string table, std::string requirements);
 
 // Lower-case copy, for the case-blind comparison of names.
 std::string folded(std::string_view name);

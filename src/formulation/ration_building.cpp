@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "formats/ration_file_keys.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/problem_file.hpp"
 
 namespace mixmate::formulation {
@@ -64,6 +64,10 @@ std::vector<double> contents(const Chosen& chosen, int nutrient) {
   return out;
 }
 
+std::string nutrient_unit(const std::string& name) {
+  return formats::folded(name) == "me" ? "MJ/kg DM" : "g/kg DM";
+}
+
 double bound_or(const formats::Bound& bound, double absent) { return bound ? *bound : absent; }
 
 int member_index(const formats::RationFile& file, const std::string& name) {
@@ -84,6 +88,7 @@ void add_requirement_rows(const RationNeeds& needs, const Chosen& chosen,
     RationRow row;
     row.label = label;
     row.kind = RationRowKind::requirement;
+    row.unit = nutrient_unit(label);
     row.coefficient = contents(chosen, nutrient_index(table, label, 0));
     (label == "Fat" ? row.upper : row.lower) = value;
     model.rows.push_back(std::move(row));
@@ -98,6 +103,7 @@ void add_feed_rows(const formats::RationFile& file, RationModel& model) {
     RationRow row;
     row.label = feed.name;
     row.kind = RationRowKind::feed;
+    row.unit = "g/kg DM";
     row.coefficient.assign(n, 0);
     row.coefficient[j] = 1000;
     row.lower = bound_or(feed.min, -kNoBound);
@@ -113,6 +119,7 @@ void add_limit_rows(const formats::RationFile& file, const Chosen& chosen,
     const int k = nutrient_index(table, limit.nutrient, limit.line);
     RationRow row;
     row.label = table.nutrients[static_cast<size_t>(k)] + " limit";
+    row.unit = nutrient_unit(table.nutrients[static_cast<size_t>(k)]);
     row.coefficient = contents(chosen, k);
     row.lower = bound_or(limit.min, -kNoBound);
     row.upper = bound_or(limit.max, kNoBound);
@@ -151,6 +158,7 @@ void add_group_rows(const formats::RationFile& file, RationModel& model) {
     RationRow row;
     row.label = group.name;
     row.kind = RationRowKind::group;
+    row.unit = "g/kg DM";
     row.coefficient.assign(file.feeds.size(), 0);
     for (const std::string& name : group.feeds)
       row.coefficient[static_cast<size_t>(member_index(file, name))] = 1000;
@@ -168,6 +176,7 @@ void add_fill_row(const formats::RationFile& file, const Chosen& chosen, double 
   RationRow row;
   row.label = "fill";
   row.kind = RationRowKind::fill;
+  row.unit = "kg fresh/head/day";
   for (const TableFeed* feed : chosen.feeds)
     row.coefficient.push_back(intake * 1000 / feed->dry_matter);
   row.upper = *file.practical.fill_max_fresh_kg;
@@ -216,7 +225,8 @@ RationFeedTable feed_table_of(const formats::IngredientDatabase& db, std::string
   for (int k = 1; k <= formats::kSlotCount; ++k) {
     if (db.is_free(k)) continue;
     TableFeed feed{db.name(k), 0, db.value(formats::component::dm, k), {}};
-    feed.dm_cost = db.value(formats::component::fw_cost, k) / feed.dry_matter * 100.0f;
+    feed.dm_cost = formats::dm_cost_from_fresh_price(db.value(formats::component::fw_cost, k),
+                                                     feed.dry_matter);
     for (const int c : kComponentOf) feed.content.push_back(db.value(c, k));
     table.feeds.push_back(std::move(feed));
   }

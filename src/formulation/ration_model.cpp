@@ -31,6 +31,7 @@ RationModel ration_model_of(const FormulationProblem& p) {
     const bool restriction =
         (r >= restriction_first && r <= restriction_last) || r >= minimum_first;
     row.kind = restriction ? RationRowKind::feed : RationRowKind::requirement;
+    row.unit = row.label == "ME" && !restriction ? "MJ/kg DM" : "g/kg DM";
     for (int j = 1; j <= p.ingredient_count; ++j) row.coefficient.push_back(p.composition[r][j]);
     if (row_relation(p, r) == Relation::at_most)
       row.upper = p.requirement[r];

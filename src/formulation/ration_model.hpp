@@ -35,10 +35,8 @@ struct RationRow {
   double lower = -kNoBound, upper = kNoBound;
   double ratio = 0;
   std::vector<double> numerator, denominator;  // ratio rows only
-  // What the row is shown in: the row's activity times `scale` (feed and group shares in
-  // g/kg DM from fractions) against lower and upper times `scale`.
-  double scale = 1;
-  int line = 0;  // in the ration file; 0 when the row has none
+  std::string unit;  // of the activity and the limits: "g/kg DM", "MJ/kg DM", ...; none for a ratio
+  int line = 0;      // in the ration file; 0 when the row has none
 };
 
 struct RationModel {

@@ -1,0 +1,14 @@
+// The formulate command's work for a ration file that blend cannot hold.
+#pragma once
+
+#include <string>
+
+#include "cli/ration_loading.hpp"
+
+namespace mixmate::cli {
+
+// Solves the ration on the general engine and prints it in `format` (text, json, csv);
+// the exit status: 0 with a ration, 1 without.
+int formulate_ration_file(const LoadedRation& ration, const std::string& format, bool herd_asked);
+
+}  // namespace mixmate::cli
