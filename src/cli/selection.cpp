@@ -6,7 +6,6 @@
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/dry_matter.hpp"
-#include "formulation/formulation_problem.hpp"
 
 namespace mixmate::cli {
 
@@ -28,8 +27,6 @@ formats::ChosenIngredient* position_named(ChosenSet& chosen, const std::string& 
 }
 
 void restrict(ChosenSet& chosen, const std::vector<Restriction>& restrictions) {
-  if (restrictions.size() > static_cast<size_t>(formulation::kMaxRestricted))
-    throw CommandFailure("at most 9 ingredients can be restricted");
   for (const Restriction& r : restrictions) {
     formats::ChosenIngredient* p = position_named(chosen, r.name);
     if (p == nullptr)
@@ -64,6 +61,8 @@ ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std
   std::optional<ChosenSet> chosen = formats::chosen_from_marks(db, marks);
   if (!chosen) throw CommandFailure("at most 30 ingredients can be selected");
   restrict(*chosen, restrictions);
+  if (const std::optional<std::string> fault = formats::problem_limit_fault(*chosen))
+    throw CommandFailure(*fault);
   if (const int i = formats::position_without_dry_matter(*chosen); i != 0)
     throw CommandFailure(chosen->at(i).name + " has a DM of 0");
   return *chosen;

@@ -17,7 +17,8 @@ struct Restriction {
 
 // The named ingredients in slot order (each name the first slot that holds it exactly),
 // with their restrictions. Throws CommandFailure for an unknown name, a restriction of an
-// ingredient not named, more than 9 restrictions or an ingredient without dry matter.
+// ingredient not named, a set beyond the problem's limits (more than 9 restrictions, or too
+// many ingredients for its restrictions) or an ingredient without dry matter.
 formats::ChosenSet select_ingredients(const formats::IngredientDatabase& db,
                                       const std::vector<std::string>& names,
                                       const std::vector<Restriction>& restrictions);

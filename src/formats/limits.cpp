@@ -6,7 +6,7 @@ namespace mixmate::formats {
 
 std::optional<std::string> problem_limit_fault(int ingredients, int maxima, int minima) {
   const int restricted = maxima + minima;
-  if (restricted > kMaxRestricted)
+  if (too_many_restricted(maxima, minima))
     return "at most " + std::to_string(kMaxRestricted) + " restricted ingredients";
   const int most = kMaxTableauWidth - maxima - 2 * minima;
   if (ingredients > most)

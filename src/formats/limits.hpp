@@ -31,6 +31,11 @@ inline constexpr size_t kNameWidth = 8;   // names after a MATRIX load, and on e
 inline constexpr size_t kLabelWidth = 4;  // labels of problem rows
 inline constexpr size_t kMaxTextLength = ItemReader::kMaxTextLength;  // longest text item
 
+// Whether more ingredients are restricted than the problem has rows for.
+constexpr bool too_many_restricted(int maxima, int minima) {
+  return maxima + minima > kMaxRestricted;
+}
+
 // What keeps a set of `ingredients` with `maxima` and `minima` restrictions from being one
 // problem: "at most 9 restricted ingredients" or "at most N ingredients with M restrictions";
 // nothing when it fits.

@@ -44,6 +44,44 @@ TEST(SelectionTest, RefusesUnknownNamesAndStrayOrBadRestrictions) {
     EXPECT_THROW(select_ingredients(db, {"UREA", "MAIZE"}, restrictions), CommandFailure);
 }
 
+// The limits larder saves a selection within: 30 ingredients, and as many restrictions as
+// the problem has rows and tableau columns for.
+TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
+  formats::IngredientDatabase db;
+  std::vector<std::string> names;
+  for (int k = 1; k <= 31; ++k) {
+    names.push_back("F" + std::to_string(k));
+    db.set_name(k, names.back());
+    db.set_value(formats::component::dm, k, 900);
+  }
+  const auto restricted = [&](int count, int minima) {
+    std::vector<Restriction> list;
+    for (int i = 0; i < count; ++i) list.push_back({names[static_cast<size_t>(i)], 10, i < minima});
+    return list;
+  };
+  const auto taken = [&](int n) {
+    return std::vector<std::string>(names.begin(), names.begin() + n);
+  };
+  const struct {
+    int ingredients, restrictions, minima;
+    const char* refusal;  // empty: accepted
+  } cases[] = {
+      {30, 0, 0, ""}, {31, 0, 0, "at most 30 ingredients can be selected"},
+      {20, 9, 0, ""}, {20, 10, 0, "at most 9 restricted ingredients"},
+      {24, 7, 6, ""}, {25, 7, 6, "at most 24 ingredients with 7 restrictions"},
+      {19, 9, 9, ""}, {20, 9, 9, "at most 19 ingredients with 9 restrictions"},
+  };
+  for (const auto& c : cases) {
+    std::string refusal;
+    try {
+      select_ingredients(db, taken(c.ingredients), restricted(c.restrictions, c.minima));
+    } catch (const CommandFailure& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.refusal) << c.ingredients << " with " << c.restrictions;
+  }
+}
+
 TEST(SelectionTest, RefreshTakesNewFiguresKeepsRestrictionsAndNamesTheMissing) {
   auto db = small_database();
   formats::ChosenSet chosen = formats::read_chosen_set(formats::chosen_set_bytes(

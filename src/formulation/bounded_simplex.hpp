@@ -1,0 +1,96 @@
+// The bounded simplex engine behind solve_linear_program and the branch and bound: a dual
+// simplex (dual steepest edge pricing, bound-flipping Harris ratio test) with a primal simplex
+// (composite phase 1, then phase 2) for starts that are not dual feasible, on a power-of-two
+// scaled copy of the problem. Rows are variables too: A x - s = 0 with each s[r] between the
+// row's bounds, so ranged rows and equations need nothing extra. The basis inverse is kept
+// explicitly, updated at each pivot and computed afresh every few dozen pivots.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formulation/linear_program.hpp"
+#include "formulation/lp_scaling.hpp"
+
+namespace mixmate::formulation {
+
+enum class EngineOutcome { optimal, infeasible, unbounded, iteration_limit, numerical_trouble };
+
+class BoundedSimplex {
+ public:
+  BoundedSimplex(const LinearProgram& lp, const LpOptions& options);
+
+  // Bounds of column c in the problem's own units; the basis is kept.
+  void set_column_bounds(int c, double lower, double upper);
+  double column_lower(int c) const { return lower_[c] * scaling_.column[c]; }
+  double column_upper(int c) const { return upper_[c] * scaling_.column[c]; }
+
+  // Starts from `basis` (ignored when it does not fit); the slack basis otherwise.
+  void set_basis(const LpBasis& basis);
+  LpBasis basis() const;
+
+  // The primal simplex even from a dual feasible basis: a second opinion whose phase 1 prices
+  // give another proof of infeasibility.
+  void prefer_primal(bool primal) { prefer_primal_ = primal; }
+
+  // Runs the simplex from the current basis for at most `iteration_limit` more pivots.
+  EngineOutcome run(int iteration_limit);
+
+  // The answer in the problem's own units: values, duals, reduced costs, and the Farkas
+  // multipliers or the ray after an infeasible or unbounded outcome.
+  LpSolution solution(EngineOutcome outcome) const;
+  double objective() const;          // of the current basic solution, own units
+  double column_value(int c) const;  // likewise
+  int iterations() const { return iterations_; }
+
+ private:
+  // set-up and bookkeeping (bounded_simplex.cpp)
+  void slack_basis();
+  void place_nonbasic(int j);
+  bool factorise();
+  void compute_primal();
+  void compute_dual();
+  void refresh();
+  double feasibility_tolerance(double bound) const;
+  double infeasibility(int j) const;
+  bool primal_feasible() const;
+  bool make_dual_feasible();
+  void column_into(int j, std::vector<double>& dense) const;
+  void ftran(int j, std::vector<double>& alpha) const;
+  void pivot(int row, int entering, const std::vector<double>& alpha);
+  void recompute_weight(int row);
+  // the dual simplex (dual_simplex.cpp)
+  EngineOutcome dual_simplex(int limit);
+  // the primal simplex (primal_simplex.cpp)
+  EngineOutcome primal_simplex(int limit);
+  bool phase_one_costs(std::vector<double>& phase_cost) const;
+
+  const LinearProgram& lp_;
+  LpOptions options_;
+  LpScaling scaling_;
+  int m_ = 0, n_ = 0;
+  // scaled columns and rows of A, sparse
+  std::vector<int> col_start_, col_row_, row_start_, row_col_;
+  std::vector<double> col_val_, row_val_;
+  // per variable (columns then rows): scaled cost and bounds, value, reduced cost, status
+  std::vector<double> cost_, lower_, upper_, x_, d_;
+  std::vector<BasisStatus> status_;
+  std::vector<int> head_;        // basic variable of each basis row
+  std::vector<int> position_;    // basis row of each variable, -1 when non-basic
+  std::vector<double> inverse_;  // m x m, row-major: the basis inverse
+  std::vector<double> weight_;   // dual steepest-edge weight of each basis row
+  int iterations_ = 0;
+  bool prefer_primal_ = false;
+  int pivots_since_factor_ = 0;
+  // the certificate of the last infeasible or unbounded outcome, scaled
+  std::vector<double> farkas_row_;  // multipliers on s (row variables)
+  std::vector<double> ray_;         // direction in x (column variables)
+  mutable std::vector<double> work_;
+};
+
+// The engine's answer with its certificate checked on `lp`; a failed check makes it
+// undecided and leaves the reason in `why`.
+LpSolution finish_solution(const LinearProgram& lp, BoundedSimplex& engine, EngineOutcome outcome,
+                           std::string& why);
+
+}  // namespace mixmate::formulation

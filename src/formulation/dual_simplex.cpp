@@ -1,0 +1,174 @@
+// The dual simplex on a dual feasible basis: the leaving row by dual steepest edge, the
+// entering variable by a bound-flipping ratio test with Harris' tolerance, and Bland's rule
+// while the objective stalls, so that no basis repeats.
+#include <algorithm>
+#include <cmath>
+
+#include "formulation/bounded_simplex.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+constexpr double kPivotTolerance = 1e-9;
+constexpr int kRefactorPivots = 64;
+constexpr int kStallPivots = 200;  // pivots without progress before Bland's rule
+
+struct Candidate {
+  int j;
+  double ratio;  // |d_j| / |alpha~_j|
+  double alpha;  // alpha~_j: the pivot row entry, signed by the leaving direction
+};
+
+}  // namespace
+
+EngineOutcome BoundedSimplex::dual_simplex(int limit) {
+  std::vector<double> row_alpha(n_ + m_, 0.0), column;
+  std::vector<Candidate> candidates;
+  std::vector<int> flips;
+  double best_objective = -kNoBound;
+  int stalled = 0;
+  while (true) {
+    if (iterations_ >= limit) return EngineOutcome::iteration_limit;
+    if (pivots_since_factor_ >= kRefactorPivots) refresh();
+    const bool bland = stalled > kStallPivots;
+
+    // leaving row: largest infeasibility^2 / weight (Bland: smallest variable index)
+    int r = -1;
+    double best = 0;
+    for (int k = 0; k < m_; ++k) {
+      const double inf = infeasibility(head_[k]);
+      if (inf == 0) continue;
+      if (bland) {
+        if (r < 0 || head_[k] < head_[r]) r = k;
+        continue;
+      }
+      const double score = inf * inf / weight_[k];
+      if (score > best) {
+        best = score;
+        r = k;
+      }
+    }
+    if (r < 0) return EngineOutcome::optimal;
+    const int p = head_[r];
+    const bool to_upper = x_[p] > upper_[p];
+    const double target = to_upper ? upper_[p] : lower_[p];
+    const double sign = to_upper ? 1.0 : -1.0;
+
+    // the pivot row: rho' [A | -I] over the non-basic variables
+    const double* rho = &inverse_[static_cast<std::size_t>(r) * m_];
+    std::fill(row_alpha.begin(), row_alpha.end(), 0.0);
+    for (int i = 0; i < m_; ++i) {
+      const double v = rho[i];
+      if (v == 0) continue;
+      for (int q = row_start_[i]; q < row_start_[i + 1]; ++q)
+        row_alpha[row_col_[q]] += v * row_val_[q];
+      row_alpha[n_ + i] = -v;
+    }
+    candidates.clear();
+    for (int j = 0; j < n_ + m_; ++j) {
+      if (position_[j] >= 0 || lower_[j] == upper_[j]) continue;
+      const double a = sign * row_alpha[j];
+      if (std::fabs(a) <= kPivotTolerance) continue;
+      const BasisStatus s = status_[j];
+      if ((s == BasisStatus::at_lower && a > 0) || (s == BasisStatus::at_upper && a < 0) ||
+          s == BasisStatus::free_at_zero)
+        candidates.push_back({j, std::max(d_[j] / a, 0.0), a});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      return a.ratio != b.ratio ? a.ratio < b.ratio : a.j < b.j;
+    });
+
+    // pass breakpoints of boxed variables while the dual objective still rises
+    double slope = std::fabs(x_[p] - target);
+    std::size_t first = 0;
+    flips.clear();
+    while (first < candidates.size() && !bland) {
+      const Candidate& c = candidates[first];
+      const double range = upper_[c.j] - lower_[c.j];
+      if (!std::isfinite(range)) break;
+      const double after = slope - std::fabs(c.alpha) * range;
+      if (after <= 0) break;
+      slope = after;
+      flips.push_back(c.j);
+      ++first;
+    }
+    if (first == candidates.size()) {
+      // the row cannot reach its bound whatever the non-basic variables do
+      farkas_row_.assign(rho, rho + m_);
+      return EngineOutcome::infeasible;
+    }
+    // Harris: the largest pivot among the breakpoints within the tolerance of the first
+    std::size_t chosen = first;
+    if (!bland) {
+      double bound = kNoBound;
+      for (std::size_t k = first; k < candidates.size(); ++k) {
+        const Candidate& c = candidates[k];
+        if (c.ratio > bound) break;
+        bound =
+            std::min(bound, (std::fabs(d_[c.j]) + options_.dual_tolerance) / std::fabs(c.alpha));
+      }
+      for (std::size_t k = first; k < candidates.size() && candidates[k].ratio <= bound; ++k)
+        if (std::fabs(candidates[k].alpha) > std::fabs(candidates[chosen].alpha)) chosen = k;
+    }
+    const int q = candidates[chosen].j;
+    const double step = candidates[chosen].ratio;
+
+    ftran(q, column);
+    if (std::fabs(column[r] - row_alpha[q]) > 1e-7 * (1 + std::fabs(row_alpha[q])) ||
+        std::fabs(column[r]) <= kPivotTolerance) {
+      // the inverse has drifted: compute it afresh and choose again
+      if (pivots_since_factor_ == 0) return EngineOutcome::numerical_trouble;
+      refresh();
+      ++iterations_;
+      continue;
+    }
+
+    // dual step
+    const double theta = sign * step;
+    for (int j = 0; j < n_ + m_; ++j)
+      if (position_[j] < 0 && row_alpha[j] != 0) d_[j] -= theta * row_alpha[j];
+    d_[p] = -theta;
+
+    // primal: the flips, then the step that takes the leaving variable to its bound
+    if (!flips.empty()) {
+      std::vector<double> moved(m_, 0.0);
+      for (const int j : flips) {
+        const bool up = status_[j] == BasisStatus::at_lower;
+        const double change = up ? upper_[j] - lower_[j] : lower_[j] - upper_[j];
+        status_[j] = up ? BasisStatus::at_upper : BasisStatus::at_lower;
+        x_[j] = up ? upper_[j] : lower_[j];
+        if (j >= n_)
+          moved[j - n_] -= change;
+        else
+          for (int e = col_start_[j]; e < col_start_[j + 1]; ++e)
+            moved[col_row_[e]] += col_val_[e] * change;
+      }
+      for (int k = 0; k < m_; ++k) {
+        const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+        double sum = 0;
+        for (int i = 0; i < m_; ++i) sum += row[i] * moved[i];
+        x_[head_[k]] -= sum;
+      }
+    }
+    const double entering_change = (x_[p] - target) / column[r];
+    for (int k = 0; k < m_; ++k) x_[head_[k]] -= column[k] * entering_change;
+    x_[q] += entering_change;
+    x_[p] = target;
+    status_[p] = to_upper ? BasisStatus::at_upper : BasisStatus::at_lower;
+    if (lower_[p] == upper_[p]) status_[p] = BasisStatus::at_lower;
+    pivot(r, q, column);
+    ++iterations_;
+
+    double objective_now = 0;
+    for (int j = 0; j < n_; ++j) objective_now += cost_[j] * x_[j];
+    if (objective_now > best_objective + 1e-12 * (1 + std::fabs(objective_now))) {
+      best_objective = objective_now;
+      stalled = 0;
+    } else {
+      ++stalled;
+    }
+  }
+}
+
+}  // namespace mixmate::formulation

@@ -1,0 +1,222 @@
+// The certificate of a linear program's solution checked in double precision on the data
+// itself: primal feasibility, dual signs and complementary slackness for an optimum, the
+// Farkas inequality for an infeasible problem, a descent ray for an unbounded one.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "formulation/linear_program.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+constexpr double kTolerance = 1e-9;  // relative to the size of the terms compared
+
+std::string row_label(const LinearProgram& lp, int r) {
+  if (r < static_cast<int>(lp.row_name.size()) && !lp.row_name[r].empty())
+    return "row " + lp.row_name[r];
+  return "row " + std::to_string(r + 1);
+}
+std::string column_label(const LinearProgram& lp, int c) {
+  if (c < static_cast<int>(lp.column_name.size()) && !lp.column_name[c].empty())
+    return "column " + lp.column_name[c];
+  return "column " + std::to_string(c + 1);
+}
+
+CertificateCheck failed(std::string why, double worst = kNoBound) {
+  return {false, worst, std::move(why)};
+}
+
+// The bound a multiplier of sign `v` pairs with: the lower for v > 0, the upper for v < 0.
+double paired_bound(double v, double lower, double upper) { return v > 0 ? lower : upper; }
+
+bool crossed_bounds(const LinearProgram& lp) {
+  for (int c = 0; c < lp.columns; ++c)
+    if (lp.column_lower[c] > lp.column_upper[c]) return true;
+  for (int r = 0; r < lp.rows; ++r)
+    if (lp.row_lower[r] > lp.row_upper[r]) return true;
+  return false;
+}
+
+// Every row within its bounds, relative to the size of its terms; every column within its
+// bounds, or so close that the slip moves no row by more than that row's tolerance.
+CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
+  double worst = 0;
+  std::vector<double> row_allowance(lp.rows, 0.0);
+  for (int r = 0; r < lp.rows; ++r) {
+    // allowed: a relative slip of the row's terms, plus the rounding of values near 0
+    double activity = 0, size = 0, rounding = 0;
+    for (int c = 0; c < lp.columns; ++c) {
+      activity += lp.at(r, c) * x[c];
+      size += std::fabs(lp.at(r, c) * x[c]);
+      rounding += std::fabs(lp.at(r, c)) * std::max(1.0, std::fabs(x[c]));
+    }
+    const double excess = std::max({lp.row_lower[r] - activity, activity - lp.row_upper[r], 0.0});
+    const double bound = activity < lp.row_lower[r] ? lp.row_lower[r] : lp.row_upper[r];
+    const double scale =
+        std::max({size, std::isfinite(bound) ? std::fabs(bound) : 0.0, 1e-300}) + 1e-3 * rounding;
+    row_allowance[r] = kTolerance * scale;
+    if (excess == 0) continue;
+    worst = std::max(worst, excess / scale);
+    if (excess > row_allowance[r])
+      return failed(row_label(lp, r) + " is outside its bounds", excess / scale);
+  }
+  for (int c = 0; c < lp.columns; ++c) {
+    if (!std::isfinite(x[c])) return failed(column_label(lp, c) + " has no finite value");
+    const double excess = std::max({lp.column_lower[c] - x[c], x[c] - lp.column_upper[c], 0.0});
+    if (excess == 0) continue;
+    const double bound = x[c] < lp.column_lower[c] ? lp.column_lower[c] : lp.column_upper[c];
+    bool ok = excess <= kTolerance * std::max(1.0, std::fabs(bound));
+    for (int r = 0; r < lp.rows && ok; ++r)
+      ok = excess * std::fabs(lp.at(r, c)) <= row_allowance[r];
+    if (!ok) return failed(column_label(lp, c) + " is outside its bounds", excess);
+  }
+  return {true, worst, {}};
+}
+
+CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
+  if (static_cast<int>(s.row_dual.size()) != lp.rows ||
+      static_cast<int>(s.reduced_cost.size()) != lp.columns)
+    return failed("the optimum has no dual values");
+  CertificateCheck primal = check_primal(lp, s.x);
+  if (!primal.ok) return primal;
+  double cost_size = 0;
+  for (int c = 0; c < lp.columns; ++c) cost_size = std::max(cost_size, std::fabs(lp.cost[c]));
+  // complementary slackness: each dual times the distance of its variable from the bound it
+  // pairs with, against the size of the objective's and the dual bound's terms
+  double slack = 0, size = 0, objective = 0;
+  for (int r = 0; r < lp.rows; ++r) {
+    const double y = s.row_dual[r];
+    if (y == 0) continue;
+    if (!std::isfinite(y)) return failed(row_label(lp, r) + " has no finite dual value");
+    double activity = 0, largest = 0;
+    for (int c = 0; c < lp.columns; ++c) {
+      activity += lp.at(r, c) * s.x[c];
+      largest = std::max(largest, std::fabs(lp.at(r, c)));
+    }
+    const double bound = paired_bound(y, lp.row_lower[r], lp.row_upper[r]);
+    if (!std::isfinite(bound)) {
+      if (std::fabs(y) * largest <= kTolerance * cost_size) continue;  // rounding noise
+      return failed(row_label(lp, r) + " has a dual value of the wrong sign");
+    }
+    slack += std::fabs(y * (activity - bound));
+    size += std::fabs(y * bound);
+  }
+  for (int c = 0; c < lp.columns; ++c) {
+    double d = lp.cost[c], d_size = std::fabs(lp.cost[c]);
+    for (int r = 0; r < lp.rows; ++r) {
+      d -= s.row_dual[r] * lp.at(r, c);
+      d_size += std::fabs(s.row_dual[r] * lp.at(r, c));
+    }
+    if (std::fabs(d - s.reduced_cost[c]) > kTolerance * std::max(d_size, 1e-300) * 10)
+      return failed(column_label(lp, c) + " has a reduced cost that does not match the duals");
+    objective += lp.cost[c] * s.x[c];
+    size += std::fabs(lp.cost[c] * s.x[c]);
+    if (std::fabs(d) <= kTolerance * d_size) continue;
+    const double bound = paired_bound(d, lp.column_lower[c], lp.column_upper[c]);
+    if (!std::isfinite(bound))
+      return failed(column_label(lp, c) + " has a reduced cost of the wrong sign");
+    slack += std::fabs(d * (s.x[c] - bound));
+    size += std::fabs(d * bound);
+  }
+  const double rel = slack / std::max(size, 1e-300);
+  if (rel > kTolerance) return failed("the duals do not prove the optimum", rel);
+  if (std::fabs(objective - s.objective) > kTolerance * std::max(size, 1e-300))
+    return failed("the objective does not match the values", rel);
+  return {true, std::max(primal.worst, rel), {}};
+}
+
+CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) {
+  if (crossed_bounds(lp)) return {true, 0, {}};
+  if (static_cast<int>(s.farkas.size()) != lp.rows) return failed("no proof of infeasibility");
+  // a multiplier's weight is its size times its row's largest entry; rounding noise on a row
+  // whose paired bound is missing weighs nothing beside the rows that make the proof
+  std::vector<double> weight(lp.rows, 0.0);
+  double heaviest = 0;
+  for (int r = 0; r < lp.rows; ++r) {
+    double largest_entry = 0;
+    for (int c = 0; c < lp.columns; ++c)
+      largest_entry = std::max(largest_entry, std::fabs(lp.at(r, c)));
+    weight[r] = std::fabs(s.farkas[r]) * largest_entry;
+    if (!std::isfinite(weight[r])) return failed("no proof of infeasibility");
+    heaviest = std::max(heaviest, weight[r]);
+  }
+  if (!(heaviest > 0)) return failed("no proof of infeasibility");
+  double rows_side = 0, columns_side = 0, size = 0;
+  for (int r = 0; r < lp.rows; ++r) {
+    const double f = s.farkas[r];
+    if (f == 0) continue;
+    const double bound = paired_bound(f, lp.row_lower[r], lp.row_upper[r]);
+    if (!std::isfinite(bound)) {
+      if (weight[r] <= 1e-14 * heaviest) continue;
+      return failed("the proof of infeasibility uses a missing bound");
+    }
+    rows_side += f * bound;
+    size += std::fabs(f * bound);
+  }
+  for (int c = 0; c < lp.columns; ++c) {
+    double g = 0, g_size = 0;
+    for (int r = 0; r < lp.rows; ++r) {
+      g += s.farkas[r] * lp.at(r, c);
+      g_size += std::fabs(s.farkas[r] * lp.at(r, c));
+    }
+    if (std::fabs(g) <= 1e-11 * g_size) continue;
+    const double bound = g > 0 ? lp.column_upper[c] : lp.column_lower[c];
+    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
+    columns_side += g * bound;
+    size += std::fabs(g * bound) + g_size * std::fabs(bound) * 1e-15;
+  }
+  const double margin = rows_side - columns_side;
+  if (!(margin > kTolerance * std::max(size, 1e-300)))
+    return failed("the proof of infeasibility is too weak", margin);
+  return {true, 0, {}};
+}
+
+CertificateCheck check_unbounded(const LinearProgram& lp, const LpSolution& s) {
+  if (static_cast<int>(s.ray.size()) != lp.columns) return failed("no ray");
+  CertificateCheck primal = check_primal(lp, s.x);
+  if (!primal.ok) return primal;
+  double descent = 0, descent_size = 0, largest = 0;
+  for (int c = 0; c < lp.columns; ++c) {
+    descent += lp.cost[c] * s.ray[c];
+    descent_size += std::fabs(lp.cost[c] * s.ray[c]);
+    largest = std::max(largest, std::fabs(s.ray[c]));
+  }
+  if (!(descent < -kTolerance * descent_size) || !(largest > 0))
+    return failed("the ray does not lower the cost");
+  for (int c = 0; c < lp.columns; ++c) {
+    const double v = s.ray[c];
+    if ((v < -kTolerance * largest && std::isfinite(lp.column_lower[c])) ||
+        (v > kTolerance * largest && std::isfinite(lp.column_upper[c])))
+      return failed("the ray leaves the bounds of " + column_label(lp, c));
+  }
+  for (int r = 0; r < lp.rows; ++r) {
+    double change = 0, size = 0;
+    for (int c = 0; c < lp.columns; ++c) {
+      change += lp.at(r, c) * s.ray[c];
+      size += std::fabs(lp.at(r, c) * s.ray[c]);
+    }
+    if ((change < -kTolerance * size && std::isfinite(lp.row_lower[r])) ||
+        (change > kTolerance * size && std::isfinite(lp.row_upper[r])))
+      return failed("the ray leaves the bounds of " + row_label(lp, r));
+  }
+  return {true, 0, {}};
+}
+
+}  // namespace
+
+CertificateCheck check_certificate(const LinearProgram& lp, const LpSolution& solution) {
+  if (solution.status == LpStatus::infeasible) return check_infeasible(lp, solution);
+  if (static_cast<int>(solution.x.size()) != lp.columns) return failed("no values to check");
+  switch (solution.status) {
+    case LpStatus::optimal:
+      return check_optimal(lp, solution);
+    case LpStatus::unbounded:
+      return check_unbounded(lp, solution);
+    default:
+      return failed("an undecided solution has no certificate");
+  }
+}
+
+}  // namespace mixmate::formulation

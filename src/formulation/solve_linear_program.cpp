@@ -1,0 +1,128 @@
+// Solving a linear program: the input checked, the engine run, its certificate checked on
+// the unscaled data, and a second and third attempt (the primal simplex from the slack
+// basis, then the other scaling)
+// before a solution whose certificate fails is turned into an undecided answer.
+#include <cmath>
+#include <string>
+
+#include "formulation/bounded_simplex.hpp"
+#include "formulation/linear_program.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+LpSolution undecided(std::string reason) {
+  LpSolution s;
+  s.status = LpStatus::undecided;
+  s.reason = std::move(reason);
+  return s;
+}
+
+// The reason the data cannot be solved as given, or empty.
+std::string malformed(const LinearProgram& lp) {
+  const auto rows = static_cast<std::size_t>(lp.rows),
+             columns = static_cast<std::size_t>(lp.columns);
+  if (lp.rows < 0 || lp.columns < 0 || lp.cost.size() != columns ||
+      lp.column_lower.size() != columns || lp.column_upper.size() != columns ||
+      lp.row_lower.size() != rows || lp.row_upper.size() != rows ||
+      lp.coefficients.size() != rows * columns ||
+      (!lp.integer.empty() && lp.integer.size() != columns))
+    return "the problem's lists do not match its numbers of rows and columns";
+  for (const double v : lp.coefficients)
+    if (!std::isfinite(v)) return "a coefficient is not a finite number";
+  for (const double v : lp.cost)
+    if (!std::isfinite(v)) return "a cost is not a finite number";
+  for (std::size_t c = 0; c < columns; ++c)
+    if (std::isnan(lp.column_lower[c]) || std::isnan(lp.column_upper[c]) ||
+        lp.column_lower[c] == kNoBound || lp.column_upper[c] == -kNoBound)
+      return "a column bound is not a number";
+  for (std::size_t r = 0; r < rows; ++r)
+    if (std::isnan(lp.row_lower[r]) || std::isnan(lp.row_upper[r]) || lp.row_lower[r] == kNoBound ||
+        lp.row_upper[r] == -kNoBound)
+      return "a row bound is not a number";
+  return {};
+}
+
+// A lower bound above an upper proves infeasibility on its own.
+std::string crossed(const LinearProgram& lp) {
+  for (int c = 0; c < lp.columns; ++c)
+    if (lp.column_lower[c] > lp.column_upper[c])
+      return "column " + std::to_string(c + 1) + " has its lower bound above its upper";
+  for (int r = 0; r < lp.rows; ++r)
+    if (lp.row_lower[r] > lp.row_upper[r])
+      return "row " + std::to_string(r + 1) + " has its lower bound above its upper";
+  return {};
+}
+
+int automatic_limit(const LinearProgram& lp, const LpOptions& options) {
+  return options.iteration_limit > 0 ? options.iteration_limit : 50 * (lp.rows + lp.columns) + 1000;
+}
+
+}  // namespace
+
+LpSolution finish_solution(const LinearProgram& lp, BoundedSimplex& engine, EngineOutcome outcome,
+                           std::string& why) {
+  LpSolution s = engine.solution(outcome);
+  if (outcome == EngineOutcome::iteration_limit || outcome == EngineOutcome::numerical_trouble) {
+    s.status = LpStatus::undecided;
+    return s;
+  }
+  CertificateCheck check = check_certificate(lp, s);
+  if (!check.ok && s.status == LpStatus::infeasible) {
+    // the multipliers prove it with one sign or the other
+    for (double& f : s.farkas) f = -f;
+    CertificateCheck other = check_certificate(lp, s);
+    if (other.ok)
+      check = other;
+    else
+      for (double& f : s.farkas) f = -f;
+  }
+  if (!check.ok) {
+    why = check.reason;
+    s.status = LpStatus::undecided;
+  }
+  return s;
+}
+
+LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& options) {
+  if (std::string why = malformed(lp); !why.empty()) return undecided(why);
+  if (std::string why = crossed(lp); !why.empty()) {
+    LpSolution s;
+    s.status = LpStatus::infeasible;
+    s.reason = why;
+    return s;
+  }
+  const int limit = automatic_limit(lp, options);
+  LpOptions attempt = options;
+  std::string why;
+  int iterations = 0;
+  LpSolution last;
+  for (int round = 0; round < 3; ++round) {
+    if (round == 1) attempt.warm_start = {};
+    if (round == 2) {
+      attempt = options;
+      attempt.scale = !options.scale;
+      attempt.warm_start = {};
+    }
+    BoundedSimplex engine(lp, attempt);
+    engine.prefer_primal(round == 1);
+    const EngineOutcome outcome = engine.run(limit);
+    iterations += engine.iterations();
+    if (outcome == EngineOutcome::iteration_limit) {
+      LpSolution s = undecided("the simplex stopped after " + std::to_string(limit) +
+                               " pivots (its iteration limit) without an answer");
+      s.iterations = iterations;
+      return s;
+    }
+    last = finish_solution(lp, engine, outcome, why);
+    last.iterations = iterations;
+    if (outcome == EngineOutcome::numerical_trouble) why = "the basis became too ill-conditioned";
+    if (last.status != LpStatus::undecided) return last;
+  }
+  last.status = LpStatus::undecided;
+  last.reason = "no answer could be verified: " + why;
+  return last;
+}
+
+}  // namespace mixmate::formulation
