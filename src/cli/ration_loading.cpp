@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "cli/failure.hpp"
-#include "cli/feed_table.hpp"
+#include "cli/feed_table_files.hpp"
 #include "cli/file_access.hpp"
 #include "cli/requirement_request.hpp"
 #include "formats/matrix_file.hpp"
@@ -47,18 +47,12 @@ RationFeedTable table_of(const std::string& ration, const formats::RationFile& f
   if (ends_with_folded(file.table, ".ngr"))
     return feed_table_of(read_named(path, formats::read_chosen_file), file.table);
   if (ends_with_folded(file.table, ".csv")) {
-    const std::string text = read_input(path);
-    std::vector<RefusedCell> refused;
-    const formats::IngredientDatabase db = read_feed_table(text, refused);
-    if (!refused.empty())
-      throw CommandFailure(
-          located(path, refused.front().line,
-                  (refused.front().column.empty() ? "" : refused.front().column + ": ") +
-                      refused.front().reason));
-    return feed_table_of(db, file.table);
+    formats::TableFaults faults;
+    const formats::FeedTable csv = formats::read_feed_table(read_table_input(path), faults);
+    if (!faults.empty()) throw CommandFailure(faults.lines(path).front());
+    return feed_table_of(csv, file.table);
   }
-  if (formats::folded(file.table) == "matrix" ||
-      std::filesystem::path(file.table).filename() == "MATRIX")
+  if (formats::folded(std::filesystem::path(file.table).filename().string()) == "matrix")
     return feed_table_of(read_named(path, formats::read_matrix), file.table);
   throw CommandFailure(
       located(ration, file.table_line,

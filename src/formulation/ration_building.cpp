@@ -30,7 +30,7 @@ int feed_index(const RationFeedTable& table, const formats::RationFeed& feed) {
   for (size_t k = 0; k < table.feeds.size(); ++k)
     if (formats::folded(table.feeds[k].name) == wanted) return static_cast<int>(k);
   std::vector<std::string> names;
-  for (const TableFeed& f : table.feeds) names.push_back(f.name);
+  for (const FeedContents& f : table.feeds) names.push_back(f.name);
   throw RationRefused(feed.line, "feed " + feed.name + " is not in " + table.name +
                                      "; the feeds there: " + joined(names));
 }
@@ -43,13 +43,13 @@ int nutrient_index(const RationFeedTable& table, const std::string& name, int li
 }
 
 struct Chosen {
-  std::vector<const TableFeed*> feeds;  // in the order of the file's [feeds]
+  std::vector<const FeedContents*> feeds;  // in the order of the file's [feeds]
 };
 
 Chosen chosen_feeds(const formats::RationFile& file, const RationFeedTable& table) {
   Chosen chosen;
   for (const formats::RationFeed& feed : file.feeds) {
-    const TableFeed& found = table.feeds[static_cast<size_t>(feed_index(table, feed))];
+    const FeedContents& found = table.feeds[static_cast<size_t>(feed_index(table, feed))];
     if (!(found.dry_matter > 0) || !std::isfinite(found.dm_cost))
       throw RationRefused(feed.line, "feed " + feed.name + " has no dry matter in " + table.name);
     chosen.feeds.push_back(&found);
@@ -59,13 +59,15 @@ Chosen chosen_feeds(const formats::RationFile& file, const RationFeedTable& tabl
 
 std::vector<double> contents(const Chosen& chosen, int nutrient) {
   std::vector<double> out;
-  for (const TableFeed* feed : chosen.feeds)
+  for (const FeedContents* feed : chosen.feeds)
     out.push_back(feed->content[static_cast<size_t>(nutrient)]);
   return out;
 }
 
-std::string nutrient_unit(const std::string& name) {
-  return formats::folded(name) == "me" ? "MJ/kg DM" : "g/kg DM";
+std::vector<std::string> matrix_units() {
+  std::vector<std::string> units(formats::matrix_nutrients().size(), "g/kg DM");
+  units[1] = "MJ/kg DM";  // ME
+  return units;
 }
 
 double bound_or(const formats::Bound& bound, double absent) { return bound ? *bound : absent; }
@@ -88,7 +90,7 @@ void add_requirement_rows(const RationNeeds& needs, const Chosen& chosen,
     RationRow row;
     row.label = label;
     row.kind = RationRowKind::requirement;
-    row.unit = nutrient_unit(label);
+    row.unit = table.units[static_cast<size_t>(nutrient_index(table, label, 0))];
     row.coefficient = contents(chosen, nutrient_index(table, label, 0));
     (label == "Fat" ? row.upper : row.lower) = value;
     model.rows.push_back(std::move(row));
@@ -119,7 +121,7 @@ void add_limit_rows(const formats::RationFile& file, const Chosen& chosen,
     const int k = nutrient_index(table, limit.nutrient, limit.line);
     RationRow row;
     row.label = table.nutrients[static_cast<size_t>(k)] + " limit";
-    row.unit = nutrient_unit(table.nutrients[static_cast<size_t>(k)]);
+    row.unit = table.units[static_cast<size_t>(k)];
     row.coefficient = contents(chosen, k);
     row.lower = bound_or(limit.min, -kNoBound);
     row.upper = bound_or(limit.max, kNoBound);
@@ -177,7 +179,7 @@ void add_fill_row(const formats::RationFile& file, const Chosen& chosen, double 
   row.label = "fill";
   row.kind = RationRowKind::fill;
   row.unit = "kg fresh/head/day";
-  for (const TableFeed* feed : chosen.feeds)
+  for (const FeedContents* feed : chosen.feeds)
     row.coefficient.push_back(intake * 1000 / feed->dry_matter);
   row.upper = *file.practical.fill_max_fresh_kg;
   row.line = file.practical.fill_line;
@@ -221,10 +223,10 @@ RationModel build_ration_model(const formats::RationFile& file, const RationFeed
 // ---- tables, needs and blend's problem ------------------------------------------------------
 
 RationFeedTable feed_table_of(const formats::IngredientDatabase& db, std::string name) {
-  RationFeedTable table{std::move(name), formats::matrix_nutrients(), {}};
+  RationFeedTable table{std::move(name), formats::matrix_nutrients(), matrix_units(), {}};
   for (int k = 1; k <= formats::kSlotCount; ++k) {
     if (db.is_free(k)) continue;
-    TableFeed feed{db.name(k), 0, db.value(formats::component::dm, k), {}};
+    FeedContents feed{db.name(k), 0, db.value(formats::component::dm, k), {}};
     feed.dm_cost = formats::dm_cost_from_fresh_price(db.value(formats::component::fw_cost, k),
                                                      feed.dry_matter);
     for (const int c : kComponentOf) feed.content.push_back(db.value(c, k));
@@ -233,11 +235,30 @@ RationFeedTable feed_table_of(const formats::IngredientDatabase& db, std::string
   return table;
 }
 
+RationFeedTable feed_table_of(const formats::FeedTable& csv, std::string name) {
+  RationFeedTable table{std::move(name), formats::matrix_nutrients(), matrix_units(), {}};
+  for (const formats::ExtraColumn& column : csv.extra_columns) {
+    table.nutrients.push_back(column.name);
+    table.units.push_back(column.unit);
+  }
+  for (const formats::TableFeed& row : csv.feeds) {
+    const float dm = row.value[formats::component::dm];
+    FeedContents feed{row.name,
+                      formats::dm_cost_from_fresh_price(row.value[formats::component::fw_cost], dm),
+                      dm,
+                      {}};
+    for (const int c : kComponentOf) feed.content.push_back(row.value[static_cast<size_t>(c)]);
+    for (const float value : row.extra) feed.content.push_back(value);
+    table.feeds.push_back(std::move(feed));
+  }
+  return table;
+}
+
 RationFeedTable feed_table_of(const formats::ChosenFile& file, std::string name) {
-  RationFeedTable table{std::move(name), formats::matrix_nutrients(), {}};
+  RationFeedTable table{std::move(name), formats::matrix_nutrients(), matrix_units(), {}};
   for (int i = 1; i <= file.ingredient_count; ++i) {
     const formats::ChosenRecord& r = file.at(i);
-    TableFeed feed{r.name, r.dm_cost, r.dry_matter, {r.fat}};
+    FeedContents feed{r.name, r.dm_cost, r.dry_matter, {r.fat}};
     for (const float value : r.nutrient) feed.content.push_back(value);
     table.feeds.push_back(std::move(feed));
   }
@@ -266,9 +287,8 @@ RationNeeds needs_of(const formats::TypedRequirements& typed) {
 
 namespace {
 
-bool fits_blend(const formats::RationFile& file, const RationFeedTable& table,
-                const RationNeeds& needs) {
-  if (!needs.complete() || table.nutrients != formats::matrix_nutrients()) return false;
+bool fits_blend(const formats::RationFile& file, const RationNeeds& needs) {
+  if (!needs.complete()) return false;
   if (!file.limits.empty() || !file.ratios.empty() || !file.groups.empty()) return false;
   const formats::PracticalLevels& p = file.practical;
   if (p.min_share || p.max_feeds || p.fill_max_fresh_kg) return false;
@@ -285,14 +305,13 @@ bool fits_blend(const formats::RationFile& file, const RationFeedTable& table,
 std::optional<FormulationProblem> seed_problem_of(const formats::RationFile& file,
                                                   const RationFeedTable& table,
                                                   const RationNeeds& needs) {
-  if (!fits_blend(file, table, needs) || file.feeds.size() > formats::kMaxIngredients)
-    return std::nullopt;
+  if (!fits_blend(file, needs) || file.feeds.size() > formats::kMaxIngredients) return std::nullopt;
   const Chosen chosen = chosen_feeds(file, table);
   formats::ChosenFile ngr;
   ngr.ingredient_count = static_cast<int>(file.feeds.size());
   for (int i = 1; i <= ngr.ingredient_count; ++i) {
     const formats::RationFeed& feed = file.feeds[static_cast<size_t>(i - 1)];
-    const TableFeed& from = *chosen.feeds[static_cast<size_t>(i - 1)];
+    const FeedContents& from = *chosen.feeds[static_cast<size_t>(i - 1)];
     formats::ChosenRecord& r = ngr.at(i);
     r = {from.name, 0, from.dm_cost, from.dry_matter, static_cast<float>(from.content[0]), {}};
     for (size_t g = 0; g < formats::kNutrientGroups; ++g)
@@ -313,7 +332,11 @@ std::optional<FormulationProblem> seed_problem_of(const formats::RationFile& fil
   req.description = needs.description;
   FormulationProblem problem;
   discard_problem(problem);
-  build_ingredients(ngr, problem);
+  try {
+    build_ingredients(ngr, problem);
+  } catch (const FileRefused&) {
+    return std::nullopt;  // beyond what blend's loader takes: the general engine's
+  }
   add_requirements(req, problem);
   construct_model(problem);
   return problem;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/chosen_file.hpp"
+#include "formats/feed_table.hpp"
 #include "formats/ingredient_database.hpp"
 #include "formats/ration_file.hpp"
 #include "formats/requirement_file.hpp"
@@ -16,7 +17,7 @@
 
 namespace mixmate::formulation {
 
-struct TableFeed {
+struct FeedContents {
   std::string name;
   float dm_cost = 0;            // c/kg of its DM
   float dry_matter = 0;         // g/kg fresh
@@ -26,11 +27,14 @@ struct TableFeed {
 struct RationFeedTable {
   std::string name;                    // as the ration file gives it, for messages
   std::vector<std::string> nutrients;  // Fat, ME, CP, ... Fibr, then any extra columns
-  std::vector<TableFeed> feeds;
+  std::vector<std::string> units;      // of each nutrient: "g/kg DM", "MJ/kg DM", ...
+  std::vector<FeedContents> feeds;
 };
 
 // The named slots of a database; the cost of DM from FW cost and DM as larder makes it.
 RationFeedTable feed_table_of(const formats::IngredientDatabase& db, std::string name);
+// A CSV feed table with its extra columns, each nutrient in the unit its header gives.
+RationFeedTable feed_table_of(const formats::FeedTable& csv, std::string name);
 // The ingredients of an .NGR with the costs and contents it holds.
 RationFeedTable feed_table_of(const formats::ChosenFile& file, std::string name);
 

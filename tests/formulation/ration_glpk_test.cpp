@@ -76,11 +76,11 @@ double uniform(std::mt19937& rng, double low, double high) {
 }
 
 RationFeedTable random_table(std::mt19937& rng, int feeds) {
-  RationFeedTable table{"TEST", formats::matrix_nutrients(), {}};
+  RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "TEST");
   const double low[] = {10, 6, 60, 40, 10, 1, 1, 1, 20},
                high[] = {80, 14, 450, 300, 150, 40, 12, 5, 400};
   for (int j = 0; j < feeds; ++j) {
-    TableFeed f{"F" + std::to_string(j),
+    FeedContents f{"F" + std::to_string(j),
                 static_cast<float>(uniform(rng, 5, 60)),
                 static_cast<float>(uniform(rng, 200, 950)),
                 {}};
@@ -131,7 +131,7 @@ LinearProgram reference_program(const formats::RationFile& file, const RationFee
   LinearProgram lp;
   const auto& feeds = table.feeds;  // the file chooses every feed of the table, in order
   const size_t n = feeds.size();
-  for (const TableFeed& f : feeds) lp.add_column(f.dm_cost, 0, 1);
+  for (const FeedContents& f : feeds) lp.add_column(f.dm_cost, 0, 1);
   const auto row_of = [&](auto coefficient, double lo, double up) {
     std::vector<std::pair<int, double>> e;
     for (size_t j = 0; j < n; ++j) e.emplace_back(static_cast<int>(j), coefficient(j));

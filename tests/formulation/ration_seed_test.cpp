@@ -121,7 +121,7 @@ TEST(RationSeedTest, FilesBeyondBlendGoToTheGeneralModel) {
 // ---- the rows of a file ---------------------------------------------------------------------
 
 TEST(RationModelTest, EveryKindOfRowAsTheFileStatesIt) {
-  RationFeedTable table{"T", formats::matrix_nutrients(), {}};
+  RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "T");
   table.feeds = {{"HAY", 10, 500, {20, 8, 90, 60, 30, 4, 2, 1.5, 300}},
                  {"MAIZE", 20, 880, {40, 13, 95, 50, 45, 0.3, 3, 1.2, 25}},
                  {"LIME", 5, 1000, {0, 0, 0, 0, 0, 380, 0, 0, 0}}};
@@ -183,7 +183,7 @@ struct Unknown {
 };
 
 TEST(RationModelTest, RefusesWhatTheTableDoesNotHave) {
-  RationFeedTable table{"MATRIX", formats::matrix_nutrients(), {}};
+  RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "MATRIX");
   table.feeds = {{"HAY", 10, 500, std::vector<double>(9, 1)},
                  {"WATER", 0, 0, std::vector<double>(9, 0)}};
   const Unknown cases[] = {
