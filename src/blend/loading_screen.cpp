@@ -9,8 +9,10 @@
 #include "console/boxes.hpp"
 #include "console/console.hpp"
 #include "core/error_condition.hpp"
+#include "formats/plausible_values.hpp"
 #include "formulation/problem_file.hpp"
 #include "formulation/problem_loading.hpp"
+#include "formulation/problem_plausibility.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::blend {
@@ -118,6 +120,20 @@ void load_stage(Console& con, const Stage& stage, Read read) {
   }
 }
 
+// A file that read but holds a value no feed can have: the first such value (and the count of
+// the rest) on the warning row until a key is pressed; both rows are blank again after.
+void show_implausible_values(Console& con, const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  const std::string lead = "Warning  -  ";
+  con.write_at(kWarningRow, 1, Pair::normal,
+               lead + formats::warning_line(warnings, Screen::kColumns - 1 - lead.size()));
+  con.beep();
+  con.locate(kPromptRow, 1);
+  con.continue_wait(" Press any key to continue ");
+  for (const int row : {kPromptRow, kWarningRow})
+    con.write_at(row, 1, Pair::normal, std::string(Screen::kColumns - 1, ' '));
+}
+
 }  // namespace
 
 void load_problem(Console& con, FormulationProblem& problem) {
@@ -127,8 +143,10 @@ void load_problem(Console& con, FormulationProblem& problem) {
   draw_title(con);
   load_stage(con, kIngredientStage,
              [&](const std::string& name) { load_ingredient_file(con.files(), name, problem); });
+  show_implausible_values(con, ingredient_warnings(problem));
   load_stage(con, kRequirementStage,
              [&](const std::string& name) { load_requirement_file(con.files(), name, problem); });
+  show_implausible_values(con, requirement_warnings(problem));
   construct_model(problem);
 }
 

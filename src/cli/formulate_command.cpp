@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
@@ -42,6 +43,7 @@ int run_formulate(const FormulateRun& run) {
   } else {
     problem = read_problem(run.feeds, run.needs);
   }
+  warn_of_problem(*problem);
   const RationReport report = report_ration(*problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, report);
   if (run.format == "json")

@@ -1,8 +1,10 @@
 // The JSON form of a ration file's answer: the keys of an .NGR's answer (costs in cents,
-// prices in $ per tonne fresh), each row also with its kind, unit, min, max and the limit
+// prices in $ per tonne fresh; the table's single-precision figures in their shortest form),
+// each row also with its kind, unit, min, max and the limit
 // that binds, and how the answer was found.
 #include <nlohmann/json.hpp>
 
+#include "cli/json_number.hpp"
 #include "cli/ration_views.hpp"
 
 namespace mixmate::cli {
@@ -91,7 +93,7 @@ std::string ration_json(const RationResult& r) {
   out["reason"] = r.reason.empty() ? Json(nullptr) : Json(r.reason);
   out["practical_levels"] = search(r);
   out["description"] = r.description;
-  out["dm_intake_kg_per_head_per_day"] = r.dm_intake;
+  out["dm_intake_kg_per_head_per_day"] = json_number(static_cast<float>(r.dm_intake));
   out["cost_per_kg_dm"] = figure(r.cost_per_kg_dm);
   out["cost_per_kg_fresh"] = figure(r.cost_per_kg_fresh);
   out["cost_per_head_per_day"] = figure(r.cost_per_head_per_day);

@@ -65,17 +65,23 @@ std::string limits(const RationRowFigures& f) {
   return f.min ? ">= " + general(*f.min) : "<= " + general(*f.max);
 }
 
+std::string trimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 std::string rows(const RationResult& r, size_t w) {
   std::string out =
-      padded("ROW", w) + padded("LIMIT", 20) + "   SUPPLIED  SHADOW COST (c/kg DM per unit)\n";
+      padded("ROW", w) + padded("LIMIT", 28) + "   SUPPLIED  SHADOW COST c/kg DM per unit\n";
   for (const RationRowFigures& f : r.rows) {
     const char* side = f.binding == BindingSide::min   ? "  binding min"
                        : f.binding == BindingSide::max ? "  binding max"
                                                        : "";
-    out += padded(f.label, w) + padded(limits(f), 20) +
-           (f.supplied ? fixed(*f.supplied, 11, 3) : std::string(11, ' ')) +
-           (f.binding != BindingSide::none ? fixed(f.shadow_cost, 13, 4) + side : "") +
-           (f.unit.empty() ? "" : "   " + f.unit) + "\n";
+    const std::string limit = limits(f) + (f.unit.empty() ? "" : " " + f.unit);
+    out += trimmed(padded(f.label, w) + padded(limit, 28) +
+                   (f.supplied ? fixed(*f.supplied, 11, 3) : std::string(11, ' ')) +
+                   (f.binding != BindingSide::none ? fixed(f.shadow_cost, 13, 4) + side : "")) +
+           "\n";
   }
   if (r.integer)
     out += "Shadow costs and price ranges are those of the final LP with each feed's use fixed.\n";

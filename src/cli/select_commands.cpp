@@ -5,7 +5,9 @@
 
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
+#include "cli/feed_table_files.hpp"
 #include "cli/file_access.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/selection.hpp"
 #include "cli/subcommands.hpp"
@@ -13,6 +15,7 @@
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
+#include "formats/plausible_values.hpp"
 
 namespace mixmate::cli {
 
@@ -40,8 +43,9 @@ int run_select(const SelectRun& run) {
   std::vector<Restriction> restrictions;
   for (const std::string& option : run.minimum) restrictions.push_back(restriction(option, true));
   for (const std::string& option : run.maximum) restrictions.push_back(restriction(option, false));
-  const formats::ChosenSet chosen =
-      select_ingredients(read_database(std::string(formats::kMatrixName)), run.names, restrictions);
+  const formats::IngredientDatabase db = read_database(std::string(formats::kMatrixName));
+  warn_of(std::string(formats::kMatrixName), formats::database_warnings(db));
+  const formats::ChosenSet chosen = select_ingredients(db, run.names, restrictions);
   const std::string bytes = formats::chosen_set_bytes(chosen);
   if (run.output.empty())
     print_data(bytes);
@@ -60,10 +64,11 @@ formats::ChosenSet read_selection(const std::string& name) {
 
 int run_refresh(const SelectRun& run) {
   formats::ChosenSet chosen = read_selection(run.file);
-  const RefreshResult result =
-      refresh_selection(chosen, read_database(std::string(formats::kMatrixName)));
+  const formats::IngredientDatabase db = read_database(std::string(formats::kMatrixName));
+  warn_of(std::string(formats::kMatrixName), formats::database_warnings(db));
+  const RefreshResult result = refresh_selection(chosen, db);
   if (!result.changed.empty()) write_output(run.file, formats::chosen_set_bytes(chosen));
-  for (const std::string& name : result.changed) print_text("changed: " + name + "\n");
+  print_text(change_summary(chosen.ingredient_count, result.changed) + "\n");
   for (const std::string& name : result.missing)
     print_text("missing: " + name + " (left as it was)\n");
   return exit_status::produced;

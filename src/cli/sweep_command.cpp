@@ -6,6 +6,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
@@ -32,6 +33,7 @@ formulation::SweepMap map_of(const SweepRun& run) {
   if (run.price.empty() == run.requirement.empty())
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
   const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  warn_of_problem(problem);
   try {
     return run.price.empty()
                ? formulation::sweep_requirement(problem, run.requirement, run.from, run.to)

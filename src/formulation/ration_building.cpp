@@ -205,8 +205,8 @@ RationModel build_ration_model(const formats::RationFile& file, const RationFeed
   const Chosen chosen = chosen_feeds(file, table);
   RationModel model;
   for (size_t j = 0; j < chosen.feeds.size(); ++j)
-    model.feeds.push_back(
-        {file.feeds[j].name, chosen.feeds[j]->dm_cost, chosen.feeds[j]->dry_matter, 0});
+    model.feeds.push_back({file.feeds[j].name, chosen.feeds[j]->dm_cost,
+                           chosen.feeds[j]->dry_matter, chosen.feeds[j]->fresh_price, 0});
   model.dm_intake = needs.intake;
   model.description = needs.description;
   add_requirement_rows(needs, chosen, table, model);
@@ -226,9 +226,12 @@ RationFeedTable feed_table_of(const formats::IngredientDatabase& db, std::string
   RationFeedTable table{std::move(name), formats::matrix_nutrients(), matrix_units(), {}};
   for (int k = 1; k <= formats::kSlotCount; ++k) {
     if (db.is_free(k)) continue;
-    FeedContents feed{db.name(k), 0, db.value(formats::component::dm, k), {}};
-    feed.dm_cost = formats::dm_cost_from_fresh_price(db.value(formats::component::fw_cost, k),
-                                                     feed.dry_matter);
+    FeedContents feed{db.name(k),
+                      0,
+                      db.value(formats::component::dm, k),
+                      {},
+                      db.value(formats::component::fw_cost, k)};
+    feed.dm_cost = formats::dm_cost_from_fresh_price(feed.fresh_price, feed.dry_matter);
     for (const int c : kComponentOf) feed.content.push_back(db.value(c, k));
     table.feeds.push_back(std::move(feed));
   }
@@ -243,10 +246,8 @@ RationFeedTable feed_table_of(const formats::FeedTable& csv, std::string name) {
   }
   for (const formats::TableFeed& row : csv.feeds) {
     const float dm = row.value[formats::component::dm];
-    FeedContents feed{row.name,
-                      formats::dm_cost_from_fresh_price(row.value[formats::component::fw_cost], dm),
-                      dm,
-                      {}};
+    const float price = row.value[formats::component::fw_cost];
+    FeedContents feed{row.name, formats::dm_cost_from_fresh_price(price, dm), dm, {}, price};
     for (const int c : kComponentOf) feed.content.push_back(row.value[static_cast<size_t>(c)]);
     for (const float value : row.extra) feed.content.push_back(value);
     table.feeds.push_back(std::move(feed));
@@ -258,7 +259,11 @@ RationFeedTable feed_table_of(const formats::ChosenFile& file, std::string name)
   RationFeedTable table{std::move(name), formats::matrix_nutrients(), matrix_units(), {}};
   for (int i = 1; i <= file.ingredient_count; ++i) {
     const formats::ChosenRecord& r = file.at(i);
-    FeedContents feed{r.name, r.dm_cost, r.dry_matter, {r.fat}};
+    FeedContents feed{r.name,
+                      r.dm_cost,
+                      r.dry_matter,
+                      {r.fat},
+                      formats::fresh_price_from_dm_cost(r.dm_cost, r.dry_matter)};
     for (const float value : r.nutrient) feed.content.push_back(value);
     table.feeds.push_back(std::move(feed));
   }

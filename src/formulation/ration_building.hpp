@@ -22,6 +22,7 @@ struct FeedContents {
   float dm_cost = 0;            // c/kg of its DM
   float dry_matter = 0;         // g/kg fresh
   std::vector<double> content;  // one per nutrient of the table
+  float fresh_price = 0;        // $/t fresh, as the table gives it
 };
 
 struct RationFeedTable {

@@ -1,6 +1,7 @@
 // The explanation of a ration model without a ration, in the units of each row.
 #include "formulation/ration_explanation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,7 +33,9 @@ double ratio_at(const RationRow& row, const std::vector<double>& x) {
   return den > 0 ? dot(row.numerator, x) / den : row.ratio;
 }
 
-std::string conflict_line(const RationModel& model, const LinearProgram& lp, int r, bool at_lower) {
+// `set` is the program with only the conflicting rows and the tie left in force.
+std::string conflict_line(const RationModel& model, const LinearProgram& set, int r,
+                          bool at_lower) {
   const RationRow& row = model.rows[static_cast<size_t>(r)];
   const double limit = row.kind == RationRowKind::ratio ? row.ratio
                        : at_lower                       ? row.lower
@@ -40,10 +43,10 @@ std::string conflict_line(const RationModel& model, const LinearProgram& lp, int
   std::string line =
       "  " + row.label + ": " + (at_lower ? "at least " : "at most ") + with_unit(limit, row);
   if (row.kind == RationRowKind::ratio) return line;
-  const std::optional<double> reach = reachable_activity(lp, r, at_lower);
-  if (!reach) return line + "; not reachable while the others hold either";
+  const std::optional<double> reach = reachable_activity(set, r, at_lower);
+  if (!reach) return line;
   return line + "; " + (at_lower ? "at most " : "at least ") + with_unit(*reach, row) +
-         " while the others hold";
+         " with the others";
 }
 
 void add_relaxation(const RationModel& model, const LinearProgram& lp, RationResult& result) {
@@ -76,12 +79,18 @@ void add_relaxation(const RationModel& model, const LinearProgram& lp, RationRes
 
 void explain_no_ration(const RationModel& model, const LinearProgram& lp,
                        const LpSolution& solution, RationResult& result) {
+  const std::vector<int> at_fault = rows_at_fault(lp, solution.farkas);
+  LinearProgram set = lp;
+  for (int r = 0; r < lp.rows; ++r)
+    if (model.rows[static_cast<size_t>(r)].kind != RationRowKind::tie &&
+        std::find(at_fault.begin(), at_fault.end(), r) == at_fault.end())
+      set.row_lower[r] = -kNoBound, set.row_upper[r] = kNoBound;
   std::vector<std::string> lines;
-  for (const int r : rows_at_fault(lp, solution.farkas)) {
+  for (const int r : at_fault) {
     const RationRow& row = model.rows[static_cast<size_t>(r)];
     if (row.kind == RationRowKind::tie) continue;
     result.conflict.push_back(row.label);
-    lines.push_back(conflict_line(model, lp, r, solution.farkas[static_cast<size_t>(r)] > 0));
+    lines.push_back(conflict_line(model, set, r, solution.farkas[static_cast<size_t>(r)] > 0));
   }
   std::string names;
   for (const std::string& label : result.conflict) names += (names.empty() ? "" : ", ") + label;

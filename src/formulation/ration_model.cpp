@@ -1,6 +1,8 @@
 // Blend's problem as a ration model, and a ration model as a linear program.
 #include "formulation/ration_model.hpp"
 
+#include "formats/dry_matter.hpp"
+
 namespace mixmate::formulation {
 
 bool RationModel::has_integer_conditions() const {
@@ -22,7 +24,8 @@ RationRow tie_row(size_t feeds) {
 RationModel ration_model_of(const FormulationProblem& p) {
   RationModel model;
   for (int j = 1; j <= p.ingredient_count; ++j)
-    model.feeds.push_back({p.ingredient_name[j], p.dm_cost[j], p.dry_matter[j], 0});
+    model.feeds.push_back({p.ingredient_name[j], p.dm_cost[j], p.dry_matter[j],
+                           formats::fresh_price_from_dm_cost(p.dm_cost[j], p.dry_matter[j]), 0});
   const int restriction_first = 2, restriction_last = p.le_row_count;
   const int minimum_first = p.le_row_count + kNutrientGroups + 1;
   for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) {

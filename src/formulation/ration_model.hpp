@@ -17,8 +17,9 @@ namespace mixmate::formulation {
 
 struct RationFeedColumn {
   std::string name;
-  double dm_cost = 0;     // c/kg of its DM: the objective
-  double dry_matter = 0;  // g/kg fresh weight
+  double dm_cost = 0;      // c/kg of its DM: the objective
+  double dry_matter = 0;   // g/kg fresh weight
+  double fresh_price = 0;  // $/t fresh, as the table gives it (the cost is made from it)
   // A feed in the ration is there at this share of the DM or more (0: no practical level).
   double practical_level = 0;
 };

@@ -100,7 +100,7 @@ RationResult blank_result(const RationModel& model) {
     RationFeedFigures f;
     f.name = feed.name;
     f.dm_g_per_kg = feed.dry_matter;
-    f.price_fresh_per_tonne = formats::fresh_price_from_dm_cost(feed.dm_cost, feed.dry_matter);
+    f.price_fresh_per_tonne = feed.fresh_price;
     f.practical_level_g_per_kg = feed.practical_level * 1000;
     r.feeds.push_back(f);
   }

@@ -10,6 +10,8 @@
 #include "core/file_failures.hpp"
 #include "core/files.hpp"
 #include "formats/chosen_set_file.hpp"
+#include "formats/plausible_values.hpp"
+#include "larder/implausible_notice.hpp"
 #include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
@@ -130,6 +132,9 @@ void load_chosen_ingredients(Console& con, LarderSession& session) {
     if (std::optional<ChosenSet> loaded = read_set(con, *name)) {
       session.chosen = *loaded;
       mark_named_slots(session.marks, session.database, session.chosen);
+      con.colours(Pair::normal);
+      con.clear();
+      show_implausible_values(con, 12, formats::chosen_set_warnings(session.chosen));
       break;
     }
   }

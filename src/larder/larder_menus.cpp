@@ -5,9 +5,11 @@
 #include <string>
 
 #include "console/boxes.hpp"
+#include "formats/plausible_values.hpp"
 #include "larder/column_commands.hpp"
 #include "larder/database_keeping.hpp"
 #include "larder/grid_editor.hpp"
+#include "larder/implausible_notice.hpp"
 #include "larder/matrix_screens.hpp"
 #include "larder/selection_menu.hpp"
 #include "shell/hand_over.hpp"
@@ -15,6 +17,8 @@
 namespace mixmate::larder {
 
 namespace {
+
+constexpr int kLoadNoticeRow = 11;  // the middle row of the loading box, blank once loaded
 
 void draw_title(Console& con) {
   draw_box(con, 1, 14, 51, BoxStyle::double_line, Pair::title,
@@ -61,6 +65,7 @@ void start_larder(Console& con, LarderSession& session) {
   session.grid = GridPlace{};
   session.database = IngredientDatabase{};
   session.has_database = load_database(con, session.database, session.matrix_use);
+  show_implausible_values(con, kLoadNoticeRow, formats::database_warnings(session.database));
   mark_stored(session);
 }
 

@@ -133,6 +133,40 @@ TEST(LoadingScreenTest, UnusableFileIsRefusedWithItsReason) {
   }
 }
 
+TEST(LoadingScreenTest, AValueNoFeedCanHaveIsShownUntilAKeyThenLoadingGoesOn) {
+  std::vector<testing::Feed> feeds = testing::ration_feeds();
+  feeds[2].nutrients[1] = 3500;  // Soya's CP
+  feeds[1].fat = 1200;
+  testing::Needs needs = testing::ration_needs();
+  needs.values[1] = 60;  // ME
+  const struct {
+    const char* keys;
+    const char* warning;
+  } waits[] = {
+      {"ODD\r", "Warning  -  Maize: Fat 1200 g/kg DM, but no feed has over 1000 (and 1 more)"},
+      {"ODD\r ODD\r", "Warning  -  requirement ME 60 MJ/kg DM, but no feed has over 50"},
+  };
+  for (const auto& wait : waits) {
+    Harness h;
+    h.files.put("ODD.NGR", testing::ngr_file(feeds));
+    h.files.put("ODD.REQ", testing::req_file(needs));
+    h.terminal.type(wait.keys);
+    FormulationProblem p;
+    EXPECT_THROW(load_problem(h.con, p), ScriptExhausted);
+    EXPECT_ROW(h.con.screen(), 15, 1, wait.warning);
+    EXPECT_ROW(h.con.screen(), 14, 1, " Press any key to continue ");
+  }
+  Harness h;
+  h.files.put("ODD.NGR", testing::ngr_file(feeds));
+  h.files.put("ODD.REQ", testing::req_file(needs));
+  h.terminal.type("ODD\r ODD\r ");
+  FormulationProblem p;
+  load_problem(h.con, p);
+  EXPECT_EQ(h.terminal.beeps(), 2);
+  EXPECT_EQ(p.ingredient_count, 4);
+  EXPECT_FLOAT_EQ(p.requirement[2], 60);
+}
+
 // Runs the loading screen and gives the program it handed over to, or "(none)".
 std::string hand_over_target(Harness& h) {
   FormulationProblem p;

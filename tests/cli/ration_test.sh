@@ -34,9 +34,11 @@ assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 0.01
 grep -qF "mixmate: missing.req: " err || fail "no message for the missing file"
 
 "$mixmate" feeds export | sed 's/^2,HOMINY,150,/2,HOMINY,175,/' >new.csv
-"$mixmate" feeds import new.csv --replace || fail "import failed"
-[ "$("$mixmate" refresh herd.NGR)" = "changed: HOMINY" ] || fail "refresh did not name the changed price"
-[ "$("$mixmate" refresh herd.NGR)" = "" ] || fail "a second refresh still found changes"
+"$mixmate" feeds import new.csv --replace >/dev/null || fail "import failed"
+[[ "$("$mixmate" refresh herd.NGR)" =~ ^[0-9]+\ feeds,\ 1\ changed:\ HOMINY$ ]] ||
+  fail "refresh did not name the changed price"
+[[ "$("$mixmate" refresh herd.NGR)" =~ ^[0-9]+\ feeds,\ none\ changed$ ]] ||
+  fail "a second refresh still found changes"
 "$mixmate" formulate herd.NGR steer.req --format json | python3 -c '
 import json, sys
 d = json.load(sys.stdin)

@@ -11,7 +11,8 @@ with open(sys.argv[1], 'wb') as f:
     f.write(b'0,""\r\n')
     for c in range(1, 12):
         for k in range(1, 99):
-            f.write(b'%d,%d,%d.5\r\n' % (c, k, 100 + c * 10 + k))
+            value = 10 + k % 40 if c == 3 else 100 + c * 10 + k  # ME within what feeds hold
+            f.write(b'%d,%d,%d.5\r\n' % (c, k, value))
     f.write(b'\x1a')
 PY
 cp "$E2E_DIR/MATRIX" "$E2E_DIR/old.bytes"

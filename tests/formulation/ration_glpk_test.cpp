@@ -81,9 +81,10 @@ RationFeedTable random_table(std::mt19937& rng, int feeds) {
                high[] = {80, 14, 450, 300, 150, 40, 12, 5, 400};
   for (int j = 0; j < feeds; ++j) {
     FeedContents f{"F" + std::to_string(j),
-                static_cast<float>(uniform(rng, 5, 60)),
-                static_cast<float>(uniform(rng, 200, 950)),
-                {}};
+                   static_cast<float>(uniform(rng, 5, 60)),
+                   static_cast<float>(uniform(rng, 200, 950)),
+                   {},
+                   0};
     for (size_t k = 0; k < 9; ++k) f.content.push_back(uniform(rng, low[k], high[k]));
     table.feeds.push_back(f);
   }

@@ -122,9 +122,9 @@ TEST(RationSeedTest, FilesBeyondBlendGoToTheGeneralModel) {
 
 TEST(RationModelTest, EveryKindOfRowAsTheFileStatesIt) {
   RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "T");
-  table.feeds = {{"HAY", 10, 500, {20, 8, 90, 60, 30, 4, 2, 1.5, 300}},
-                 {"MAIZE", 20, 880, {40, 13, 95, 50, 45, 0.3, 3, 1.2, 25}},
-                 {"LIME", 5, 1000, {0, 0, 0, 0, 0, 380, 0, 0, 0}}};
+  table.feeds = {{"HAY", 10, 500, {20, 8, 90, 60, 30, 4, 2, 1.5, 300}, 50},
+                 {"MAIZE", 20, 880, {40, 13, 95, 50, 45, 0.3, 3, 1.2, 25}, 176},
+                 {"LIME", 5, 1000, {0, 0, 0, 0, 0, 380, 0, 0, 0}, 50}};
   const formats::RationFile file = formats::read_ration_file(R"(
 [requirements]
 ME = 10
@@ -184,8 +184,8 @@ struct Unknown {
 
 TEST(RationModelTest, RefusesWhatTheTableDoesNotHave) {
   RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "MATRIX");
-  table.feeds = {{"HAY", 10, 500, std::vector<double>(9, 1)},
-                 {"WATER", 0, 0, std::vector<double>(9, 0)}};
+  table.feeds = {{"HAY", 10, 500, std::vector<double>(9, 1), 50},
+                 {"WATER", 0, 0, std::vector<double>(9, 0), 0}};
   const Unknown cases[] = {
       {"feed", "[feeds]\nHAY = {}\nSTRAW = {}\n", 3,
        "feed STRAW is not in MATRIX; the feeds there: HAY, WATER"},

@@ -248,6 +248,25 @@ TEST_F(ChosenFilesTest, ShortFileIsRefusedAndTheSetKept) {
   EXPECT_EQ(session.chosen.at(1).name, "OATS");
 }
 
+TEST_F(ChosenFilesTest, LoadOfAValueNoFeedCanHaveShowsItUntilAKeyAndKeepsTheSet) {
+  ChosenSet odd;
+  odd.ingredient_count = 1;
+  odd.at(1).name = "UREA";
+  odd.at(1).value[component::dm] = 990;
+  odd.at(1).value[component::cp] = 3100;
+  h.files.put("ODD.NGR", formats::chosen_set_bytes(odd));
+  h.terminal.type("ODD\r");
+  ASSERT_TRUE(load());
+  EXPECT_ROW(h.con.screen(), 12, 17, "UREA: CP 3100 g/kg DM, but no feed has over 3000");
+  EXPECT_ROW(h.con.screen(), 22, 27, " Press any key to continue ");
+  EXPECT_EQ(session.chosen.at(1).name, "UREA");
+  testing::Harness after_key;
+  after_key.files.put("ODD.NGR", formats::chosen_set_bytes(odd));
+  after_key.terminal.type("ODD\r ");
+  load_chosen_ingredients(after_key.con, session);
+  EXPECT_TRUE(testing::row_is_blank(after_key.con.screen(), 12));
+}
+
 TEST_F(ChosenFilesTest, LoadReplacesTheSetEmptiesLaterPositionsAndAddsMarks) {
   ChosenSet five;
   five.ingredient_count = 5;

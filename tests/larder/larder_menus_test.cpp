@@ -103,6 +103,16 @@ TEST_F(LarderMenusTest, StartShowsTheTitleAndTheLoadingBoxThenTheMenuBelowTheTit
   EXPECT_EQ(session.database.value(1, 6), 106.0F);
 }
 
+TEST_F(LarderMenusTest, AValueNoFeedCanHaveIsShownAfterTheLoadUntilAKey) {
+  h.files.put("MATRIX", "1,\"OIL\"\r\n0,\"\"\r\n2,1,990\r\n3,1,60\r\n\x1A");
+  h.terminal.type(" 3");
+  run_to_hub();
+  EXPECT_TRUE(h.terminal.showed(11, 19, "OIL: ME 60 MJ/kg DM, but no feed has over 50"));
+  EXPECT_TRUE(h.terminal.showed(22, 27, " Press any key to continue "));
+  EXPECT_ROW(screen(), 11, 30, "║ INGREDIENTS MENU ║");
+  EXPECT_EQ(h.terminal.beeps(), 1);
+}
+
 TEST_F(LarderMenusTest, DamagedMatrixStopsBeforeTheMenuNamingFileAndRecord) {
   h.files.put("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n1,120,5\r\n\x1A");
   try {
