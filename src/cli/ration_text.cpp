@@ -72,7 +72,7 @@ std::string trimmed(std::string line) {
 
 std::string rows(const RationResult& r, size_t w) {
   std::string out =
-      padded("ROW", w) + padded("LIMIT", 28) + "   SUPPLIED  SHADOW COST c/kg DM per unit\n";
+      padded("ROW", w) + padded("LIMIT", 28) + "   SUPPLIED  SHADOW COST c/kg DM/unit\n";
   for (const RationRowFigures& f : r.rows) {
     const char* side = f.binding == BindingSide::min   ? "  binding min"
                        : f.binding == BindingSide::max ? "  binding max"
