@@ -1,8 +1,8 @@
 // The mixmate command on the largest problems it takes, from the sample database: 30
 // ingredients with 7 restricted (18 rows, the widest tableau) and 28 with 9 (20 rows).
-// formulate from exec to exit, and the exact price map over 0 to 10 times an ingredient's
-// price beside the same range sampled at 1,000 prices by GLPK warm-started from the
-// previous basis, in the same process.
+// formulate from exec to exit beside glpsol solving the same problem from exec to exit, and
+// the exact price map over 0 to 10 times an ingredient's price beside GLPK computing the same
+// exact map (ranging at each breakpoint, one warm re-solve per interval), in the same process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "cli/ration_report.hpp"
 #include "cli/requirement_request.hpp"
@@ -21,6 +23,7 @@
 #include "formats/matrix_file.hpp"
 #include "formulation/glpk_reference.hpp"
 #include "formulation/parametric.hpp"
+#include "glpk_price_map.hpp"
 #include "requirements/requirement_set_file.hpp"
 
 namespace {
@@ -69,28 +72,52 @@ FormulationProblem largest_problem(const benchmark::State& state) {
                                     (folder / "LARGE.req").string());
 }
 
-double run_formulate(const fs::path& folder) {
+// Runs `program` with `args` in `folder`, its output to /dev/null; the time to its exit.
+double run_to_exit(const fs::path& folder, const std::string& program,
+                   std::vector<std::string> args) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDOUT_FILENO);
     if (::chdir(folder.c_str()) != 0) _exit(127);
-    const std::string path = std::string(MIXMATE_BIN_DIR) + "/mixmate";
-    ::execl(path.c_str(), "mixmate", "formulate", "LARGE.NGR", "LARGE.req", "--format", "json",
-            static_cast<char*>(nullptr));
+    ::execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("formulate did not give a ration");
+    throw std::runtime_error(program + " did not solve the problem");
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_FormulateExecToExit(benchmark::State& state) {
+// formulate and glpsol on the same problem, one after the other in each iteration so that
+// both meet the same load on the machine: the iteration's time is formulate's, the counters
+// give glpsol's and the ratio. glpsol reads the problem as a CPLEX LP file written by GLPK,
+// solves it and writes its solution (to /dev/null, as formulate's report). The third argument:
+// 0 the text report (formulate's default), 1 the JSON one.
+void BM_FormulateBesideGlpsol(benchmark::State& state) {
+  if (std::string(MIXMATE_GLPSOL).empty()) return state.SkipWithError("glpsol is not installed");
   const fs::path folder = problem_folder(state);
-  for (auto _ : state) state.SetIterationTime(run_formulate(folder));
+  glp_prob* lp = mixmate::testing::glpk_problem(largest_problem(state));
+  if (glp_write_lp(lp, nullptr, (folder / "LARGE.lp").c_str()) != 0)
+    throw std::runtime_error("GLPK did not write the LP file");
+  glp_delete_prob(lp);
+  const std::string mixmate = std::string(MIXMATE_BIN_DIR) + "/mixmate";
+  std::vector<std::string> args{"formulate", "LARGE.NGR", "LARGE.req"};
+  if (state.range(2) == 1) args.insert(args.end(), {"--format", "json"});
+  double formulate_total = 0, glpsol_total = 0;
+  for (auto _ : state) {
+    const double formulate = run_to_exit(folder, mixmate, args);
+    glpsol_total += run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "/dev/null"});
+    formulate_total += formulate;
+    state.SetIterationTime(formulate);
+  }
+  state.counters["glpsol_ms"] = 1000 * glpsol_total / static_cast<double>(state.iterations());
+  state.counters["ratio"] = formulate_total / glpsol_total;
 }
 
 // The ingredient swept: the third feed, a concentrate of the sample.
@@ -114,30 +141,33 @@ void BM_SweepExact(benchmark::State& state) {
   state.counters["rows"] = problem.row_count;
 }
 
-void BM_SweepSampledByGlpk(benchmark::State& state) {
+void BM_SweepExactByGlpk(benchmark::State& state) {
   const FormulationProblem problem = largest_problem(state);
-  const double price = price_of(problem);
+  const double top = 10 * problem.dm_cost[kSwept];  // c/kg DM
   glp_prob* lp = mixmate::testing::glpk_problem(problem);
-  const glp_smcp params = mixmate::testing::glpk_quiet_parameters();
+  size_t intervals = 0;
   for (auto _ : state) {
-    for (int k = 0; k < 1000; ++k) {
-      glp_set_obj_coef(lp, kSwept, 10 * price * k / 999.0 * 100 / problem.dry_matter[kSwept]);
-      glp_simplex(lp, &params);  // starts from the basis of the previous price
-      benchmark::DoNotOptimize(glp_get_obj_val(lp));
-    }
+    const auto map = mixmate::bench::glpk_price_map(lp, kSwept, 0, top);
+    intervals = map.size();
+    benchmark::DoNotOptimize(map.data());
   }
   glp_delete_prob(lp);
+  state.counters["intervals"] = static_cast<double>(intervals);
+  state.counters["rows"] = problem.row_count;
 }
 
 }  // namespace
 
-BENCHMARK(BM_FormulateExecToExit)
-    ->Args({30, 7})
-    ->Args({28, 9})
+BENCHMARK(BM_FormulateBesideGlpsol)
+    ->ArgNames({"feeds", "restricted", "json"})
+    ->Args({30, 7, 0})
+    ->Args({28, 9, 0})
+    ->Args({30, 7, 1})
+    ->Args({28, 9, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 BENCHMARK(BM_SweepExact)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SweepSampledByGlpk)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepExactByGlpk)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

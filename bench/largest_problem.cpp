@@ -18,12 +18,12 @@ float draw(std::mt19937& rng, float low, float high) {
 
 }  // namespace
 
-FormulationProblem largest_problem(int n, int restricted) {
-  std::mt19937 rng(20261222u + static_cast<unsigned>(n));
+FormulationProblem largest_problem(int n, int restricted, unsigned seed) {
+  std::mt19937 rng(20261222u + static_cast<unsigned>(n) + 1000u * seed);
   std::vector<Feed> feeds;
   for (int i = 0; i < n; ++i) {
     Feed f;
-    f.name = "FEED" + std::to_string(i + 1);
+    f.name = std::string("FEED").append(std::to_string(i + 1));
     const int kind = i % 5;  // two roughages, two concentrates and a mineral in every five
     if (kind < 2) {
       f = Feed{f.name,

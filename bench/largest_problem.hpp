@@ -6,7 +6,8 @@
 
 namespace mixmate::bench {
 
-// A feasible diet problem of n feeds of every kind with `restricted` maximum restrictions.
-formulation::FormulationProblem largest_problem(int n, int restricted);
+// A feasible diet problem of n feeds of every kind with `restricted` maximum restrictions;
+// each seed draws other feeds.
+formulation::FormulationProblem largest_problem(int n, int restricted, unsigned seed = 0);
 
 }  // namespace mixmate::bench

@@ -1,5 +1,6 @@
 // Start-up of each program from exec to its first drawn screen, under a pseudo-terminal of
-// 80 x 25: the time until the first frame has arrived on the terminal.
+// 80 x 25: the time until the first frame has arrived on the terminal; beside it the same for
+// a static C program that only puts the terminal in raw mode and draws one screen.
 #include <benchmark/benchmark.h>
 #include <pty.h>
 #include <signal.h>
@@ -13,8 +14,9 @@
 
 namespace {
 
-// Runs `program` in `folder` on a new pseudo-terminal; returns once `marker` has been read.
-double time_to_first_frame(const std::string& program, const std::filesystem::path& folder,
+// Runs the program at `path` in `folder` on a new pseudo-terminal; returns once `marker` has
+// been read.
+double time_to_first_frame(const std::string& path, const std::filesystem::path& folder,
                            const std::string& marker) {
   winsize size{};
   size.ws_row = 25;
@@ -25,8 +27,7 @@ double time_to_first_frame(const std::string& program, const std::filesystem::pa
   if (child == 0) {
     if (::chdir(folder.c_str()) != 0) _exit(127);
     ::setenv("TERM", "xterm-256color", 1);
-    const std::string path = std::string(MIXMATE_BIN_DIR) + "/" + program;
-    ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   std::string seen;
@@ -45,18 +46,26 @@ double time_to_first_frame(const std::string& program, const std::filesystem::pa
 
 void startup(benchmark::State& state, const std::string& program, const std::string& marker) {
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("mixmate-bench-" + program);
+      std::filesystem::temp_directory_path() /
+      ("mixmate-bench-" + std::filesystem::path(program).filename().string());
   std::filesystem::create_directories(folder);
   std::error_code ignored;
   std::filesystem::copy_file(MIXMATE_SAMPLE, folder / "MATRIX",
                              std::filesystem::copy_options::overwrite_existing, ignored);
-  for (auto _ : state) state.SetIterationTime(time_to_first_frame(program, folder, marker));
+  const std::string path = program.find('/') == std::string::npos
+                               ? std::string(MIXMATE_BIN_DIR) + "/" + program
+                               : program;
+  for (auto _ : state) state.SetIterationTime(time_to_first_frame(path, folder, marker));
   std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
 
 // Each marker is a text of the program's first screen, so the whole first frame has arrived.
+BENCHMARK_CAPTURE(startup, static_c_program, std::string(MIXMATE_YARDSTICK),
+                  std::string("Enter Choice"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startup, gate, std::string("gate"), std::string("╝"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// The exact price map on the largest problems beside the same range sampled at 1,000
-// prices by GLPK, warm-started from the last basis, in the same run: the price of the
+// The exact price map on the largest problems beside GLPK computing the same exact map in the
+// same run (ranging at each breakpoint and one warm re-solve per interval): the price of the
 // ingredient with the largest share of the least-cost ration, from 0 to 10 times its price.
 #include <benchmark/benchmark.h>
 
@@ -8,13 +8,12 @@
 #include "formulation/glpk_reference.hpp"
 #include "formulation/parametric.hpp"
 #include "formulation/simplex.hpp"
+#include "glpk_price_map.hpp"
 #include "largest_problem.hpp"
 
 namespace {
 
 using mixmate::formulation::FormulationProblem;
-
-constexpr int kSampledPrices = 1000;
 
 struct MappedPrice {
   FormulationProblem problem;
@@ -51,28 +50,26 @@ void BM_SweepExact(benchmark::State& state) {
   state.counters["pivots"] = map.pivots;
 }
 
-// One GLPK problem, its objective coefficient changed and solved again from the last basis
-// for each of the 1,000 prices.
-void BM_SweepGlpkSampled(benchmark::State& state) {
+// The same map by GLPK: a solve from scratch at the low end, as the library's map makes it,
+// then ranging and one warm re-solve per interval.
+void BM_SweepGlpkExact(benchmark::State& state) {
   const MappedPrice m = mapped_price(state);
   glp_prob* lp = mixmate::testing::glpk_problem(m.problem);
-  const glp_smcp params = mixmate::testing::glpk_quiet_parameters();
-  const double scale = 100.0 / m.problem.dry_matter[m.ingredient];
-  glp_simplex(lp, &params);
+  const double top = m.top * 100.0 / m.problem.dry_matter[m.ingredient];  // c/kg DM
+  size_t intervals = 0;
   for (auto _ : state) {
-    for (int k = 0; k < kSampledPrices; ++k) {
-      glp_set_obj_coef(lp, m.ingredient, m.top * k / (kSampledPrices - 1) * scale);
-      glp_simplex(lp, &params);
-      benchmark::DoNotOptimize(glp_get_obj_val(lp));
-    }
+    const auto map = mixmate::bench::glpk_price_map(lp, m.ingredient, 0, top);
+    intervals = map.size();
+    benchmark::DoNotOptimize(map.data());
   }
   glp_delete_prob(lp);
   state.counters["rows"] = m.problem.row_count;
+  state.counters["intervals"] = static_cast<double>(intervals);
 }
 
 }  // namespace
 
 BENCHMARK(BM_SweepExact)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SweepGlpkSampled)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepGlpkExact)->Args({30, 7})->Args({28, 9})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

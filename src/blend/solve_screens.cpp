@@ -25,7 +25,7 @@ void alert_box(Console& con, int row, int column, std::string_view text) {
   con.clear();
   con.beep(4);
   const int width = static_cast<int>(text.size()) + 4;
-  const std::string line = " " + std::string(text) + " ";
+  const std::string line = std::string(" ").append(text).append(" ");
   draw_box(con, row, column, width, BoxStyle::double_line, Pair::alert_title, {line});
   con.colours(Pair::normal);
 }

@@ -2,11 +2,14 @@
 // has CLI11's help, also reached through "mixmate help COMMAND".
 #include "cli/command_line.hpp"
 
+#include <csignal>
 #include <iostream>
+#include <new>
 
 #include "cli/failure.hpp"
 #include "cli/launcher.hpp"
 #include "cli/output.hpp"
+#include "cli/stream_output.hpp"
 #include "cli/subcommands.hpp"
 
 namespace mixmate::cli {
@@ -82,6 +85,8 @@ CLI::App* add_command(CLI::App& app, const std::string& name, const std::string&
 }
 
 int run(int argc, char** argv) {
+  // over a file-size limit a write fails with EFBIG, reported as any other failed write
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Least-cost feed formulation for cattle", "mixmate"};
   app.set_help_flag();
   TopLevel top;
@@ -98,10 +103,15 @@ int run(int argc, char** argv) {
   add_sweep_command(app, chosen);
   add_ration_command(app, chosen);
   try {
-    return parse_and_run(app, top, chosen, argc, argv);
+    const int status = parse_and_run(app, top, chosen, argc, argv);
+    finish_standard_output();  // a write that failed late is still a failure
+    return status;
   } catch (const CommandFailure& failure) {
     print_error(failure.what());
     return failure.status();
+  } catch (const std::bad_alloc&) {
+    print_error("out of memory; nothing was written");
+    return exit_status::unusable;
   }
 }
 

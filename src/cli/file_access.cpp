@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/failure.hpp"
+#include "cli/stream_output.hpp"
 #include "core/disk_files.hpp"
 #include "core/file_failures.hpp"
 
@@ -42,6 +43,9 @@ std::string read_input(const std::string& name) {
 }
 
 void write_output(const std::string& name, std::string_view bytes) {
+  const OutputTarget target = output_target(name);
+  if (target.kind == TargetKind::refused) throw CommandFailure(located(name, 0, target.reason));
+  if (target.kind == TargetKind::stream) return write_stream(name, bytes);
   const Place place = place_of(name);
   try {
     DiskFiles files(place.folder);

@@ -1,6 +1,8 @@
 // Files named on the command line: a plain name is looked up in the current folder without
 // regard to letter case, as the programs do; a name with a folder is taken as it stands.
-// Writes go to a temporary file beside the target, then a rename. Failures throw
+// Writes go to a temporary file beside the target, then a rename; a FIFO, a terminal or
+// another character device is written in place, a block device or a socket refused, so that
+// no such entry is ever replaced by a file. Failures throw
 // CommandFailure (status 2) with "FILE: reason".
 #pragma once
 

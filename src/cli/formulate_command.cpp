@@ -6,6 +6,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/load_warnings.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
@@ -15,19 +16,21 @@ namespace mixmate::cli {
 
 namespace {
 
+constexpr NumberRange kHeadRange{1, 100000, "head"};
+constexpr NumberRange kMixerRange{1, 100000, "kg"};
+
 struct FormulateRun {
   std::string feeds;
   std::string needs;
   std::string format = "text";
   std::optional<int> head;
   std::optional<double> mixer;
+  bool crlf = false;
 };
 
 std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
   if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
-  if (*run.head < 1) throw CommandFailure("--head must be 1 or more");
-  if (run.mixer && *run.mixer <= 0) throw CommandFailure("--mixer must be above 0 kg");
   return mixer_sheet(report, *run.head, run.mixer.value_or(0));
 }
 
@@ -49,7 +52,7 @@ int run_formulate(const FormulateRun& run) {
   if (run.format == "json")
     print_data(report_json(report, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report));
+    print_data(report_csv(report, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
   else
     print_text(report_text(report, sheet));
   return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
@@ -69,9 +72,11 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
-  sub->add_option("--head", run->head, "Number of head: the herd's feed for a day");
-  sub->add_option("--mixer", run->mixer,
-                  "Mixer capacity, kg fresh: the day in full loads and a last load");
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
+  add_number_option(sub, "--head", run->head, kHeadRange,
+                    "Number of head: the herd's feed for a day");
+  add_number_option(sub, "--mixer", run->mixer, kMixerRange,
+                    "Mixer capacity, kg fresh: the day in full loads and a last load");
   sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
 }
 

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "cli/stream_output.hpp"
+
 namespace mixmate::cli {
 
 std::string visible(std::string_view text) {
@@ -16,13 +18,13 @@ std::string visible(std::string_view text) {
   return out;
 }
 
-void print_text(std::string_view text) { std::cout << visible(text); }
+void print_text(std::string_view text) { write_standard_output(visible(text)); }
 
 void print_data(std::string_view data) {
   if (::isatty(STDOUT_FILENO) != 0)
-    std::cout << visible(data);
+    write_standard_output(visible(data));
   else
-    std::cout << data;
+    write_standard_output(data);
 }
 
 void print_error(std::string_view message) {

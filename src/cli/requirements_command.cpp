@@ -5,6 +5,7 @@
 
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
@@ -14,6 +15,14 @@
 namespace mixmate::cli {
 
 namespace {
+
+// The ranges the options accept; 0 as a diet limit or as the milk fat takes the default.
+constexpr NumberRange kWeightRange{50, 1000, "kg"};
+constexpr NumberRange kGainRange{-2, 3, "kg/day"};
+constexpr NumberRange kPregnancyRange{1, 1000, "days"};
+constexpr NumberRange kMilkRange{0, 100, "kg/day"};
+constexpr NumberRange kMilkFatRange{0, 100, "g/kg"};
+constexpr NumberRange kDietLimitRange{0, 1000, "g/kg DM"};
 
 struct RequirementsRun {
   RequirementOptions options;
@@ -46,15 +55,18 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--sex", o.sex, "Sex of the animal")
       ->required()
       ->check(CLI::IsMember({"castrate", "female", "male"}));
-  sub->add_option("--weight", o.weight, "Live weight, kg (50 to 1000)")->required();
-  sub->add_option("--gain", o.gain, "Daily weight change, kg/day (-2 to 3)")->required();
-  sub->add_option("--pregnant", o.pregnant, "Days since conception (a cow or heifer)");
+  add_number_option(sub, "--weight", o.weight, kWeightRange, "Live weight")->required();
+  add_number_option(sub, "--gain", o.gain, kGainRange, "Daily weight change")->required();
+  add_number_option(sub, "--pregnant", o.pregnant, kPregnancyRange,
+                    "Days since conception (a cow or heifer)");
   sub->add_option("--parity", o.parity, "Parity of a pregnant cow")
       ->check(CLI::IsMember({"first", "later"}));
-  sub->add_option("--milk", o.milk, "Milk yield, kg/day (a lactating cow or heifer)");
-  sub->add_option("--milk-fat", o.milk_fat, "Milk fat, g/kg (default 36.8)");
-  sub->add_option("--fat-max", o.fat_max, "Most fat in the diet, g/kg DM (default 50)");
-  sub->add_option("--fibre-min", o.fibre_min, "Least fibre in the diet, g/kg DM (default 150)");
+  add_number_option(sub, "--milk", o.milk, kMilkRange, "Milk yield (a lactating cow or heifer)");
+  add_number_option(sub, "--milk-fat", o.milk_fat, kMilkFatRange, "Milk fat (default 36.8)");
+  add_number_option(sub, "--fat-max", o.fat_max, kDietLimitRange,
+                    "Most fat in the diet (default 50)");
+  add_number_option(sub, "--fibre-min", o.fibre_min, kDietLimitRange,
+                    "Least fibre in the diet (default 150)");
 }
 
 }  // namespace

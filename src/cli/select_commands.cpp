@@ -69,8 +69,6 @@ int run_refresh(const SelectRun& run) {
   const RefreshResult result = refresh_selection(chosen, db);
   if (!result.changed.empty()) write_output(run.file, formats::chosen_set_bytes(chosen));
   print_text(change_summary(chosen.ingredient_count, result.changed) + "\n");
-  for (const std::string& name : result.missing)
-    print_text("missing: " + name + " (left as it was)\n");
   return exit_status::produced;
 }
 

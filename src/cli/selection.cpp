@@ -70,18 +70,19 @@ ChosenSet select_ingredients(const IngredientDatabase& db, const std::vector<std
 
 RefreshResult refresh_selection(ChosenSet& chosen, const IngredientDatabase& db) {
   RefreshResult result;
-  for (int i = 1; i <= chosen.ingredient_count; ++i) {
-    formats::ChosenIngredient& p = chosen.at(i);
+  ChosenSet refreshed = chosen;
+  for (int i = 1; i <= refreshed.ingredient_count; ++i) {
+    formats::ChosenIngredient& p = refreshed.at(i);
     const int k = slot_named(db, p.name);
-    if (k == 0) {
-      result.missing.push_back(p.name);
-      continue;
-    }
+    if (k == 0) throw CommandFailure("the database has no ingredient called " + p.name);
     const std::vector<std::string> before = stored_figures(p);
     p.value = db.slot[static_cast<size_t>(k)].value;
     p.database_slot = k;
     if (stored_figures(p) != before) result.changed.push_back(p.name);
   }
+  if (const int i = formats::position_without_dry_matter(refreshed); i != 0)
+    throw CommandFailure(refreshed.at(i).name + " has a DM of 0");
+  chosen = refreshed;
   return result;
 }
 

@@ -25,11 +25,11 @@ formats::ChosenSet select_ingredients(const formats::IngredientDatabase& db,
 
 struct RefreshResult {
   std::vector<std::string> changed;
-  std::vector<std::string> missing;
 };
 
-// Each position takes the values of the first slot of its name; restrictions stay; a name
-// the database no longer has is left as it was.
+// Each position takes the values of the first slot of its name; restrictions stay. Refuses,
+// with CommandFailure and `chosen` as it was, what select_ingredients refuses: a name the
+// database does not have, or an ingredient that would have no dry matter.
 RefreshResult refresh_selection(formats::ChosenSet& chosen, const formats::IngredientDatabase& db);
 
 }  // namespace mixmate::cli

@@ -7,6 +7,7 @@
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/load_warnings.hpp"
+#include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/ration_report.hpp"
 #include "cli/subcommands.hpp"
@@ -18,6 +19,10 @@ namespace mixmate::cli {
 
 namespace {
 
+// A price in $ per tonne fresh or a requirement in its row's unit: never below 0, and within
+// what the problem's single-precision figures hold with room to spare.
+constexpr NumberRange kBoundRange{0, 1e9, ""};
+
 struct SweepRun {
   std::string feeds;
   std::string needs;
@@ -27,6 +32,7 @@ struct SweepRun {
   double to = 0;
   std::string format = "csv";
   std::string svg;
+  bool crlf = false;
 };
 
 formulation::SweepMap map_of(const SweepRun& run) {
@@ -57,7 +63,9 @@ bool report_gaps(const formulation::SweepMap& map) {
 
 int run_sweep(const SweepRun& run) {
   const formulation::SweepMap map = map_of(run);
-  print_data(run.format == "json" ? formulation::sweep_json(map) : formulation::sweep_csv(map));
+  print_data(run.format == "json" ? formulation::sweep_json(map)
+                                  : formulation::sweep_csv(map, run.crlf ? formats::LineEnd::crlf
+                                                                         : formats::LineEnd::lf));
   if (!run.svg.empty()) write_output(run.svg, formulation::sweep_svg(map));
   return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
@@ -73,10 +81,11 @@ void add_sweep_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--price", run->price, "The ingredient whose price moves ($ per tonne fresh)");
   sub->add_option("--requirement", run->requirement,
                   "The label of the row whose requirement moves");
-  sub->add_option("--from", run->from, "Start of the range")->required();
-  sub->add_option("--to", run->to, "End of the range")->required();
+  add_number_option(sub, "--from", run->from, kBoundRange, "Start of the range")->required();
+  add_number_option(sub, "--to", run->to, kBoundRange, "End of the range")->required();
   sub->add_option("--format", run->format, "csv or json")->check(CLI::IsMember({"csv", "json"}));
   sub->add_option("--svg", run->svg, "Draw the map into this SVG file");
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   sub->callback([run, &chosen] { chosen = [run] { return run_sweep(*run); }; });
 }
 

@@ -68,7 +68,7 @@ std::string sgr_for(int fg, int bg, bool linux_console) {
     params = "22;" + std::to_string((bright ? 90 : 30) + colour);
   }
   params += blink ? ";5" : ";25";
-  params += ";" + std::to_string(40 + kPcToAnsi[bg & 7]);
+  params.append(";").append(std::to_string(40 + kPcToAnsi[bg & 7]));
   return params;
 }
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/wait_scale.hpp"
+
 namespace mixmate {
 
 namespace {
@@ -38,7 +40,8 @@ JobOutput::JobOutput(PrinterWait& wait, std::string name, std::string_view taker
     : wait_(wait),
       name_(std::move(name)),
       taker_(taker),
-      deadline_(wait.now() + std::chrono::seconds(PrinterDestination::kJobSeconds)),
+      deadline_(wait.now() +
+                std::chrono::milliseconds(scaled_wait_ms(PrinterDestination::kJobSeconds * 1000))),
       fd_(fd) {}
 
 JobOutput::~JobOutput() { close_fd(); }

@@ -48,6 +48,16 @@ mode_t mode_for(const std::filesystem::path& target, std::string_view name) {
   return 0666 & ~mask;
 }
 
+// A file that may not be written is not replaced either, though its folder would allow the
+// rename: one without a write permission for anyone (which root would pass over), or without
+// one for this user.
+void require_writable(const std::filesystem::path& target, std::string_view name) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return;
+  if ((info.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))
+    raise_file_error(error::disk_write_protect, name, "no permission to write it");
+}
+
 void remove_leftovers(const std::filesystem::path& target) {
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   const std::string file_name = target.filename().string();
@@ -96,6 +106,7 @@ void DiskFiles::write(std::string_view name, std::string_view content) {
 void DiskFiles::replace(const std::filesystem::path& target, std::string_view name,
                         std::string_view content, int* kept_lock) {
   const mode_t mode = mode_for(target, name);
+  require_writable(target, name);
   remove_leftovers(target);
   std::string temporary =
       (target.parent_path() / temporary_template(target.filename().string())).string();

@@ -77,7 +77,7 @@ std::string with_default_extension(std::string answer, std::string_view extensio
   if (answer.empty()) answer = extension_word;
   // a short name has no fourth character from the end: the one it has first then counts
   const char marker = answer.size() < 4 ? answer[0] : answer[answer.size() - 4];
-  if (marker != '.') answer += "." + std::string(extension_word);
+  if (marker != '.') answer.append(".").append(extension_word);
   return answer;
 }
 

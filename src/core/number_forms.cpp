@@ -45,7 +45,7 @@ Decimal to_decimal(double value) {
 std::string fixed_text(const Decimal& d) {
   const int count = static_cast<int>(d.digits.size());
   if (d.exponent < 0)
-    return "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+    return std::string(".").append(static_cast<size_t>(-d.exponent - 1), '0').append(d.digits);
   std::string whole = d.digits.substr(0, static_cast<size_t>(std::min(count, d.exponent + 1)));
   whole.append(static_cast<size_t>(std::max(0, d.exponent + 1 - count)), '0');
   std::string fraction =
@@ -55,7 +55,7 @@ std::string fixed_text(const Decimal& d) {
 
 std::string e_text(const Decimal& d) {
   std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
                 std::abs(d.exponent));
@@ -109,9 +109,9 @@ std::string rounded_fixed(double value, int decimals) {
   std::string units = rounded_units(d, decimals);
   const size_t places = static_cast<size_t>(decimals);
   if (units.size() <= places) units.insert(0, places + 1 - units.size(), '0');
-  if (places > 0) units.insert(units.size() - places, ".");
+  if (places > 0) units.insert(units.size() - places, 1, '.');
   const bool zero = units.find_first_not_of("0.") == std::string::npos;
-  return (d.negative && !zero ? "-" : "") + units;
+  return std::string(d.negative && !zero ? "-" : "").append(units);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ std::string number_digits(double value) {
   Decimal d = to_decimal(value);
   const int places = static_cast<int>(d.digits.size()) - 1 - d.exponent;
   const bool fixed = d.exponent <= 6 && places <= 7;
-  return (d.negative ? "-" : "") + (fixed ? fixed_text(d) : e_text(d));
+  return std::string(d.negative ? "-" : "").append(fixed ? fixed_text(d) : e_text(d));
 }
 
 std::string file_form(double value) { return number_digits(value); }

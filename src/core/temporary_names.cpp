@@ -31,11 +31,11 @@ std::string stem(std::string_view file_name) {
 }  // namespace
 
 std::string temporary_template(std::string_view file_name) {
-  return "." + stem(file_name) + "." + std::string(kRandomPart);
+  return std::string(".").append(stem(file_name)).append(".").append(kRandomPart);
 }
 
 bool is_leftover_temporary(std::string_view entry, std::string_view file_name) {
-  const std::string prefix = "." + stem(file_name) + ".";
+  const std::string prefix = std::string(".").append(stem(file_name)).append(".");
   if (entry.size() != prefix.size() + kRandomPart.size() || !entry.starts_with(prefix))
     return false;
   const std::string_view random = entry.substr(prefix.size());

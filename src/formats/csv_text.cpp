@@ -154,7 +154,8 @@ std::string csv_field(std::string_view value) {
 
 std::string csv_record(const std::vector<std::string>& fields, LineEnd end) {
   std::string out;
-  for (size_t i = 0; i < fields.size(); ++i) out += (i == 0 ? "" : ",") + csv_field(fields[i]);
+  for (size_t i = 0; i < fields.size(); ++i)
+    out.append(i == 0 ? "" : ",").append(csv_field(fields[i]));
   return out + (end == LineEnd::crlf ? "\r\n" : "\n");
 }
 

@@ -38,7 +38,7 @@ std::string_view component_label(int component) {
   return kLabels[component];
 }
 
-std::string placeholder_name(int k) { return " " + std::to_string(k); }
+std::string placeholder_name(int k) { return std::string(" ").append(std::to_string(k)); }
 
 IngredientDatabase::IngredientDatabase() {
   for (int k = 1; k <= kSlotCount; ++k) set_name(k, placeholder_name(k));

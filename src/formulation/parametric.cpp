@@ -49,6 +49,10 @@ void check_range(double from, double to, const char* what, double scale = 1) {
   if (from < 0) throw SweepRefused(std::string("a ") + what + " below 0 cannot be mapped");
   if (to * scale > std::numeric_limits<float>::max())
     throw SweepRefused(std::string("a ") + what + " too large for the problem to hold");
+  // the problem holds the value in single precision: ends it cannot tell apart make no map
+  if (from < to && static_cast<float>(from * scale) == static_cast<float>(to * scale))
+    throw SweepRefused("the range from " + number_text(from) + " to " + number_text(to) +
+                       " is too narrow for the precision of the figures");
 }
 
 SweepMap empty_map(const FormulationProblem& problem, SweepKind kind, const std::string& subject,

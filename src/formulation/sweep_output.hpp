@@ -4,15 +4,16 @@
 
 #include <string>
 
+#include "formats/csv_text.hpp"
 #include "formulation/sweep_map.hpp"
 
 namespace mixmate::formulation {
 
-// One line per interval (CR LF, RFC 4180): from,to,cost_from,cost_to then one column per
-// ingredient headed by its name with its share in g/kg DM; on a requirement map the share
-// at `from`, followed by a column per ingredient headed "NAME (to)" with the share at `to`.
-// An interval without a ration leaves its cost and shares empty.
-std::string sweep_csv(const SweepMap& map);
+// One line per interval (LF unless CR LF is asked for): from,to,cost_from,cost_to then one column
+// per ingredient headed by its name with its share in g/kg DM; on a requirement map the share at
+// `from`, followed by a column per ingredient headed "NAME (to)" with the share at `to`. An
+// interval without a ration leaves its cost and shares empty.
+std::string sweep_csv(const SweepMap& map, formats::LineEnd end = formats::LineEnd::lf);
 
 // {"kind", "subject", "unit", "from", "to", "breakpoints", "ingredients", "intervals": [{"from",
 // "to", "ration", "cost_from", "cost_to", "mix": [{"name", "share_from", "share_to"}]}]}; cost

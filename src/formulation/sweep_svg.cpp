@@ -19,6 +19,7 @@ constexpr std::array<const char*, 10> kColours = {"#1f77b4", "#ff7f0e", "#2ca02c
                                                   "#9467bd", "#8c564b", "#e377c2", "#7f7f7f",
                                                   "#bcbd22", "#17becf"};
 constexpr std::array<const char*, 3> kDashes = {"", "6 3", "2 2"};
+constexpr int kMostTicks = 12;  // an axis is cut into about five; the bound keeps every loop finite
 
 std::string xml(const std::string& text) {
   std::string out;
@@ -94,7 +95,9 @@ std::string line_at(double x1, double y1, double x2, double y2, const std::strin
 std::string x_axis(const SweepMap& map, const Scale& x) {
   std::string out = line_at(kLeft, kBottom, kRight, kBottom, "stroke=\"black\"");
   const double step = tick_step(x.low, x.high);
-  for (double v = std::ceil(x.low / step) * step; v <= x.high + step * 1e-9; v += step) {
+  const double first = std::ceil(x.low / step) * step;
+  for (int k = 0; k < kMostTicks && first + k * step <= x.high + step * 1e-9; ++k) {
+    const double v = first + k * step;
     out += line_at(x(v), kBottom, x(v), kBottom + 5, "stroke=\"black\"");
     out += text_at(x(v), kBottom + 18, "middle", number_text(rounded(std::round(v / step) * step)));
   }
@@ -109,9 +112,12 @@ std::string y_axes(const Scale& share, const Scale& cost) {
   for (double v = 0; v <= 1000; v += 200)
     out += text_at(kLeft - 8, share(v) + 4, "end", number_text(v));
   const double step = tick_step(cost.low, cost.high);
-  for (double v = std::ceil(cost.low / step) * step; v <= cost.high; v += step)
+  const double first = std::ceil(cost.low / step) * step;
+  for (int k = 0; k < kMostTicks && first + k * step <= cost.high; ++k) {
+    const double v = first + k * step;
     out += text_at(kRight + 8, cost(v) + 4, "start",
                    number_text(rounded(std::round(v / step) * step)));
+  }
   const double middle = (kTop + kBottom) / 2;
   out += text_at(20, middle, "middle", "Share (g/kg DM)",
                  " transform=\"rotate(-90 20 " + at(middle) + ")\"");

@@ -31,9 +31,10 @@ char limit_sign(float restriction) { return restriction < 0 ? '<' : '>'; }
 void draw_full_line(Console& con, int row, int i, const ChosenIngredient& p) {
   con.write_at(row, 20, Pair::highlight, plain_form(i));
   con.write_at(row, 25, Pair::highlight, p.name.substr(0, kNameLength));
-  con.write_at(
-      row, 40, Pair::highlight,
-      std::string(1, limit_sign(p.restriction)) + plain_form(std::fabs(p.restriction)) + "g/kg");
+  con.write_at(row, 40, Pair::highlight,
+               std::string(1, limit_sign(p.restriction))
+                   .append(plain_form(std::fabs(p.restriction)))
+                   .append("g/kg"));
 }
 
 // One entry of a narrow column: "nn NAME     <200".

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "console/console.hpp"
+#include "console/wait_scale.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::shell {
@@ -21,16 +22,19 @@ constexpr int kBannerMs = kBannerSeconds * 1000;
 // The banner stays until the seconds field reads the start's seconds plus five (across a
 // change of minute), that is until the start of the fifth whole second after the start.
 // The time slept is bounded as well, so a clock set back while waiting cannot hold the
-// banner; no processor is used while waiting.
+// banner; no processor is used while waiting. A shortened wait (the tests') is a plain one.
 void banner_wait(Console& con) {
   con.present();
-  const auto end = std::chrono::floor<std::chrono::seconds>(con.now()) + milliseconds(kBannerMs);
+  const int limit = scaled_wait_ms(kBannerMs);
+  const auto end = limit == kBannerMs ? std::chrono::floor<std::chrono::seconds>(con.now()) +
+                                            milliseconds(kBannerMs)
+                                      : con.now() + milliseconds(limit);
   int slept = 0;
   for (;;) {
     const auto now = con.now();
-    if (now >= end || slept >= kBannerMs) return;
+    if (now >= end || slept >= limit) return;
     const auto left = std::chrono::ceil<milliseconds>(end - now).count();
-    const int ms = static_cast<int>(std::min<long long>(left, kBannerMs - slept));
+    const int ms = static_cast<int>(std::min<long long>(left, limit - slept));
     con.sleep(ms);
     slept += ms;
   }

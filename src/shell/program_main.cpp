@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -49,6 +50,9 @@ std::string exec_sibling(std::string_view program) {
 }  // namespace
 
 int run_program(std::string_view name, const std::function<void(Console&)>& body) {
+  // over a file-size limit a save fails with EFBIG and keeps the old file, as on a full disk,
+  // instead of the program being killed with the terminal still in its mode
+  std::signal(SIGXFSZ, SIG_IGN);
   std::unique_ptr<AnsiTerminal> terminal;
   try {
     terminal = std::make_unique<AnsiTerminal>();

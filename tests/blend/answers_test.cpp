@@ -137,7 +137,8 @@ TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
 TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {
   std::vector<testing::Feed> feeds;
   for (int i = 1; i <= 18; ++i)
-    feeds.push_back({"M" + std::to_string(i), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
+    feeds.push_back(
+        {std::string("M").append(std::to_string(i)), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
   const BlendSession s = solved_session(feeds, {});
   EXPECT_EQ(s.result->entries.size(), 10u);  // nine minima and the cheapest rest
   double total = 0;

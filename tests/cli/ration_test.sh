@@ -29,6 +29,9 @@ assert d["outcome"] == "optimal" and d["cost_per_kg_dm"] > 0
 assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 0.01
 ' || fail "the JSON is not an optimal ration of 1000 g/kg"
 [ "$("$mixmate" formulate herd.NGR steer.req --format csv | head -1 | cut -d, -f1)" = name ] || fail "csv header"
+! "$mixmate" formulate herd.NGR steer.req --format csv | grep -q $'\r' || fail "CSV lines end in CR"
+"$mixmate" formulate herd.NGR steer.req --format csv --crlf | head -1 | grep -q $'^name,.*\r$' ||
+  fail "--crlf does not end CSV lines in CR LF"
 "$mixmate" formulate herd.NGR cow.req >/dev/null; [ $? -eq 1 ] || fail "no ration does not give status 1"
 "$mixmate" formulate herd.NGR missing.req 2>err; [ $? -eq 2 ] || fail "a missing file does not give status 2"
 grep -qF "mixmate: missing.req: " err || fail "no message for the missing file"
@@ -48,6 +51,9 @@ assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"]
 "$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg map.svg >map.csv || fail "sweep failed"
 [ "$(head -1 map.csv | cut -d, -f1-5)" = "from,to,cost_from,cost_to,MAIZE" ] || fail "sweep CSV header"
 [ "$(wc -l <map.csv)" -ge 3 ] || fail "the map has fewer than two intervals"
+! grep -q $'\r' map.csv || fail "the map's lines end in CR"
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --crlf |
+  cmp -s - <(sed 's/$/\r/' map.csv) || fail "sweep --crlf is not the map with CR LF line ends"
 python3 -c '
 import sys, xml.dom.minidom
 lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "share"]

@@ -1,5 +1,5 @@
 // Selections by name: restrictions stay with their ingredients and are checked; a refresh
-// takes the database's current figures, keeps restrictions and leaves missing names alone.
+// takes the database's current figures and keeps restrictions, or refuses what a selection would.
 #include "cli/selection.hpp"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
   formats::IngredientDatabase db;
   std::vector<std::string> names;
   for (int k = 1; k <= 31; ++k) {
-    names.push_back("F" + std::to_string(k));
+    names.push_back(std::string("F").append(std::to_string(k)));
     db.set_name(k, names.back());
     db.set_value(formats::component::dm, k, 900);
   }
@@ -82,18 +82,42 @@ TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
   }
 }
 
-TEST(SelectionTest, RefreshTakesNewFiguresKeepsRestrictionsAndNamesTheMissing) {
+TEST(SelectionTest, RefreshTakesNewFiguresAndKeepsRestrictions) {
   auto db = small_database();
   formats::ChosenSet chosen = formats::read_chosen_set(formats::chosen_set_bytes(
       select_ingredients(db, {"MAIZE", "HAY", "UREA"}, {{"HAY", 300, true}})));
   db.set_value(formats::component::fw_cost, 2, 250);
-  db.set_name(3, "BIURET");
   const RefreshResult result = refresh_selection(chosen, db);
   EXPECT_EQ(result.changed, std::vector<std::string>{"HAY"});
-  EXPECT_EQ(result.missing, std::vector<std::string>{"UREA"});
   EXPECT_FLOAT_EQ(chosen.at(2).value[formats::component::fw_cost], 250);
   EXPECT_FLOAT_EQ(chosen.at(2).restriction, 300);
   EXPECT_NEAR(chosen.at(3).value[formats::component::fw_cost], 300, 1e-3);
+}
+
+TEST(SelectionTest, RefreshRefusesWhatSelectRefusesAndLeavesTheSetAsItWas) {
+  const auto base = small_database();
+  const formats::ChosenSet original = formats::read_chosen_set(
+      formats::chosen_set_bytes(select_ingredients(base, {"MAIZE", "HAY", "UREA"}, {})));
+  auto renamed = base;
+  renamed.set_name(3, "BIURET");
+  renamed.set_value(formats::component::fw_cost, 1, 999);  // a change before the fault
+  auto dried_out = base;
+  dried_out.set_value(formats::component::dm, 2, 0);
+  const struct {
+    formats::IngredientDatabase db;
+    const char* refusal;
+  } cases[] = {{renamed, "the database has no ingredient called UREA"},
+               {dried_out, "HAY has a DM of 0"}};
+  for (const auto& c : cases) {
+    formats::ChosenSet chosen = original;
+    try {
+      refresh_selection(chosen, c.db);
+      ADD_FAILURE() << "accepted: " << c.refusal;
+    } catch (const CommandFailure& e) {
+      EXPECT_STREQ(e.what(), c.refusal);
+    }
+    EXPECT_EQ(formats::chosen_set_bytes(chosen), formats::chosen_set_bytes(original)) << c.refusal;
+  }
 }
 
 }  // namespace

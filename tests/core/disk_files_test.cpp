@@ -118,6 +118,29 @@ TEST(DiskFilesTest, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(entries(folder), 1u);
 }
 
+TEST(DiskFilesTest, AFileWithoutWritePermissionIsNotReplaced) {
+  ScratchDir dir;
+  dir.write("herd.ngr", "old");
+  fs::permissions(dir.path() / "herd.ngr", fs::perms::owner_read | fs::perms::others_read);
+  const fs::path folder = dir.path();
+  fs::permissions(folder, fs::perms::all);
+  const auto refused = [&] {
+    try {
+      DiskFiles(folder).write("HERD.NGR", "new");
+    } catch (const ErrorCondition& e) {
+      return e.number() == error::disk_write_protect &&
+             e.detail() == "HERD.NGR: no permission to write it";
+    }
+    return false;
+  };
+  EXPECT_TRUE(refused()) << "as this user";
+  EXPECT_TRUE(unprivileged(refused)) << "as a user without the file";
+  fs::permissions(dir.path() / "herd.ngr", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(unprivileged(refused)) << "as a user the owner's permission does not cover";
+  EXPECT_EQ(dir.read("herd.ngr"), "old");
+  EXPECT_EQ(entries(folder), 1u);
+}
+
 TEST(DiskFilesTest, AFileThatMayNotBeReadSaysSo) {
   ScratchDir dir;
   dir.write("MATRIX", "secret");

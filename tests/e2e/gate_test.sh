@@ -4,7 +4,8 @@
 # a key on the notice handing over to hub, and a key typed during the banner answering it.
 source "$(dirname "$0")/tmux_lib.sh"
 
-e2e_start gate
+# the banner at its full length
+MIXMATE_TEST_WAIT_SCALE=1 e2e_start gate
 e2e_wait_for "least-cost feed formulation:"
 shown="$(date +%s.%N)"
 e2e_expect_row 2 "  ╔═══════"

@@ -2,7 +2,9 @@
 # A printer that does not take the report never holds blend up: a FIFO with no reader is
 # reported at once; a command that does not end is waited for with a notice on the screen,
 # Escape or Ctrl-C cancels it straight back to the menu, and left alone it is stopped and
-# reported after 10 seconds. The menu works after each.
+# reported after 10 seconds (3 here, as the wait is scaled; the unit tests check the full
+# length on the virtual clock). The menu works after each.
+export MIXMATE_TEST_WAIT_SCALE=0.3
 source "$(dirname "$0")/tmux_lib.sh"
 
 printf '2,0,0\r\n"Hay",0,8,880\r\n"Maize",0,15,880\r\n20\r\n40\r\n8\r\n13.5\r\n90\r\n95\r\n70\r\n50\r\n20\r\n45\r\n4\r\n.3\r\n2\r\n3\r\n1.5\r\n1.2\r\n320\r\n25\r\n\x1a' \
@@ -36,10 +38,11 @@ for cancel in Escape C-c; do
   e2e_expect_row 19 "(1) PRINT OUT THE RESULTS"
   e2e_screen | grep -qF "Printer not ready" && fail "a cancelled job was reported as a failure"
 done
-start="$(date +%s)"
+start="$(date +%s.%N)"
 e2e_keys 1
-e2e_wait_for "Printer not ready: sleep 60: not done within 10 seconds, so the job was stopped" 14
-[ $(( $(date +%s) - start )) -ge 9 ] || fail "the job was stopped before its time"
+e2e_wait_for "Printer not ready: sleep 60: not done within 10 seconds, so the job was stopped" 8
+waited="$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')"
+awk -v w="$waited" 'BEGIN { exit !(w >= 3) }' || fail "the job was stopped after $waited seconds, before its time"
 e2e_keys x
 e2e_wait_for "(1) PRINT OUT THE RESULTS"
 e2e_keys 4

@@ -6,8 +6,17 @@ set -euo pipefail
 E2E_SOCKET="mixmate-e2e-$$-${RANDOM}"
 E2E_DIR="$(mktemp -d)"
 export MIXMATE_PRINTER="${E2E_DIR}/PRINTER.TXT"
+# The server's socket goes in a folder of its own, removed with the test's folder.
+TMUX_TMPDIR="$(mktemp -d)"
+export TMUX_TMPDIR
+# The banner and the printer's time limit at a fifth of their length (their full lengths are
+# checked on the virtual clock by the unit tests, and by gate_test.sh on the real banner).
+export MIXMATE_TEST_WAIT_SCALE="${MIXMATE_TEST_WAIT_SCALE-0.2}"
 
-e2e_cleanup() { tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true; rm -rf "$E2E_DIR"; }
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  rm -rf "$E2E_DIR" "$TMUX_TMPDIR"
+}
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; echo "---- screen ----" >&2; e2e_screen >&2 || true; exit 1; }
@@ -15,7 +24,7 @@ fail() { echo "FAIL: $*" >&2; echo "---- screen ----" >&2; e2e_screen >&2 || tru
 # e2e_start PROGRAM: runs build/bin/PROGRAM in $E2E_DIR; the pane stays after it ends.
 e2e_start() {
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" \
-    "env TERM=${E2E_TERM:-xterm-256color} MIXMATE_PRINTER='$MIXMATE_PRINTER' '$MIXMATE_BIN/$1'; printf \"[exit %d]\" \$?; sleep 600"
+    "env TERM=${E2E_TERM:-xterm-256color} MIXMATE_PRINTER='$MIXMATE_PRINTER' MIXMATE_TEST_WAIT_SCALE='$MIXMATE_TEST_WAIT_SCALE' '$MIXMATE_BIN/$1'; printf \"[exit %d]\" \$?; sleep 600"
   # The server outlives its sessions, so a test that kills one and starts the next never
   # reaches a server that is still shutting down.
   tmux -L "$E2E_SOCKET" set-option -s exit-empty off >/dev/null

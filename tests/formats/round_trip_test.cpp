@@ -25,8 +25,10 @@ class Contents {
 
   float number() {
     if (pick(5) == 0) return 0;
-    const std::string text = (pick(2) == 0 ? "-" : "") + std::to_string(100000 + pick(900000)) +
-                             "E" + std::to_string(pick(61) - 35);
+    const std::string text = std::string(pick(2) == 0 ? "-" : "")
+                                 .append(std::to_string(100000 + pick(900000)))
+                                 .append("E")
+                                 .append(std::to_string(pick(61) - 35));
     float value = 0;
     EXPECT_TRUE(parse_number(text, value)) << text;
     return value;

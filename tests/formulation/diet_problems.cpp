@@ -109,7 +109,7 @@ FormulationProblem random_diet_problem(std::mt19937& rng) {
   for (int i = 1; i <= n; ++i) {
     const int kind = whole(rng, 0, 9);
     feeds.push_back(kind < 4 ? roughage(rng) : kind < 8 ? concentrate(rng) : mineral(rng));
-    feeds.back().name = "F" + std::to_string(i);
+    feeds.back().name = std::string("F").append(std::to_string(i));
   }
   restrict_some(rng, feeds);
   return load_problem(feeds, realistic_needs(rng));
@@ -131,7 +131,7 @@ FormulationProblem degenerate_diet_problem(std::mt19937& rng) {
       for (float& v : f.nutrients) v = static_cast<float>(whole(rng, 0, 4) * 5);
       feeds.push_back(f);
     }
-    feeds.back().name = "D" + std::to_string(i);
+    feeds.back().name = std::string("D").append(std::to_string(i));
   }
   if (whole(rng, 0, 2) == 0) feeds[0].restriction = -static_cast<float>(whole(rng, 1, 9) * 100);
   if (n > 2 && whole(rng, 0, 2) == 0)

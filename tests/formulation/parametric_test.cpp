@@ -229,6 +229,10 @@ TEST(ParametricTest, RefusesWhatCannotBeMapped) {
       {"requirement below 0", false, "ME", -1, 10, "a requirement below 0 cannot be mapped"},
       {"beyond single precision", true, "Maize", 0, 1e40,
        "a price too large for the problem to hold"},
+      {"too narrow for the precision", true, "Maize", 1e15, std::nextafter(1e15, 2e15),
+       "the range from 1e+15 to 1e+15 is too narrow for the precision of the figures"},
+      {"too narrow a requirement", false, "ME", 10, 10.0000001,
+       "the range from 10 to 10.0000001 is too narrow for the precision of the figures"},
   };
   for (const Case& c : cases) {
     try {

@@ -142,8 +142,8 @@ struct RefusedCase {
 std::vector<Feed> feeds(int count, int maxima = 0, int minima = 0) {
   std::vector<Feed> out;
   for (int i = 1; i <= count; ++i)
-    out.push_back(
-        feed("F" + std::to_string(i), i <= maxima ? -100.f : (i <= maxima + minima ? 50.f : 0.f)));
+    out.push_back(feed(std::string("F").append(std::to_string(i)),
+                       i <= maxima ? -100.f : (i <= maxima + minima ? 50.f : 0.f)));
   return out;
 }
 

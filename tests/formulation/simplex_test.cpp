@@ -21,7 +21,7 @@ TEST(SimplexTest, AllZeroProblemTakesTheCheapestIngredientHighestNumberedOnATie)
   std::vector<Feed> feeds(4);
   const float costs[] = {5, 3, 7, 3};
   for (size_t i = 0; i < feeds.size(); ++i) {
-    feeds[i].name = "Z" + std::to_string(i + 1);
+    feeds[i].name = std::string("Z").append(std::to_string(i + 1));
     feeds[i].dm_cost = costs[i];
   }
   const FormulationProblem p = testing::load_problem(feeds, Needs{});

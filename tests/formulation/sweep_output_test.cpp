@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,14 +19,14 @@ std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    EXPECT_EQ(line.back(), '\r');
-    out.push_back(line.substr(0, line.size() - 1));
+    EXPECT_NE(line.back(), '\r');
+    out.push_back(line);
   }
   return out;
 }
 
 SweepMap two_interval_map(SweepKind kind) {
-  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "Bad\x1b[2J"}, {}, 1};
+  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "=Bad\x1b[2J"}, {}, 1};
   map.intervals = {{0, 125.5, true, 10, 12.25, {600, 400, 0}, {500, 500, 0}},
                    {125.5, 200, false, 0, 0, {}, {}}};
   return map;
@@ -33,15 +35,18 @@ SweepMap two_interval_map(SweepKind kind) {
 TEST(SweepOutputTest, CsvHasOneLinePerIntervalWithEmptyCellsWithoutARation) {
   const std::vector<std::string> price = lines(sweep_csv(two_interval_map(SweepKind::price)));
   ASSERT_EQ(price.size(), 3u);
-  EXPECT_EQ(price[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J");
+  EXPECT_EQ(price[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",'=Bad?[2J");
   EXPECT_EQ(price[1], "0,125.5,10,12.25,600,400,0");
   EXPECT_EQ(price[2], "125.5,200,,,,,");
   const std::vector<std::string> need = lines(sweep_csv(two_interval_map(SweepKind::requirement)));
-  EXPECT_EQ(need[0],
-            "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",Bad?[2J,Hay (to),\"Soy, \"\"HP\"\" "
-            "(to)\",Bad?[2J (to)");
+  EXPECT_EQ(
+      need[0],
+      "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",'=Bad?[2J,Hay (to),\"Soy, \"\"HP\"\" "
+      "(to)\",'=Bad?[2J (to)");
   EXPECT_EQ(need[1], "0,125.5,10,12.25,600,400,0,500,500,0");
   EXPECT_EQ(need[2], "125.5,200,,,,,,,,");
+  EXPECT_TRUE(sweep_csv(two_interval_map(SweepKind::price), formats::LineEnd::crlf)
+                  .ends_with("\r\n125.5,200,,,,,\r\n"));
 }
 
 TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
@@ -63,6 +68,19 @@ TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
   EXPECT_EQ(second["ration"], false);
   EXPECT_TRUE(second["cost_from"].is_null());
   EXPECT_TRUE(second["mix"].is_null());
+}
+
+// Ends a double can tell apart but the axis steps cannot move between: the drawing still ends,
+// with a bounded number of ticks.
+TEST(SweepOutputTest, TheDrawingOfARangeTooNarrowForItsMagnitudeEnds) {
+  for (const double from : {1e15, 1e9, 10.0}) {
+    SweepMap map{SweepKind::price, "Hay", "$/t fresh", {"Hay"}, {}, 0};
+    const double to = std::nextafter(from, 2 * from);
+    map.intervals = {{from, to, true, 1e7, 1e7 + 1e-8, {1000}, {1000}}};
+    const std::string svg = sweep_svg(map);
+    EXPECT_TRUE(svg.ends_with("</svg>\n")) << from;
+    EXPECT_LT(std::count(svg.begin(), svg.end(), '\n'), 100) << from;
+  }
 }
 
 TEST(SweepOutputTest, NumbersAreWrittenToTenSignificantDigits) {

@@ -7,11 +7,13 @@
 namespace mixmate::larder {
 namespace {
 
+std::string numbered_name(int k) { return std::string("I").append(std::to_string(k)); }
+
 // Slots 1 to 97 named "I1".."I97" with FW cost k.
 IngredientDatabase numbered_database() {
   IngredientDatabase db;
   for (int k = 1; k < kSlotCount; ++k) {
-    db.set_name(k, "I" + std::to_string(k));
+    db.set_name(k, numbered_name(k));
     db.set_value(1, k, static_cast<float>(k));
   }
   return db;
@@ -34,11 +36,11 @@ TEST(DatabaseColumnsTest, InsertMovesSlotsRightAndLeavesAFreeSlot) {
     EXPECT_FALSE(marks.marked(k));
     for (int c = 1; c <= kComponentCount; ++c) EXPECT_EQ(db.value(c, k), 0.0F);
     for (int j = k + 1; j <= kSlotCount; ++j) {
-      EXPECT_EQ(db.name(j), "I" + std::to_string(j - 1));
+      EXPECT_EQ(db.name(j), numbered_name(j - 1));
       EXPECT_EQ(db.value(1, j), static_cast<float>(j - 1));
       EXPECT_EQ(marks.marked(j), (j - 1) % 3 == 0) << "the mark moves with ingredient " << j - 1;
     }
-    for (int j = 1; j < k; ++j) EXPECT_EQ(db.name(j), "I" + std::to_string(j));
+    for (int j = 1; j < k; ++j) EXPECT_EQ(db.name(j), numbered_name(j));
   }
 }
 
@@ -51,7 +53,7 @@ TEST(DatabaseColumnsTest, DeleteMovesSlotsLeftAndFreesSlot98WithoutBlank) {
     db.set_value(4, 98, 7);
     delete_slot(db, marks, k);
     for (int j = k; j < kSlotCount - 1; ++j) {
-      EXPECT_EQ(db.name(j), "I" + std::to_string(j + 1));
+      EXPECT_EQ(db.name(j), numbered_name(j + 1));
       EXPECT_EQ(marks.marked(j), (j + 1) % 3 == 0) << "the mark moves with ingredient " << j + 1;
     }
     EXPECT_EQ(db.name(97), "LAST");

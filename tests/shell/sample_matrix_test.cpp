@@ -106,7 +106,7 @@ TEST(SampleMatrixTest, HoldsEveryNameRecordAndAtLeastThirtyFeeds) {
   EXPECT_GE(sample.feeds.size(), 30u);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (sample.feeds.contains(slot)) continue;
-    EXPECT_EQ(sample.database.name(slot), " " + std::to_string(slot))
+    EXPECT_EQ(sample.database.name(slot), std::string(" ").append(std::to_string(slot)))
         << "a free slot keeps its placeholder";
     for (int c = 1; c <= kComponentCount; ++c) EXPECT_EQ(sample.database.value(c, slot), 0) << slot;
   }
