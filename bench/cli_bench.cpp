@@ -5,6 +5,7 @@
 // exact map (ranging at each breakpoint, one warm re-solve per interval), in the same process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,9 +73,14 @@ FormulationProblem largest_problem(const benchmark::State& state) {
                                     (folder / "LARGE.req").string());
 }
 
-// Runs `program` with `args` in `folder`, its output to /dev/null; the time to its exit.
-double run_to_exit(const fs::path& folder, const std::string& program,
-                   std::vector<std::string> args) {
+// A program's run: the wall-clock time from fork to exit, and the processor time it used
+// (user and system), which the machine's other load does not lengthen.
+struct Run {
+  double wall = 0, processor = 0;
+};
+
+// Runs `program` with `args` in `folder`, its output to /dev/null.
+Run run_to_exit(const fs::path& folder, const std::string& program, std::vector<std::string> args) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -88,17 +94,24 @@ double run_to_exit(const fs::path& folder, const std::string& program,
     _exit(127);
   }
   int status = 0;
-  ::waitpid(child, &status, 0);
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(program + " did not solve the problem");
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
+  return {wall, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 // formulate and glpsol on the same problem, one after the other in each iteration so that
-// both meet the same load on the machine: the iteration's time is formulate's, the counters
-// give glpsol's and the ratio. glpsol reads the problem as a CPLEX LP file written by GLPK,
-// solves it and writes its solution (to /dev/null, as formulate's report). The third argument:
-// 0 the text report (formulate's default), 1 the JSON one.
+// both meet the same load on the machine: the iteration's time is formulate's wall-clock
+// time, the counters give glpsol's, the ratio, and both processor times with their ratio. glpsol
+// reads the problem as a CPLEX LP file written by GLPK, solves it and writes its solution (to
+// /dev/null, as formulate's report). The third argument: 0 the text report (formulate's default), 1
+// the JSON one.
 void BM_FormulateBesideGlpsol(benchmark::State& state) {
   if (std::string(MIXMATE_GLPSOL).empty()) return state.SkipWithError("glpsol is not installed");
   const fs::path folder = problem_folder(state);
@@ -109,15 +122,22 @@ void BM_FormulateBesideGlpsol(benchmark::State& state) {
   const std::string mixmate = std::string(MIXMATE_BIN_DIR) + "/mixmate";
   std::vector<std::string> args{"formulate", "LARGE.NGR", "LARGE.req"};
   if (state.range(2) == 1) args.insert(args.end(), {"--format", "json"});
-  double formulate_total = 0, glpsol_total = 0;
+  Run formulate_total, glpsol_total;
   for (auto _ : state) {
-    const double formulate = run_to_exit(folder, mixmate, args);
-    glpsol_total += run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "/dev/null"});
-    formulate_total += formulate;
-    state.SetIterationTime(formulate);
+    const Run formulate = run_to_exit(folder, mixmate, args);
+    const Run glpsol = run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "/dev/null"});
+    formulate_total.wall += formulate.wall;
+    formulate_total.processor += formulate.processor;
+    glpsol_total.wall += glpsol.wall;
+    glpsol_total.processor += glpsol.processor;
+    state.SetIterationTime(formulate.wall);
   }
-  state.counters["glpsol_ms"] = 1000 * glpsol_total / static_cast<double>(state.iterations());
-  state.counters["ratio"] = formulate_total / glpsol_total;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["glpsol_ms"] = 1000 * glpsol_total.wall / runs;
+  state.counters["ratio"] = formulate_total.wall / glpsol_total.wall;
+  state.counters["cpu_ms"] = 1000 * formulate_total.processor / runs;
+  state.counters["glpsol_cpu_ms"] = 1000 * glpsol_total.processor / runs;
+  state.counters["cpu_ratio"] = formulate_total.processor / glpsol_total.processor;
 }
 
 // The ingredient swept: the third feed, a concentrate of the sample.

@@ -2,9 +2,11 @@
 // has CLI11's help, also reached through "mixmate help COMMAND".
 #include "cli/command_line.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <new>
+#include <string_view>
 
 #include "cli/failure.hpp"
 #include "cli/launcher.hpp"
@@ -29,6 +31,26 @@ void add_help_command(CLI::App& app, TopLevel& top) {
   help->add_option("COMMAND", top.help_topic, "The command to explain");
   help->callback([&top] { top.help_command = true; });
 }
+
+// The command named by the first argument, when it is one of these: only its options are
+// built, as building every command's options was a good part of a short run. For anything
+// else (help, the launcher's flags, a misspelt command) every command is built, so the help
+// and the error messages see them all.
+class NamedFirst {
+ public:
+  NamedFirst(int argc, char** argv) : first_(argc > 1 ? argv[1] : "") {
+    static constexpr std::string_view kCommands[] = {"requirements", "feeds", "formulate", "select",
+                                                     "refresh",      "sweep", "ration"};
+    known_ = std::find(std::begin(kCommands), std::end(kCommands), first_) != std::end(kCommands);
+  }
+  bool wants(std::initializer_list<std::string_view> names) const {
+    return !known_ || std::find(names.begin(), names.end(), first_) != names.end();
+  }
+
+ private:
+  std::string_view first_;
+  bool known_ = false;
+};
 
 int show_help(const CLI::App& app, const std::string& topic) {
   if (topic.empty()) {
@@ -96,12 +118,13 @@ int run(int argc, char** argv) {
   app.add_flag("-V,--version", top.version);
   app.require_subcommand(0, 1);
   add_help_command(app, top);
-  add_requirements_command(app, chosen);
-  add_feeds_command(app, chosen);
-  add_formulate_command(app, chosen);
-  add_select_commands(app, chosen);
-  add_sweep_command(app, chosen);
-  add_ration_command(app, chosen);
+  const NamedFirst named(argc, argv);
+  if (named.wants({"requirements"})) add_requirements_command(app, chosen);
+  if (named.wants({"feeds"})) add_feeds_command(app, chosen);
+  if (named.wants({"formulate"})) add_formulate_command(app, chosen);
+  if (named.wants({"select", "refresh"})) add_select_commands(app, chosen);
+  if (named.wants({"sweep"})) add_sweep_command(app, chosen);
+  if (named.wants({"ration"})) add_ration_command(app, chosen);
   try {
     const int status = parse_and_run(app, top, chosen, argc, argv);
     finish_standard_output();  // a write that failed late is still a failure

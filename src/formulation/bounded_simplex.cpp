@@ -182,9 +182,88 @@ void BoundedSimplex::ftran(int j, std::vector<double>& alpha) const {
   }
 }
 
-// Gauss-Jordan on [B | I], the row variables' unit columns first (they need no elimination).
-// A dependent column is swapped for the row variable of a row left without a pivot.
+// The inverse from the block form of B: with the basic columns S first and the rows their
+// row variables leave uncovered first, B = [S1 0; S2 -I] and B^-1 = [S1^-1 0; S2 S1^-1 -I],
+// so only the k x k block S1 (k basic columns) is inverted. False when S1 is singular.
+bool BoundedSimplex::factorise_blocks() {
+  const int m = m_;
+  std::vector<int> structural;        // basis positions of the basic columns
+  std::vector<int> uncovered;         // rows whose row variable is not basic
+  std::vector<int> block_row(m, -1);  // row -> its index among the uncovered rows
+  for (int k = 0; k < m; ++k)
+    if (head_[k] < n_) structural.push_back(k);
+  for (int i = 0; i < m; ++i)
+    if (position_[n_ + i] < 0) {
+      block_row[i] = static_cast<int>(uncovered.size());
+      uncovered.push_back(i);
+    }
+  const int k = static_cast<int>(structural.size());
+  if (static_cast<int>(uncovered.size()) != k) return false;
+  // S1^-1 by Gauss-Jordan with partial pivoting on [S1 | I]
+  const std::size_t width = 2 * static_cast<std::size_t>(k);
+  std::vector<double> w(static_cast<std::size_t>(k) * width, 0.0);
+  for (int q = 0; q < k; ++q) {
+    const int j = head_[structural[q]];
+    for (int p = col_start_[j]; p < col_start_[j + 1]; ++p)
+      if (const int b = block_row[col_row_[p]]; b >= 0) w[b * width + q] = col_val_[p];
+  }
+  for (int b = 0; b < k; ++b) w[b * width + k + b] = 1.0;
+  std::vector<int> pivot_of(k, -1);  // column q -> its pivot row in w
+  std::vector<char> used(k, 0);
+  for (int q = 0; q < k; ++q) {
+    int best = -1;
+    double best_value = kSingularPivot;
+    for (int b = 0; b < k; ++b)
+      if (!used[b] && std::fabs(w[b * width + q]) > best_value) {
+        best_value = std::fabs(w[b * width + q]);
+        best = b;
+      }
+    if (best < 0) return false;
+    used[best] = 1;
+    pivot_of[q] = best;
+    double* prow = &w[best * width];
+    const double inv = 1.0 / prow[q];
+    for (std::size_t c = q; c < width; ++c) prow[c] *= inv;
+    for (int b = 0; b < k; ++b) {
+      if (b == best) continue;
+      double* row = &w[b * width];
+      const double f = row[q];
+      if (f == 0) continue;
+      for (std::size_t c = q; c < width; ++c) row[c] -= f * prow[c];
+    }
+  }
+  // rows of the basic columns: S1^-1 over the uncovered rows
+  inverse_.assign(static_cast<std::size_t>(m) * m, 0.0);
+  for (int q = 0; q < k; ++q) {
+    double* out = &inverse_[static_cast<std::size_t>(structural[q]) * m];
+    const double* in = &w[pivot_of[q] * width + k];
+    for (int b = 0; b < k; ++b) out[uncovered[b]] = in[b];
+  }
+  // rows of the basic row variables: (S2 S1^-1) over the uncovered rows, -1 on their own row
+  for (int q = 0; q < k; ++q) {
+    const int j = head_[structural[q]];
+    const double* s1_inverse_row = &inverse_[static_cast<std::size_t>(structural[q]) * m];
+    for (int p = col_start_[j]; p < col_start_[j + 1]; ++p) {
+      const int i = col_row_[p];
+      if (block_row[i] >= 0) continue;
+      double* out = &inverse_[static_cast<std::size_t>(position_[n_ + i]) * m];
+      const double v = col_val_[p];
+      for (int b = 0; b < k; ++b) out[uncovered[b]] += v * s1_inverse_row[uncovered[b]];
+    }
+  }
+  for (int i = 0; i < m; ++i)
+    if (block_row[i] < 0) inverse_[static_cast<std::size_t>(position_[n_ + i]) * m + i] = -1.0;
+  return true;
+}
+
+// B^-1 from the block form; when that block is singular, Gauss-Jordan on the whole [B | I],
+// where a dependent column is swapped for the row variable of a row left without a pivot.
 bool BoundedSimplex::factorise() {
+  if (factorise_blocks()) {
+    for (int k = 0; k < m_; ++k) recompute_weight(k);
+    pivots_since_factor_ = 0;
+    return true;
+  }
   const int m = m_;
   const std::size_t width = 2 * static_cast<std::size_t>(m);
   std::vector<double> w(static_cast<std::size_t>(m) * width, 0.0);
@@ -365,8 +444,12 @@ void BoundedSimplex::pivot(int row, int entering, const std::vector<double>& alp
     if (k == row || alpha[k] == 0) continue;
     double* r = &inverse_[k * m];
     const double f = alpha[k];
-    for (std::size_t i = 0; i < m; ++i) r[i] -= f * prow[i];
-    recompute_weight(k);
+    double norm = 0;  // the row's steepest-edge weight, in the same pass
+    for (std::size_t i = 0; i < m; ++i) {
+      r[i] -= f * prow[i];
+      norm += r[i] * r[i];
+    }
+    weight_[k] = std::max(norm, 1e-12);
   }
   recompute_weight(row);
   const int leaving = head_[row];
@@ -382,8 +465,6 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
   const int limit = iterations_ + iteration_limit;
   farkas_row_.clear();
   ray_.clear();
-  compute_primal();
-  compute_dual();
   for (int attempt = 0; attempt < 6; ++attempt) {
     EngineOutcome outcome;
     if (!(prefer_primal_ && attempt == 0) && make_dual_feasible())
@@ -391,8 +472,13 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
     else
       outcome = primal_simplex(limit);
     if (outcome != EngineOutcome::optimal) return outcome;
-    // confirm on a fresh inverse; a slip is mended by another round
-    refresh();
+    // confirm with values and prices computed afresh, and on a fresh inverse after a slip
+    if (attempt == 0) {
+      compute_primal();
+      compute_dual();
+    } else {
+      refresh();
+    }
     bool dual_ok = true;
     for (int j = 0; j < n_ + m_ && dual_ok; ++j) {
       if (position_[j] >= 0 || lower_[j] == upper_[j]) continue;

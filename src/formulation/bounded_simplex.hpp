@@ -48,6 +48,7 @@ class BoundedSimplex {
   void slack_basis();
   void place_nonbasic(int j);
   bool factorise();
+  bool factorise_blocks();
   void compute_primal();
   void compute_dual();
   void refresh();
@@ -87,6 +88,12 @@ class BoundedSimplex {
   std::vector<double> ray_;         // direction in x (column variables)
   mutable std::vector<double> work_;
 };
+
+// Why the program cannot be solved as given (lists of the wrong size, a value that is not a
+// number), or empty.
+std::string malformed_program(const LinearProgram& lp);
+// Which bound lies above its partner (which proves infeasibility on its own), or empty.
+std::string crossed_bounds(const LinearProgram& lp);
 
 // The engine's answer with its certificate checked on `lp`; a failed check makes it
 // undecided and leaves the reason in `why`.

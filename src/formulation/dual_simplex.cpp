@@ -88,7 +88,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       const double range = upper_[c.j] - lower_[c.j];
       if (!std::isfinite(range)) break;
       const double after = slope - std::fabs(c.alpha) * range;
-      if (after <= 0) break;
+      if (after <= feasibility_tolerance(target)) break;  // this breakpoint closes the gap
       slope = after;
       flips.push_back(c.j);
       ++first;

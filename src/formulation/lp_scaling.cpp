@@ -15,7 +15,7 @@ double power_of_two_near(double value) {
   return std::ldexp(1.0, exponent);
 }
 
-constexpr int kGeometricPasses = 6;
+constexpr int kGeometricPasses = 4;
 
 }  // namespace
 
@@ -25,37 +25,42 @@ LpScaling scale_factors(const LinearProgram& lp, bool enabled) {
   s.column.assign(static_cast<std::size_t>(lp.columns), 1.0);
   if (!enabled || lp.rows == 0 || lp.columns == 0) return s;
 
-  std::vector<double> low(static_cast<std::size_t>(std::max(lp.rows, lp.columns)));
-  std::vector<double> high(low.size());
+  struct Entry {
+    int r, c;
+    double size;
+  };
+  std::vector<Entry> entries;
+  for (int r = 0; r < lp.rows; ++r)
+    for (int c = 0; c < lp.columns; ++c)
+      if (const double a = std::fabs(lp.at(r, c)); a != 0) entries.push_back({r, c, a});
+  std::vector<double> lo_row(lp.rows), hi_row(lp.rows), lo_col(lp.columns), hi_col(lp.columns);
   for (int pass = 0; pass < kGeometricPasses; ++pass) {
-    // rows: 1 / sqrt(smallest * largest) of the scaled entries
-    for (int r = 0; r < lp.rows; ++r) {
-      double lo = kNoBound, hi = 0;
-      for (int c = 0; c < lp.columns; ++c) {
-        const double a = std::fabs(lp.at(r, c)) * s.column[c];
-        if (a == 0) continue;
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-      }
-      if (hi > 0) s.row[r] = power_of_two_near(1 / std::sqrt(lo * hi));
+    // rows, then columns: 1 / sqrt(smallest * largest) of the scaled entries
+    std::fill(lo_row.begin(), lo_row.end(), kNoBound);
+    std::fill(hi_row.begin(), hi_row.end(), 0.0);
+    for (const Entry& e : entries) {
+      const double a = e.size * s.column[e.c];
+      lo_row[e.r] = std::min(lo_row[e.r], a);
+      hi_row[e.r] = std::max(hi_row[e.r], a);
     }
-    for (int c = 0; c < lp.columns; ++c) {
-      double lo = kNoBound, hi = 0;
-      for (int r = 0; r < lp.rows; ++r) {
-        const double a = std::fabs(lp.at(r, c)) * s.row[r];
-        if (a == 0) continue;
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-      }
-      if (hi > 0) s.column[c] = power_of_two_near(1 / std::sqrt(lo * hi));
+    for (int r = 0; r < lp.rows; ++r)
+      if (hi_row[r] > 0) s.row[r] = power_of_two_near(1 / std::sqrt(lo_row[r] * hi_row[r]));
+    std::fill(lo_col.begin(), lo_col.end(), kNoBound);
+    std::fill(hi_col.begin(), hi_col.end(), 0.0);
+    for (const Entry& e : entries) {
+      const double a = e.size * s.row[e.r];
+      lo_col[e.c] = std::min(lo_col[e.c], a);
+      hi_col[e.c] = std::max(hi_col[e.c], a);
     }
+    for (int c = 0; c < lp.columns; ++c)
+      if (hi_col[c] > 0) s.column[c] = power_of_two_near(1 / std::sqrt(lo_col[c] * hi_col[c]));
   }
   // equilibrate the columns: largest entry of each near 1
-  for (int c = 0; c < lp.columns; ++c) {
-    double hi = 0;
-    for (int r = 0; r < lp.rows; ++r) hi = std::max(hi, std::fabs(lp.at(r, c)) * s.row[r]);
-    if (hi > 0) s.column[c] *= power_of_two_near(1 / (hi * s.column[c]));
-  }
+  std::fill(hi_col.begin(), hi_col.end(), 0.0);
+  for (const Entry& e : entries)
+    hi_col[e.c] = std::max(hi_col[e.c], e.size * s.row[e.r] * s.column[e.c]);
+  for (int c = 0; c < lp.columns; ++c)
+    if (hi_col[c] > 0) s.column[c] *= power_of_two_near(1 / hi_col[c]);
   double largest_cost = 0;
   for (int c = 0; c < lp.columns; ++c)
     if (std::isfinite(lp.cost[c]))

@@ -19,8 +19,9 @@ LpSolution undecided(std::string reason) {
   return s;
 }
 
-// The reason the data cannot be solved as given, or empty.
-std::string malformed(const LinearProgram& lp) {
+}  // namespace
+
+std::string malformed_program(const LinearProgram& lp) {
   const auto rows = static_cast<std::size_t>(lp.rows),
              columns = static_cast<std::size_t>(lp.columns);
   if (lp.rows < 0 || lp.columns < 0 || lp.cost.size() != columns ||
@@ -44,8 +45,7 @@ std::string malformed(const LinearProgram& lp) {
   return {};
 }
 
-// A lower bound above an upper proves infeasibility on its own.
-std::string crossed(const LinearProgram& lp) {
+std::string crossed_bounds(const LinearProgram& lp) {
   for (int c = 0; c < lp.columns; ++c)
     if (lp.column_lower[c] > lp.column_upper[c])
       return "column " + std::to_string(c + 1) + " has its lower bound above its upper";
@@ -54,6 +54,8 @@ std::string crossed(const LinearProgram& lp) {
       return "row " + std::to_string(r + 1) + " has its lower bound above its upper";
   return {};
 }
+
+namespace {
 
 int automatic_limit(const LinearProgram& lp, const LpOptions& options) {
   return options.iteration_limit > 0 ? options.iteration_limit : 50 * (lp.rows + lp.columns) + 1000;
@@ -86,8 +88,8 @@ LpSolution finish_solution(const LinearProgram& lp, BoundedSimplex& engine, Engi
 }
 
 LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& options) {
-  if (std::string why = malformed(lp); !why.empty()) return undecided(why);
-  if (std::string why = crossed(lp); !why.empty()) {
+  if (std::string why = malformed_program(lp); !why.empty()) return undecided(why);
+  if (std::string why = crossed_bounds(lp); !why.empty()) {
     LpSolution s;
     s.status = LpStatus::infeasible;
     s.reason = why;
