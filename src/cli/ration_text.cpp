@@ -42,7 +42,7 @@ std::string heading(const RationResult& r) {
            fixed(r.best_bound, 0, 2) + " c/kg DM (gap " + fixed(r.gap * 100, 0, 3) + " %)\n";
   if (!r.integer) return "LEAST-COST RATION\n";
   return "LEAST-COST RATION with the practical levels, proven optimal (" + std::to_string(r.nodes) +
-         " nodes)\n";
+         (r.nodes == 1 ? " node)\n" : " nodes)\n");
 }
 
 std::string mix(const RationResult& r, size_t w) {
