@@ -30,13 +30,6 @@ void alert_box(Console& con, int row, int column, std::string_view text) {
   con.colours(Pair::normal);
 }
 
-// The value as the plain form writes it, without its blanks.
-std::string trimmed_plain_form(double value) {
-  const std::string text = plain_form(value);
-  const size_t first = text.find_first_not_of(' ');
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void show_working_message(Console& con) {
@@ -63,8 +56,7 @@ void show_failed_outcome(Console& con, SolveOutcome outcome) {
 
 void show_out_of_range(Console& con, const LargestValue& largest) {
   alert_box(con, 9, 16, "VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE");
-  std::string line =
-      "Largest value: " + trimmed_plain_form(largest.value) + " (" + largest.place + ")";
+  std::string line = "Largest value: " + number_digits(largest.value) + " (" + largest.place + ")";
   line.resize(std::min<size_t>(line.size(), 80 - 16 + 1));  // on row 12 alone
   con.write_at(12, 16, Pair::highlight, line);
   con.colours(Pair::normal);

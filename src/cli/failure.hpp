@@ -24,6 +24,10 @@ class CommandFailure : public std::runtime_error {
 };
 
 // "FILE:LINE: reason" (LINE 0 leaves it out).
-std::string located(const std::string& file, int line, const std::string& reason);
+inline std::string located(const std::string& file, int line, const std::string& reason) {
+  std::string text = file;
+  if (line > 0) text.append(":").append(std::to_string(line));
+  return text.append(": ").append(reason);
+}
 
 }  // namespace mixmate::cli

@@ -3,6 +3,7 @@
 // yes/no questions, waits, pause, file listing, file-name prompt, beep).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,9 +80,6 @@ class Console {
   // Typed entry: prompt, "? " unless Prompt::alone, an edited line ended by Enter, a line break.
   float input_number(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
   std::string input_text(std::string_view prompt = {}, Prompt form = Prompt::with_question_mark);
-  // Shows an entry's text after it grew or lost its last character. A text longer than the
-  // field's row has room for shows its end, so it never runs onto the rows below.
-  void echo_entry(EntryField field, std::string_view line, bool grew);
 
   // Waits for a key whose digit value lies from 1 to `options`; other keys are ignored.
   int choice(int options);
@@ -97,8 +95,8 @@ class Console {
 
   // Lists the files matching `pattern` ("*.NGR") from the position; false when none match.
   bool list_files(std::string_view pattern);
-  // Reads a text field and completes it with the default extension (".NGR" for "NGR");
-  // nothing when the user leaves the prompt with Escape.
+  // Reads a text field like input_text and completes it with the default extension (".NGR"
+  // for "NGR"); nothing when the user leaves the prompt with Escape.
   std::optional<std::string> file_name_prompt(std::string_view prompt,
                                               std::string_view extension_word,
                                               Prompt form = Prompt::with_question_mark);
@@ -108,7 +106,14 @@ class Console {
   void present() { terminal_.present(screen_); }
 
  private:
-  std::string read_line();
+  // The one line editor of typed entry: printable keys up to kMaxEntryLength, Backspace, Enter
+  // (then a line break); the cursor shows while the line is typed. Escape abandons the line
+  // (nothing, no line break) where `escape` says so, and is ignored elsewhere.
+  enum class EscapeKey { ignored, abandons };
+  std::optional<std::string> read_line(EscapeKey escape);
+  // Shows an entry's text after it grew or lost its last character. A text longer than the
+  // field's row has room for shows its end, so it never runs onto the rows below.
+  void echo_entry(EntryField field, std::string_view line, bool grew);
 
   Terminal& terminal_;
   Printer& printer_;

@@ -1,13 +1,27 @@
-// Typed entry: an edited line ended by Enter, and the numeric and text fields built on it
-// ("?Redo from start" for an answer that is not one number).
+// Typed entry: an edited line ended by Enter, and the numeric, text and file-name fields
+// built on it ("?Redo from start" for an answer that is not one number; Escape as the way out
+// of a file-name prompt).
 #include <algorithm>
 
 #include "console/console.hpp"
+#include "core/files.hpp"
 #include "core/number_forms.hpp"
 
 namespace mixmate {
 
-std::string Console::read_line() {
+namespace {
+
+// A text answer: leading blanks and anything from a comma on dropped.
+std::string text_field(std::string line) {
+  line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
+  const size_t comma = line.find(',');
+  if (comma != std::string::npos) line.resize(comma);
+  return line;
+}
+
+}  // namespace
+
+std::optional<std::string> Console::read_line(EscapeKey escape) {
   const bool was_visible = screen_.cursor_visible();
   cursor(true);
   const EntryField field{screen_.row(), screen_.next_column()};
@@ -16,6 +30,10 @@ std::string Console::read_line() {
     const Key key = read_key();
     if (key.is_extended()) continue;
     if (key.ch == keys::enter || key.ch == '\n') break;
+    if (key.ch == keys::escape && escape == EscapeKey::abandons) {
+      cursor(was_visible);
+      return std::nullopt;
+    }
     if (key.ch == keys::backspace || key.ch == 127) {
       if (line.empty()) continue;
       line.pop_back();
@@ -54,7 +72,7 @@ float Console::input_number(std::string_view prompt, Prompt form) {
   for (;;) {
     print(prompt);
     if (form == Prompt::with_question_mark) print("? ");
-    const std::string line = read_line();
+    const std::string line = *read_line(EscapeKey::ignored);
     float value = 0;
     if (parse_number(line, value)) return value;
     print_line("?Redo from start");
@@ -64,11 +82,16 @@ float Console::input_number(std::string_view prompt, Prompt form) {
 std::string Console::input_text(std::string_view prompt, Prompt form) {
   print(prompt);
   if (form == Prompt::with_question_mark) print("? ");
-  std::string line = read_line();
-  line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
-  const size_t comma = line.find(',');
-  if (comma != std::string::npos) line.resize(comma);
-  return line;
+  return text_field(*read_line(EscapeKey::ignored));
+}
+
+std::optional<std::string> Console::file_name_prompt(std::string_view prompt,
+                                                     std::string_view extension_word, Prompt form) {
+  print(form == Prompt::with_question_mark ? std::string(prompt) + "? " : std::string(prompt));
+  const std::optional<std::string> line = read_line(EscapeKey::abandons);
+  cursor(false);
+  if (!line) return std::nullopt;
+  return with_default_extension(text_field(*line), extension_word);
 }
 
 }  // namespace mixmate

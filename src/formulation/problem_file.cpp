@@ -13,9 +13,9 @@ void check_counts(const formats::ChosenFile& file) {
   if (file.ingredient_count < 1)
     throw FileRefused(error::bad_record_number, "the file holds no ingredients");
   if (formats::too_many_restricted(file.max_restriction_count, file.min_restriction_count))
-    throw FileRefused(
-        error::subscript_out_of_range,
-        "the file holds more than " + std::to_string(kMaxRestricted) + " restricted ingredients");
+    throw FileRefused(error::subscript_out_of_range, std::string("the file holds more than ")
+                                                         .append(std::to_string(kMaxRestricted))
+                                                         .append(" restricted ingredients"));
   if (const auto fault = formats::problem_limit_fault(
           file.ingredient_count, file.max_restriction_count, file.min_restriction_count))
     throw FileRefused(error::subscript_out_of_range, "too many ingredients: " + *fault);

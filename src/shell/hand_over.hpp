@@ -12,7 +12,9 @@ struct HandOver {
   std::string target;  // "hub", "larder", "gauge", "blend"; empty: leave the system
 };
 
-[[noreturn]] void hand_over(std::string_view program);
-[[noreturn]] void leave_system();
+[[noreturn]] inline void hand_over(std::string_view program) {
+  throw HandOver{std::string(program)};
+}
+[[noreturn]] inline void leave_system() { throw HandOver{}; }
 
 }  // namespace mixmate

@@ -1,9 +1,8 @@
-// The file listing on the screen (six 13-column fields a row) and the file-name prompt with
-// its default extension and Escape as the way out.
+// The file listing on the screen: six 13-column fields a row, a long name on a field of its
+// own width.
 #include <algorithm>
 
 #include "console/console.hpp"
-#include "console/file_name_entry.hpp"
 #include "core/files.hpp"
 
 namespace mixmate {
@@ -30,14 +29,6 @@ bool Console::list_files(std::string_view pattern) {
   }
   if (screen_.next_column() != 1) line_break();
   return true;
-}
-
-std::optional<std::string> Console::file_name_prompt(std::string_view prompt,
-                                                     std::string_view extension_word, Prompt form) {
-  const std::string shown(form == Prompt::with_question_mark ? std::string(prompt) + "? " : prompt);
-  const std::optional<std::string> answer = read_file_name(*this, shown);
-  if (!answer) return std::nullopt;
-  return with_default_extension(*answer, extension_word);
 }
 
 }  // namespace mixmate
