@@ -2,15 +2,12 @@
 // does not come out as 16.46668243408203.
 #pragma once
 
-#include <charconv>
 #include <string>
+
+#include "core/number_forms.hpp"
 
 namespace mixmate::cli {
 
-inline double json_number(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::stod(std::string(text, end));
-}
+inline double json_number(float value) { return std::stod(shortest_form(value)); }
 
 }  // namespace mixmate::cli

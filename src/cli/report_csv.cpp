@@ -1,22 +1,15 @@
 // The CSV form: one row per ingredient of the file, empty cells where a figure is not known.
-#include <charconv>
-
 #include "cli/report_formats.hpp"
+#include "core/number_forms.hpp"
 #include "formats/csv_text.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-std::string cell(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string cell(double value) { return shortest_form(value); }
 
-std::string cell(float value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string cell(float value) { return shortest_form(value); }
 
 std::string cell(const std::optional<double>& value) {
   return value ? cell(*value) : std::string();

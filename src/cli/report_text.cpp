@@ -1,8 +1,6 @@
 // The text form, within 80 columns: the description, the mix, the costs, the rows beside
 // what the ration supplies, the prices, and the mixer sheet; for an infeasible problem the
 // lines that explain it.
-#include <cstdio>
-
 #include "cli/report_formats.hpp"
 #include "core/number_forms.hpp"
 
@@ -11,9 +9,7 @@ namespace mixmate::cli {
 namespace {
 
 std::string fixed(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
+  return fixed_form(value, decimals, width);
 }
 
 std::string padded(std::string text, size_t width) {

@@ -1,5 +1,6 @@
-// Number text forms: the 7-significant-digit digits, plain/embedded/file forms, pictures,
-// and the number syntax that typed entry and data files accept.
+// Number text forms: the 7-significant-digit digits, plain/embedded/file forms, pictures, the
+// forms of figures for other programs, and the number syntax that typed entry and data files
+// accept.
 #include "core/number_forms.hpp"
 
 #include <cctype>
@@ -210,6 +211,29 @@ NumberText read_number(std::string_view text, float& value) {
   if (std::abs(parsed) > std::numeric_limits<float>::max()) return NumberText::out_of_range;
   value = static_cast<float>(parsed);
   return NumberText::number;
+}
+
+std::string shortest_form(float value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string shortest_form(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string fixed_form(double value, int decimals, int width) {
+  char text[400];  // the widest double in fixed notation with a few decimals
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  return text;
+}
+
+std::string significant_form(double value, int digits) {
+  char text[64];
+  const std::string written(
+      text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
+  return written == "-0" ? "0" : written;
 }
 
 bool parse_number(std::string_view text, float& value) {

@@ -19,6 +19,16 @@ std::string file_form(double value);      // ".5", "-.25"
 // too wide is "%" followed by the number in full. Text outside the "#" field is kept as it is.
 std::string picture_form(double value, std::string_view picture);
 
+// The forms of figures written for other programs (CSV, JSON, the map's outputs):
+// the shortest decimal that reads back as exactly the value ("16.46667" for that float);
+std::string shortest_form(float value);
+std::string shortest_form(double value);
+// fixed notation with `decimals` places, right-aligned in `width` characters;
+std::string fixed_form(double value, int decimals, int width = 0);
+// at most `digits` significant digits, in E notation only where fixed would be longer ("-0"
+// written as "0").
+std::string significant_form(double value, int digits);
+
 // Reads a number the way typed entry and the data files do: optional sign, digits with an
 // optional point, optional exponent (E or D). Blanks around it are allowed; an empty text is 0.
 // Returns false when the text is not one number or does not fit single precision.

@@ -121,10 +121,7 @@ void check_repeats(const FeedTable& table, TableFaults& faults) {
   }
 }
 
-std::string value_cell(float value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string value_cell(float value) { return shortest_form(value); }
 
 bool holds_anything(const IngredientDatabase& db, int k) {
   if (db.name(k) != placeholder_name(k)) return true;

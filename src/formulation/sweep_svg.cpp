@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
+#include "core/number_forms.hpp"
 #include "formulation/sweep_output.hpp"
 #include "formulation/sweep_text.hpp"
 
@@ -47,11 +47,7 @@ std::string xml(const std::string& text) {
   return out;
 }
 
-std::string at(double v) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f", v);
-  return text.data();
-}
+std::string at(double v) { return fixed_form(v, 2); }
 
 // A linear scale from [low, high] onto [from, to] of the drawing.
 struct Scale {

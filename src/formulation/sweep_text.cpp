@@ -1,18 +1,13 @@
 // Numbers and names for the map's outputs.
 #include "formulation/sweep_text.hpp"
 
-#include <array>
 #include <charconv>
+
+#include "core/number_forms.hpp"
 
 namespace mixmate::formulation {
 
-std::string number_text(double v) {
-  std::array<char, 32> text{};
-  const auto end =
-      std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::general, 10).ptr;
-  std::string written(text.data(), end);
-  return written == "-0" ? "0" : written;
-}
+std::string number_text(double v) { return significant_form(v, 10); }
 
 double rounded(double v) {
   const std::string text = number_text(v);

@@ -54,7 +54,7 @@ bool may_leave_larder(Console& con, LarderSession& session) {
   ask(con, kUnsavedTexts);
   switch (yes_no_or_stay(con)) {
     case Answer::yes:
-      if (!write_database(con, session.database, session.matrix_use)) return false;
+      if (!write_database(con, session.database, session.matrix)) return false;
       mark_stored(session);
       return true;
     case Answer::no:

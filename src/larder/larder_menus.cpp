@@ -64,7 +64,7 @@ void start_larder(Console& con, LarderSession& session) {
   draw_title(con);
   session.grid = GridPlace{};
   session.database = IngredientDatabase{};
-  session.has_database = load_database(con, session.database, session.matrix_use);
+  session.has_database = load_database(con, session.database, session.matrix);
   show_implausible_values(con, kLoadNoticeRow, formats::database_warnings(session.database));
   mark_stored(session);
 }
@@ -98,7 +98,7 @@ void run_database(Console& con, LarderSession& session) {
     draw_database_menu(con, session);
     switch (con.choice(5)) {
       case 1:
-        if (save_database(con, session.database, session.matrix_use)) mark_stored(session);
+        if (save_database(con, session.database, session.matrix)) mark_stored(session);
         break;
       case 2:
         notice = insert_column(con, session);

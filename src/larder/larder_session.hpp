@@ -2,6 +2,9 @@
 // set, the grid editor's place and whether this larder may save MATRIX.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "formats/chosen_set.hpp"
 #include "formats/ingredient_database.hpp"
 
@@ -29,6 +32,13 @@ struct GridPlace {
 // Whether this larder may save MATRIX: another one that has it loaded holds its lock.
 enum class MatrixUse { own, look_only };
 
+// This larder's hold on MATRIX: whether it may save it, and the bytes it last loaded or saved
+// there (none: there was no MATRIX), so that a save notices a MATRIX changed or made since.
+struct MatrixHold {
+  MatrixUse use = MatrixUse::own;
+  std::optional<std::string> seen;
+};
+
 struct LarderSession {
   IngredientDatabase database;
   // Chosen on the CHOOSE INGREDIENTS screen; a mark moves with its ingredient on insert and
@@ -41,7 +51,7 @@ struct LarderSession {
   IngredientDatabase stored;
   // False while larder runs without a database: started with no MATRIX, no empty one begun.
   bool has_database = true;
-  MatrixUse matrix_use = MatrixUse::own;
+  MatrixHold matrix;
 };
 
 }  // namespace mixmate::larder

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -49,17 +50,41 @@ void show_in_use_elsewhere(Console& con) {
   con.write_at(22, 27, Pair::normal, std::string(27, ' '));
 }
 
-bool confirmed(Console& con) {
+bool asked(Console& con, std::span<const ScreenText> texts) {
   con.colours(Pair::normal);
   con.clear();
-  const ScreenText texts[] = {
-      {14, 30, Pair::label, " TYPE 'Y(es)' or 'N(o)' "},
-      {12, 13, Pair::highlight, "ARE YOU SURE YOU WISH TO OVERWRITE THE EXISTING FILE "},
-  };
   draw_texts(con, texts);
   con.beep();
   con.colours(Pair::normal);
   return con.yes_no();
+}
+
+bool confirmed(Console& con) {
+  const ScreenText texts[] = {
+      {14, 30, Pair::label, " TYPE 'Y(es)' or 'N(o)' "},
+      {12, 13, Pair::highlight, "ARE YOU SURE YOU WISH TO OVERWRITE THE EXISTING FILE "},
+  };
+  return asked(con, texts);
+}
+
+// MATRIX as it is now, or none; a MATRIX that cannot be read is left to the write to report.
+std::optional<std::string> matrix_now(Files& files, const std::optional<std::string>& seen) {
+  try {
+    return files.read(kMatrixName);
+  } catch (const FileError& e) {
+    return e.number() == error::file_not_found ? std::nullopt : seen;
+  }
+}
+
+// True to go on with the save: MATRIX holds what this larder last saw there, or the user
+// agrees to replace what another program left.
+bool may_replace(Console& con, const MatrixHold& matrix) {
+  if (matrix_now(con.files(), matrix.seen) == matrix.seen) return true;
+  const ScreenText texts[] = {
+      {12, 14, Pair::highlight, "MATRIX HAS BEEN CHANGED ELSEWHERE SINCE IT WAS LOADED"},
+      {14, 13, Pair::label, " REPLACE IT WITH THIS DATABASE ? TYPE 'Y(es)' or 'N(o)' "},
+  };
+  return asked(con, texts);
 }
 
 // A line cut to the screen's width, so a long reason never runs into the next rows.
@@ -90,8 +115,8 @@ bool may_not_save(Console& con, MatrixUse& use) {
 
 }  // namespace
 
-bool load_database(Console& con, IngredientDatabase& db, MatrixUse& use) {
-  use = con.files().lock(kMatrixName) ? MatrixUse::own : MatrixUse::look_only;
+bool load_database(Console& con, IngredientDatabase& db, MatrixHold& matrix) {
+  matrix.use = con.files().lock(kMatrixName) ? MatrixUse::own : MatrixUse::look_only;
   draw_box(con, kLoadingRow, 20, 39, BoxStyle::double_line, Pair::label,
            {" LOADING FILE FROM DISK - PLEASE WAIT"}, BoxAlign::as_given);
   con.present();
@@ -105,29 +130,32 @@ bool load_database(Console& con, IngredientDatabase& db, MatrixUse& use) {
     throw;
   }
   blank_loading_box(con);
-  if (contents && use == MatrixUse::look_only) show_in_use_elsewhere(con);
+  matrix.seen = contents;
+  if (contents && matrix.use == MatrixUse::look_only) show_in_use_elsewhere(con);
   return contents.has_value();
 }
 
-bool save_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
-  if (may_not_save(con, use)) return false;
-  return confirmed(con) && write_database(con, db, use);
+bool save_database(Console& con, const IngredientDatabase& db, MatrixHold& matrix) {
+  if (may_not_save(con, matrix.use)) return false;
+  return confirmed(con) && write_database(con, db, matrix);
 }
 
-bool write_database(Console& con, const IngredientDatabase& db, MatrixUse& use) {
-  if (may_not_save(con, use)) return false;
+bool write_database(Console& con, const IngredientDatabase& db, MatrixHold& matrix) {
+  if (may_not_save(con, matrix.use) || !may_replace(con, matrix)) return false;
   con.colours(Pair::normal);
   con.clear();
   draw_box(con, 11, 22, 37, BoxStyle::double_line, Pair::label,
            {" SAVING FILE ON DISK - PLEASE WAIT "}, BoxAlign::as_given);
   con.colours(Pair::normal);
   con.present();
+  const std::string bytes = formats::matrix_bytes(db);
   try {
-    con.files().write(kMatrixName, formats::matrix_bytes(db));
+    con.files().write(kMatrixName, bytes);
   } catch (const FileError& e) {
     report_failed_save(con, e.reason());
     return false;
   }
+  matrix.seen = bytes;
   con.files().lock(kMatrixName);  // a MATRIX made by this save is held from now on
   return true;
 }

@@ -56,7 +56,6 @@ cp MATRIX.kept MATRIX
 # outputs that are not plain files are written in place, never replaced by a file
 "$mixmate" feeds export -o feeds.csv || fail "export failed"
 "$mixmate" feeds export -o /dev/stdout | cmp -s - feeds.csv || fail "-o /dev/stdout into a pipe"
-"$mixmate" feeds export -o /dev/null || fail "-o /dev/null failed"
 mkfifo fifo
 cat fifo >from-fifo & reader=$!
 "$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg fifo >/dev/null ||
@@ -74,10 +73,15 @@ cmp -s from-link feeds.csv || fail "the FIFO did not get the table"
   fail "--svg /dev/stdout failed"
 [ "$(head -1 both | cut -d, -f1)" = from ] && [ "$(tail -1 both)" = "</svg>" ] ||
   fail "the map and the drawing are not both on standard output in order"
-if [ "$(id -u)" -eq 0 ]; then  # a device node of its own, so no system device is at risk
-  mknod null c 1 3
+# device nodes of the test's own (as root only), never the system's: a command built before
+# this rule would replace them
+if [ "$(id -u)" -eq 0 ]; then
+  mknod null c 1 3 && mknod full c 1 7 || fail "cannot make the test's device nodes"
   "$mixmate" feeds export -o null || fail "-o a device node failed"
   [ -c null ] || fail "the device node was replaced by a file"
+  "$mixmate" feeds export -o full 2>err; [ $? -eq 2 ] || fail "-o a full device gave success"
+  grep -qF "mixmate: full: No space left on device" err || fail "-o a full device said: $(cat err)"
+  [ -c full ] || fail "the full device node was replaced by a file"
 fi
 
 # every failed write is a message and status 2, never a silent success
@@ -85,7 +89,6 @@ fi
 grep -qF "mixmate: standard output: No space left on device" err || fail "full device said: $(cat err)"
 "$mixmate" feeds export >&- 2>err; [ $? -eq 2 ] || fail "export to a closed standard output gave success"
 grep -qF "mixmate: standard output: " err || fail "closed standard output said: $(cat err)"
-"$mixmate" feeds export -o /dev/full 2>err; [ $? -eq 2 ] || fail "-o /dev/full gave success"
 "$mixmate" formulate herd.NGR steer.req --format json >/dev/full 2>/dev/null; [ $? -eq 2 ] ||
   fail "formulate to a full device gave success"
 cp feeds.csv kept.csv

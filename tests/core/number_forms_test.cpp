@@ -112,5 +112,30 @@ TEST(ParseNumberTest, AcceptsNumbersAndRefusesTheRest) {
   }
 }
 
+TEST(OutputFormTest, ShortestFixedAndSignificantForms) {
+  // a float keeps its own shortest decimal, not that of the double it widens to
+  EXPECT_EQ(shortest_form(16.466667f), "16.466667");
+  EXPECT_EQ(shortest_form(static_cast<double>(16.466667f)), "16.46666717529297");
+  EXPECT_EQ(shortest_form(0.1), "0.1");
+  EXPECT_EQ(shortest_form(-2.0f), "-2");
+  EXPECT_EQ(shortest_form(1e-7f), "1e-07");
+  const struct {
+    double value;
+    int decimals, width;
+    const char* text;
+  } fixed[] = {
+      {3.14159, 2, 0, "3.14"},
+      {2.5, 0, 0, "2"},
+      {-0.004, 2, 0, "-0.00"},
+      {12.5, 1, 7, "   12.5"},
+  };
+  for (const auto& c : fixed)
+    EXPECT_EQ(fixed_form(c.value, c.decimals, c.width), c.text) << c.value;
+  EXPECT_EQ(significant_form(123456.789, 10), "123456.789");
+  EXPECT_EQ(significant_form(1.0 / 3.0, 10), "0.3333333333");
+  EXPECT_EQ(significant_form(-0.0, 10), "0");
+  EXPECT_EQ(significant_form(1e20, 10), "1e+20");
+}
+
 }  // namespace
 }  // namespace mixmate

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error_condition.hpp"
@@ -257,6 +259,7 @@ TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid)
     run.files.fail_writes(error::disk_full, "No space left on device");
     LarderSession started;
     started.database = db;
+    started.matrix.seen = "previous";  // as loaded
     run.terminal.type(pass == 1 ? "1\\1Y" : "1\\1Y ");
     EXPECT_THROW(run_ingredients_menu(run.con, started), ScriptExhausted);
     if (pass == 1) {
@@ -267,6 +270,44 @@ TEST_F(LarderMenusTest, FailedSaveSaysSoKeepsThePreviousFileAndReturnsToTheGrid)
     }
     EXPECT_EQ(run.files.contents("MATRIX"), "previous");
     EXPECT_EQ(run.files.names(), std::vector<std::string>{"MATRIX"});
+  }
+}
+
+// MATRIX replaced by another program (an import, an editor) while this larder had it loaded,
+// and a MATRIX made while a larder without one ran: the save asks first; N keeps the other
+// program's file, Y replaces it, and the next save asks nothing.
+TEST_F(LarderMenusTest, SaveAsksBeforeReplacingAMatrixChangedOrMadeElsewhere) {
+  IngredientDatabase theirs = sample_database();
+  theirs.set_name(1, "WHEAT");
+  for (const bool had_matrix : {true, false}) {
+    // larder started, MATRIX replaced behind it, then the keys: to the question and `then`
+    const auto run = [&](const std::string& then) {
+      auto r = std::make_unique<RecordingHarness>();
+      if (had_matrix) r->files.put("MATRIX", matrix_bytes(sample_database()));
+      LarderSession started;
+      start_larder(r->con, started);
+      r->files.put("MATRIX", matrix_bytes(theirs));
+      r->terminal.type((had_matrix ? "1\\1Y" : "1y\\1Y") + then);
+      EXPECT_THROW(run_ingredients_menu(r->con, started), ScriptExhausted);
+      return std::make_pair(std::move(r), matrix_bytes(started.database));
+    };
+    const auto [asked, unused] = run("");
+    const Screen& shown = asked->con.screen();
+    EXPECT_ROW(shown, 12, 14, "MATRIX HAS BEEN CHANGED ELSEWHERE SINCE IT WAS LOADED");
+    EXPECT_COLOURS(shown, 12, 14, 53, 15, 1);
+    EXPECT_ROW(shown, 14, 13, " REPLACE IT WITH THIS DATABASE ? TYPE 'Y(es)' or 'N(o)' ");
+    EXPECT_COLOURS(shown, 14, 13, 56, 15, 4);
+    // the overwrite question's beep and this one's (and the empty database offer's)
+    EXPECT_EQ(asked->terminal.beeps(), had_matrix ? 2 : 3);
+
+    const auto [kept, ignored] = run("n");
+    EXPECT_EQ(kept->files.contents("MATRIX"), matrix_bytes(theirs)) << had_matrix;
+    EXPECT_ROW(kept->con.screen(), 2, 1, "║ INGREDIENT DATABASE ║") << "the grid again after N";
+
+    const auto [replaced, ours] = run("y\\1Y");
+    EXPECT_EQ(replaced->files.contents("MATRIX"), ours) << had_matrix;
+    EXPECT_ROW(replaced->con.screen(), 2, 1, "║ INGREDIENT DATABASE ║")
+        << "no question the 2nd time";
   }
 }
 
@@ -372,7 +413,7 @@ TEST_F(LarderMenusTest, LarderHoldsMatrixWhileItHasTheDatabase) {
   h.terminal.type("3");
   run_to_hub();
   EXPECT_TRUE(h.files.holds_lock("MATRIX"));
-  EXPECT_EQ(session.matrix_use, MatrixUse::own);
+  EXPECT_EQ(session.matrix.use, MatrixUse::own);
 }
 
 TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
@@ -386,7 +427,7 @@ TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
       h.terminal.showed(11, 12, "║ DATABASE IN USE ELSEWHERE - YOU MAY LOOK BUT NOT SAVE ║"));
   EXPECT_TRUE(h.terminal.showed(22, 27, " Press any key to continue "));
   EXPECT_TRUE(h.terminal.showed(2, 14, "║ ROUTINE TO STORE DETAILS OF FEEDS AND TO SELECT ║"));
-  EXPECT_EQ(session.matrix_use, MatrixUse::look_only);
+  EXPECT_EQ(session.matrix.use, MatrixUse::look_only);
   EXPECT_EQ(session.database.name(1), "MAIZE") << "the database is there to look at";
   EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
   EXPECT_ROW(screen(), 14, 1, "The previous file has been kept.");
@@ -396,12 +437,12 @@ TEST_F(LarderMenusTest, MatrixInUseElsewhereMayBeLookedAtButNotSaved) {
 
 TEST_F(LarderMenusTest, SaveOfAMatrixTakenElsewhereSinceStartUpIsRefused) {
   h.files.lock_elsewhere("MATRIX");  // made and taken by another larder after this one started
-  MatrixUse use = MatrixUse::own;
+  MatrixHold matrix;
   IngredientDatabase edited = sample_database();
   edited.set_name(1, "WHEAT");
   h.terminal.type("y ");
-  save_database(h.con, edited, use);
-  EXPECT_EQ(use, MatrixUse::look_only);
+  save_database(h.con, edited, matrix);
+  EXPECT_EQ(matrix.use, MatrixUse::look_only);
   EXPECT_ROW(screen(), 12, 1, "Cannot save MATRIX: it is in use elsewhere");
   EXPECT_EQ(h.files.contents("MATRIX"), matrix_bytes(sample_database()));
   EXPECT_EQ(h.terminal.beeps(), 2) << "no question first";

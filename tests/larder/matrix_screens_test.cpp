@@ -13,9 +13,9 @@ TEST(MatrixScreensTest, LoadTakesNamesAndValuesFromTheFile) {
   h.files.put("MATRIX", "1,\"HAY\"\r\n0,\"\"\r\n2,1,860\r\n\x1A");
   IngredientDatabase db;
   db.set_name(2, "GONE");
-  MatrixUse use = MatrixUse::look_only;
-  EXPECT_TRUE(load_database(h.con, db, use));
-  EXPECT_EQ(use, MatrixUse::own);
+  MatrixHold matrix{MatrixUse::look_only, {}};
+  EXPECT_TRUE(load_database(h.con, db, matrix));
+  EXPECT_EQ(matrix.use, MatrixUse::own);
   EXPECT_EQ(db.name(1), "HAY");
   EXPECT_EQ(db.name(2), " 2");
   EXPECT_EQ(db.value(component::dm, 1), 860.0F);
