@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/selection.hpp"
 #include "formats/chosen_set_file.hpp"

@@ -1,5 +1,5 @@
-// Everything blend holds for one run: the problem, the tableau and result of the last
-// solve, the grid state and the last concentrate split.
+// Everything blend holds for one run: the problem, the result of the last solve, the grid
+// state and the last concentrate split.
 #pragma once
 
 #include <optional>
@@ -9,17 +9,14 @@
 #include "formulation/concentrate_split.hpp"
 #include "formulation/formulation_problem.hpp"
 #include "formulation/formulation_result.hpp"
-#include "formulation/tableau.hpp"
 
 namespace mixmate::blend {
 
 struct BlendSession {
   FormulationProblem problem;
-  Tableau tableau;
-  std::optional<FormulationResult> result;  // of the last solve, when it gave a sound optimum
+  FormulationResult result;  // of the last solve
   ProblemGrid grid;
   ConcentrateSplit split;
-  SolveOutcome outcome = SolveOutcome::infeasible;
 };
 
 }  // namespace mixmate::blend

@@ -99,7 +99,7 @@ ConcentrateSplit choose_split(Console& con, const FormulationResult& result) {
 }  // namespace
 
 SplitResult run_concentrate_split(Console& con, BlendSession& session) {
-  const FormulationResult& result = *session.result;
+  const FormulationResult& result = session.result;
   const ConcentrateSplit choice = choose_split(con, result);
   if (choice.excluded_count == 0) {
     con.clear();

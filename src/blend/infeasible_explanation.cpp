@@ -13,9 +13,8 @@ std::vector<std::string> screen_lines(const std::vector<std::string>& lines) {
   return shown;
 }
 
-void show_infeasible_explanation(Console& con, const FormulationProblem& p) {
-  const std::vector<std::string> lines =
-      screen_lines(explanation_lines(p, explain_infeasibility(p)));
+void show_infeasible_explanation(Console& con, const FormulationResult& result) {
+  const std::vector<std::string> lines = screen_lines(result.explanation);
   for (size_t k = 0; k < lines.size(); ++k)
     con.write_at(12 + static_cast<int>(k), 1, Pair::normal, lines[k]);
 }

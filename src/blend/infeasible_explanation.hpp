@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "blend/uses_formulation.hpp"
-#include "formulation/formulation_problem.hpp"
-#include "formulation/infeasibility.hpp"
-#include "formulation/infeasibility_text.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate {
 class Console;
@@ -22,7 +20,7 @@ inline constexpr int kExplanationRows = 6;  // rows 12 to 17, above the post-sol
 // many more the printout holds.
 std::vector<std::string> screen_lines(const std::vector<std::string>& lines);
 
-// Writes the explanation of the problem on rows 12 to 17 in the normal colours.
-void show_infeasible_explanation(Console& con, const FormulationProblem& p);
+// Writes the explanation of an infeasible result on rows 12 to 17 in the normal colours.
+void show_infeasible_explanation(Console& con, const FormulationResult& result);
 
 }  // namespace mixmate::blend

@@ -13,7 +13,7 @@ void print_constraining_components(Printer& pr, const BlendSession& session) {
   print_line_at(pr, 10, "the ration with the cost (c/kg) of increasing the proportion");
   print_line_at(pr, 10, "of each by one MJ/kg or one g/kg DRY matter");
   pr.line_break();
-  for (const LabelledValue& line : session.result->constraining) {
+  for (const LabelledValue& line : session.result.constraining) {
     print_at(pr, 25, line.label);
     print_line_at(pr, 44, picture_form(line.value, "##.###"));
   }
@@ -30,7 +30,7 @@ void print_diet_composition(Printer& pr, const BlendSession& session) {
   print_at(pr, 18, "---------");
   print_at(pr, 34, "----------");
   print_line_at(pr, 51, "-----------");
-  for (const RowContent& row : session.result->row_contents) {
+  for (const RowContent& row : session.result.row_contents) {
     print_at(pr, 20, row.label);
     print_at(pr, 36, picture_form(row.content, "###.##"));
     print_at(pr, 51, std::string(relation_marker(row.relation)) + " ");

@@ -59,12 +59,12 @@ void print_description(Printer& pr, const BlendSession& session) {
   print_line_at(pr, 15, line[4]);
   pr.line_break();
   print_at(pr, 20, "DRY MATTER INTAKE (kg/ANIMAL/DAY)");
-  print_line_at(pr, 65, picture_form(session.result->dm_intake, "###.#"));
+  print_line_at(pr, 65, picture_form(session.result.dm_intake, "###.#"));
   pr.line_break();
 }
 
 void print_whole_diet(Printer& pr, const BlendSession& session) {
-  const FormulationResult& result = *session.result;
+  const FormulationResult& result = session.result;
   print_line_at(pr, 10, "COMPOSITION OF COMPLETE DIET ON A FRESH WEIGHT BASIS");
   print_line_at(pr, 10, "====================================================");
   print_at(pr, 18, "INGREDIENT");

@@ -35,8 +35,7 @@ void print_infeasible_report(Printer& pr, Terminal::Clock::time_point now, const
   print_requirements(pr, p);
   print_line_at(pr, 10, "NO FEASIBLE SOLUTION FOUND");
   pr.line_break();
-  for (const std::string& line : explanation_lines(p, explain_infeasibility(p)))
-    print_line_at(pr, 1, line);
+  for (const std::string& line : s.result.explanation) print_line_at(pr, 1, line);
   pr.form_feed();
   pr.line_break();
   pr.end();

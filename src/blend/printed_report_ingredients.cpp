@@ -22,7 +22,7 @@ void print_ingredient(Printer& pr, const IngredientCost& ingredient, int slot) {
 }  // namespace
 
 void print_ingredients_considered(Printer& pr, const BlendSession& session) {
-  const std::vector<IngredientCost>& ingredients = session.result->ingredients;
+  const std::vector<IngredientCost>& ingredients = session.result.ingredients;
   const int count = static_cast<int>(ingredients.size());
   print_line_at(pr, 15, "These were the ingredients which were considered");
   print_line_at(pr, 15, "for inclusion in the diet together with their costs");

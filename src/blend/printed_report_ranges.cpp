@@ -9,7 +9,7 @@
 #include "blend/printed_report_parts.hpp"
 #include "blend/uses_formulation.hpp"
 #include "core/number_forms.hpp"
-#include "formulation/ranges.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::blend {
 
@@ -92,13 +92,13 @@ void print_row(Printer& pr, const RowRange& r) {
 
 void print_price_ranges(Printer& pr, const BlendSession& s) {
   print_ingredient_headings(pr);
-  for (const IngredientRange& r : price_ranges(s.problem, s.tableau)) {
+  for (const IngredientRange& r : s.result.price_ranges) {
     print_at(pr, 10, s.problem.ingredient_name[r.ingredient]);
     print_at(pr, 20, fresh(r.price));
     r.in_ration ? print_used(pr, r) : print_unused(pr, r);
   }
   print_row_headings(pr);
-  for (const RowRange& r : row_ranges(s.problem, s.tableau)) print_row(pr, r);
+  for (const RowRange& r : s.result.row_ranges) print_row(pr, r);
   pr.form_feed();
   pr.line_break();
 }

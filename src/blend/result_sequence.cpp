@@ -12,7 +12,7 @@
 namespace mixmate::blend {
 
 void show_result_screens(Console& con, BlendSession& session) {
-  const FormulationResult& result = *session.result;
+  const FormulationResult& result = session.result;
   show_answers(con, session.problem, result);
   show_constraining_components(con, result);
   press_space_pause(con);

@@ -64,19 +64,17 @@ void show_out_of_range(Console& con, const LargestValue& largest) {
 
 void solve_and_show(Console& con, BlendSession& session) {
   show_working_message(con);
-  session.result.reset();
-  Formulation formulation = formulate(session.problem, session.tableau);
-  session.outcome = formulation.outcome;
-  if (formulation.result) {
-    session.result = std::move(formulation.result);
+  session.result = FormulationResult{};  // nothing to print should the solve fail
+  session.result = formulate(session.problem);
+  const FormulationResult& result = session.result;
+  if (result.has_ration()) {
     session.split = ConcentrateSplit{};
     return show_result_screens(con, session);
   }
-  if (formulation.out_of_range) return show_out_of_range(con, *formulation.out_of_range);
-  show_failed_outcome(con, session.outcome);
-  if (session.outcome == SolveOutcome::unbounded) leave_system();
-  if (session.outcome == SolveOutcome::infeasible)
-    show_infeasible_explanation(con, session.problem);
+  if (result.out_of_range) return show_out_of_range(con, *result.out_of_range);
+  show_failed_outcome(con, result.outcome);
+  if (result.outcome == SolveOutcome::unbounded) leave_system();
+  if (result.outcome == SolveOutcome::infeasible) show_infeasible_explanation(con, result);
 }
 
 }  // namespace mixmate::blend

@@ -8,6 +8,7 @@
 #include "cli/load_warnings.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
@@ -28,35 +29,38 @@ struct FormulateRun {
   bool crlf = false;
 };
 
-std::optional<MixerSheet> sheet_for(const FormulateRun& run, const RationReport& report) {
+std::optional<MixerSheet> sheet_for(const FormulateRun& run,
+                                    const formulation::FormulationResult& result) {
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
-  if (!run.head || report.outcome != formulation::SolveOutcome::optimal) return std::nullopt;
-  return mixer_sheet(report, *run.head, run.mixer.value_or(0));
+  if (!run.head || !result.has_ration()) return std::nullopt;
+  return mixer_sheet(result, *run.head, run.mixer.value_or(0));
 }
 
 int run_formulate(const FormulateRun& run) {
-  std::optional<formulation::FormulationProblem> problem;
+  std::optional<formulation::FormulationProblem> loaded;
+  const formats::LineEnd csv_end = run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf;
   if (is_ration_file(run.feeds)) {
     if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
     LoadedRation ration = load_ration(run.feeds);
-    if (!ration.seed) return formulate_ration_file(ration, run.format, run.head || run.mixer);
-    problem = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
+    if (!ration.seed)
+      return formulate_ration_file(ration, run.format, csv_end, run.head || run.mixer);
+    loaded = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
   } else if (run.needs.empty()) {
     throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
   } else {
-    problem = read_problem(run.feeds, run.needs);
+    loaded = read_problem(run.feeds, run.needs);
   }
-  warn_of_problem(*problem);
-  const RationReport report = report_ration(*problem);
-  const std::optional<MixerSheet> sheet = sheet_for(run, report);
+  const formulation::FormulationProblem& problem = *loaded;
+  warn_of_problem(problem);
+  const formulation::FormulationResult result = solve_problem(problem);
+  const std::optional<MixerSheet> sheet = sheet_for(run, result);
   if (run.format == "json")
-    print_data(report_json(report, sheet));
+    print_data(report_json(problem, result, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(report, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
+    print_data(report_csv(result, csv_end));
   else
-    print_text(report_text(report, sheet));
-  return report.outcome == formulation::SolveOutcome::optimal ? exit_status::produced
-                                                              : exit_status::no_ration;
+    print_text(report_text(problem, result, sheet));
+  return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ration_report.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::cli {
 
@@ -24,7 +24,7 @@ struct MixerSheet {
   std::vector<LoadLine> last_load;  // empty when the day fills whole loads
 };
 
-// Requires an optimal report, head >= 1 and capacity >= 0.
-MixerSheet mixer_sheet(const RationReport& report, int head, double capacity_kg);
+// Requires a result with a ration, head >= 1 and capacity >= 0.
+MixerSheet mixer_sheet(const formulation::FormulationResult& result, int head, double capacity_kg);
 
 }  // namespace mixmate::cli

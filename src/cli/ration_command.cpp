@@ -9,7 +9,7 @@
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/output.hpp"
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/ration_views.hpp"
 #include "cli/subcommands.hpp"
 #include "formats/chosen_file.hpp"
@@ -61,7 +61,8 @@ int run_ration_new(const RationNewRun& run) {
 
 }  // namespace
 
-int formulate_ration_file(const LoadedRation& ration, const std::string& format, bool herd_asked) {
+int formulate_ration_file(const LoadedRation& ration, const std::string& format,
+                          formats::LineEnd csv_end, bool herd_asked) {
   if (herd_asked)
     throw CommandFailure(
         "--head and --mixer take an .NGR and a .req, or a ration file blend can hold");
@@ -69,7 +70,7 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   if (format == "json")
     print_data(ration_json(result));
   else if (format == "csv")
-    print_data(ration_csv(result));
+    print_data(ration_csv(result, csv_end));
   else
     print_text(ration_text(result));
   const bool ration_found = result.status == formulation::RationStatus::optimal ||

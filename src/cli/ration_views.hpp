@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "formats/csv_text.hpp"
 #include "formulation/ration_result.hpp"
 
 namespace mixmate::cli {
 
 std::string ration_text(const formulation::RationResult& result);
 std::string ration_json(const formulation::RationResult& result);
-std::string ration_csv(const formulation::RationResult& result);
+std::string ration_csv(const formulation::RationResult& result, formats::LineEnd end);
 
 }  // namespace mixmate::cli

@@ -15,20 +15,31 @@ std::string cell(const std::optional<double>& value) {
   return value ? cell(*value) : std::string();
 }
 
+std::optional<double> fresh(const std::optional<formulation::Price>& price) {
+  return price ? std::optional<double>(price->fresh_cost) : std::nullopt;
+}
+
 }  // namespace
 
-std::string report_csv(const RationReport& r, formats::LineEnd end) {
+std::string report_csv(const FormulationResult& r, formats::LineEnd end) {
   std::string out =
       formats::csv_record({"name", "dm_g_per_kg", "share_g_per_kg_dm", "fresh_kg_per_head_per_day",
                            "price_fresh_per_tonne", "break_even_fresh_per_tonne", "price_range_low",
                            "price_range_high"},
                           end);
-  for (const IngredientFigures& f : r.ingredients) {
-    const auto& range = f.price_range_fresh_per_tonne;
+  for (size_t k = 0; k < r.ingredients.size(); ++k) {
+    const formulation::IngredientCost& f = r.ingredients[k];
+    const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
+    std::optional<double> break_even, low, high;
+    if (r.has_ration()) {
+      const formulation::IngredientRange& range = r.price_ranges[k];
+      (range.in_ration ? low : break_even) = fresh(range.lowest);
+      if (range.in_ration) high = fresh(range.highest);
+    }
     out += formats::csv_record(
-        {f.name, cell(f.dm_g_per_kg), cell(f.share_g_per_kg_dm), cell(f.fresh_kg_per_head_per_day),
-         cell(f.price_fresh_per_tonne), cell(f.break_even_fresh_per_tonne),
-         cell(range ? (*range)[0] : std::nullopt), cell(range ? (*range)[1] : std::nullopt)},
+        {f.name, cell(f.dry_matter), cell(static_cast<double>(entry ? entry->dm_proportion : 0)),
+         cell(static_cast<double>(entry ? entry->fresh_amount : 0)),
+         cell(static_cast<float>(f.price.fresh_cost)), cell(break_even), cell(low), cell(high)},
         end);
   }
   return out;

@@ -1,4 +1,4 @@
-// The formulate command's three forms of a ration report: text within 80 columns, JSON
+// The formulate command's three forms of a solve's result: text within 80 columns, JSON
 // and CSV (one row per ingredient).
 #pragma once
 
@@ -6,14 +6,21 @@
 #include <string>
 
 #include "cli/mixer_sheet.hpp"
-#include "cli/ration_report.hpp"
 #include "formats/csv_text.hpp"
+#include "formulation/formulation_problem.hpp"
+#include "formulation/formulation_result.hpp"
 
 namespace mixmate::cli {
 
-std::string report_text(const RationReport& report, const std::optional<MixerSheet>& sheet);
-std::string report_json(const RationReport& report, const std::optional<MixerSheet>& sheet);
-std::string report_csv(const RationReport& report, formats::LineEnd end = formats::LineEnd::lf);
+using formulation::FormulationProblem;
+using formulation::FormulationResult;
+
+std::string report_text(const FormulationProblem& problem, const FormulationResult& result,
+                        const std::optional<MixerSheet>& sheet);
+std::string report_json(const FormulationProblem& problem, const FormulationResult& result,
+                        const std::optional<MixerSheet>& sheet);
+std::string report_csv(const FormulationResult& result,
+                       formats::LineEnd end = formats::LineEnd::lf);
 
 // "optimal", "infeasible", "unbounded", "iteration_limit".
 std::string outcome_word(formulation::SolveOutcome outcome);

@@ -12,56 +12,79 @@ namespace mixmate::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using formulation::IngredientRange;
+using formulation::Price;
 
-template <typename T>
-Json or_null(const std::optional<T>& value) {
-  return value ? Json(*value) : Json(nullptr);
-}
-
-Json price_range(const IngredientFigures& f) {
-  if (!f.price_range_fresh_per_tonne) return nullptr;
-  return Json::array(
-      {or_null((*f.price_range_fresh_per_tonne)[0]), or_null((*f.price_range_fresh_per_tonne)[1])});
+Json fresh_or_null(const std::optional<Price>& price) {
+  return price ? Json(price->fresh_cost) : Json(nullptr);
 }
 
 // A figure the result holds in single precision, in its shortest decimal form.
 double single(double value) { return json_number(static_cast<float>(value)); }
 
-Json ingredients(const RationReport& r) {
+// The price range of an ingredient in the ration, the break-even price of one out of it;
+// both null without a ration.
+Json break_even(const FormulationResult& r, size_t k) {
+  if (!r.has_ration() || r.price_ranges[k].in_ration) return nullptr;
+  return fresh_or_null(r.price_ranges[k].lowest);
+}
+Json price_range(const FormulationResult& r, size_t k) {
+  if (!r.has_ration() || !r.price_ranges[k].in_ration) return nullptr;
+  const IngredientRange& range = r.price_ranges[k];
+  return Json::array({fresh_or_null(range.lowest), fresh_or_null(range.highest)});
+}
+
+Json ingredients(const FormulationResult& r) {
   Json all = Json::array();
-  for (const IngredientFigures& f : r.ingredients)
+  for (size_t k = 0; k < r.ingredients.size(); ++k) {
+    const formulation::IngredientCost& f = r.ingredients[k];
+    const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
     all.push_back({{"name", f.name},
-                   {"dm_g_per_kg", json_number(f.dm_g_per_kg)},
-                   {"share_g_per_kg_dm", single(f.share_g_per_kg_dm)},
-                   {"fresh_kg_per_head_per_day", single(f.fresh_kg_per_head_per_day)},
-                   {"price_fresh_per_tonne", json_number(f.price_fresh_per_tonne)},
-                   {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
-                   {"price_range_fresh_per_tonne", price_range(f)}});
+                   {"dm_g_per_kg", json_number(f.dry_matter)},
+                   {"share_g_per_kg_dm", single(entry ? entry->dm_proportion : 0)},
+                   {"fresh_kg_per_head_per_day", single(entry ? entry->fresh_amount : 0)},
+                   {"price_fresh_per_tonne", json_number(static_cast<float>(f.price.fresh_cost))},
+                   {"break_even_fresh_per_tonne", break_even(r, k)},
+                   {"price_range_fresh_per_tonne", price_range(r, k)}});
+  }
   return all;
 }
 
-Json rows(const RationReport& r) {
+Json rows(const FormulationResult& r) {
   Json all = Json::array();
-  for (const RowFigures& f : r.rows)
+  for (const formulation::RowContent& f : r.row_contents)
     all.push_back({{"label", f.label},
                    {"relation", formulation::relation_marker(f.relation)},
                    {"requirement", json_number(f.requirement)},
-                   {"supplied", f.supplied ? Json(single(*f.supplied)) : Json(nullptr)},
+                   {"supplied", r.has_ration() ? Json(single(f.content)) : Json(nullptr)},
                    {"shadow_cost", single(f.shadow_cost)},
                    {"binding", f.binding},
                    {"over_supplied", f.over_supplied}});
   return all;
 }
 
-Json explanation(const RationReport& r, Json& out) {
-  out["conflict"] = or_null(r.conflict);
-  if (!r.relaxation) return out["relaxation"] = nullptr;
+// The labels of the conflicting rows and the smallest relaxation; null when the problem
+// is not infeasible, or the rows can all hold after all, or no relaxation was found.
+void explanation(const FormulationResult& r, Json& out) {
+  const formulation::Infeasibility& why = r.infeasibility;
+  if (!why.explained) {
+    out["conflict"] = nullptr;
+    out["relaxation"] = nullptr;
+    return;
+  }
+  Json conflict = Json::array();
+  for (const formulation::ConflictRow& c : why.conflict) conflict.push_back(c.label);
+  out["conflict"] = conflict;
+  if (!why.relaxed) {
+    out["relaxation"] = nullptr;
+    return;
+  }
   Json all = Json::array();
-  for (const RelaxedRow& x : *r.relaxation)
+  for (const formulation::Relaxation& x : why.relaxation)
     all.push_back({{"label", x.label},
-                   {"requirement", json_number(x.requirement)},
-                   {"reachable", x.reachable}});
-  return out["relaxation"] = all;
+                   {"requirement", json_number(static_cast<float>(x.requirement))},
+                   {"reachable", x.relaxed}});
+  out["relaxation"] = all;
 }
 
 Json load(const std::vector<LoadLine>& lines) {
@@ -79,19 +102,26 @@ Json mixer(const MixerSheet& s) {
           {"last_load", load(s.last_load)}};
 }
 
+Json description(const FormulationProblem& p) {
+  Json lines = Json::array();
+  for (int line = 1; line <= formulation::kDescriptionLines; ++line)
+    lines.push_back(p.animal_description[line]);
+  return lines;
+}
+
 }  // namespace
 
-std::string report_json(const RationReport& r, const std::optional<MixerSheet>& sheet) {
+std::string report_json(const FormulationProblem& problem, const FormulationResult& r,
+                        const std::optional<MixerSheet>& sheet) {
   Json out;
   out["outcome"] = outcome_word(r.outcome);
-  out["description"] = r.description;
+  out["description"] = description(problem);
   out["dm_intake_kg_per_head_per_day"] = json_number(r.dm_intake);
-  const bool optimal = r.outcome == formulation::SolveOutcome::optimal;
-  out["cost_per_kg_dm"] = optimal ? Json(single(r.cost_per_kg_dm)) : Json(nullptr);
-  out["cost_per_kg_fresh"] = optimal ? Json(single(r.cost_per_kg_fresh)) : Json(nullptr);
-  out["cost_per_head_per_day"] = optimal ? Json(single(r.cost_per_head_per_day)) : Json(nullptr);
-  out["fresh_kg_per_head_per_day"] =
-      optimal ? Json(single(r.fresh_kg_per_head_per_day)) : Json(nullptr);
+  const bool optimal = r.has_ration();
+  out["cost_per_kg_dm"] = optimal ? Json(single(r.minimum_dm_cost)) : Json(nullptr);
+  out["cost_per_kg_fresh"] = optimal ? Json(single(r.minimum_fresh_cost)) : Json(nullptr);
+  out["cost_per_head_per_day"] = optimal ? Json(single(r.daily_cost)) : Json(nullptr);
+  out["fresh_kg_per_head_per_day"] = optimal ? Json(single(r.total_fresh_intake)) : Json(nullptr);
   out["ingredients"] = ingredients(r);
   out["rows"] = rows(r);
   explanation(r, out);

@@ -21,61 +21,66 @@ std::string optional_price(const std::optional<double>& value) {
   return value ? fixed(*value, 10, 2) : std::string("         -");
 }
 
-std::string description(const RationReport& r) {
+std::string description(const FormulationProblem& p) {
   std::string out;
-  for (const std::string& line : r.description)
-    if (!line.empty()) out += line + "\n";
+  for (int line = 1; line <= formulation::kDescriptionLines; ++line)
+    if (!p.animal_description[line].empty()) out += p.animal_description[line] + "\n";
   return out + "\n";
 }
 
-std::string explanation(const RationReport& r) {
+std::string explanation(const FormulationResult& r) {
   std::string out = r.explanation.empty() ? "" : "\n";
   for (const std::string& line : r.explanation) out += line + "\n";
   return out;
 }
 
-std::string mix(const RationReport& r) {
+// The listed entries in the order of the file.
+std::string mix(const FormulationResult& r) {
   std::string out = "INGREDIENT      g/kg DM  g/kg fresh  kg fresh/head/day\n";
-  for (const IngredientFigures& f : r.ingredients)
-    if (f.used)
-      out += padded(f.name, 14) + fixed(f.share_g_per_kg_dm, 9, 1) +
-             fixed(f.share_g_per_kg_fresh, 12, 1) + fixed(f.fresh_kg_per_head_per_day, 19, 3) +
-             "\n";
-  out += "\nCost of ration: " + fixed(r.cost_per_kg_dm, 0, 2) + " c/kg DM, " +
-         fixed(r.cost_per_kg_fresh, 0, 2) + " c/kg fresh, " + fixed(r.cost_per_head_per_day, 0, 1) +
+  for (int j = 1; j <= static_cast<int>(r.ingredients.size()); ++j)
+    if (const formulation::ResultEntry* e = r.entry_of(j))
+      out += padded(e->name, 14) + fixed(e->dm_proportion, 9, 1) +
+             fixed(e->fresh_proportion, 12, 1) + fixed(e->fresh_amount, 19, 3) + "\n";
+  out += "\nCost of ration: " + fixed(r.minimum_dm_cost, 0, 2) + " c/kg DM, " +
+         fixed(r.minimum_fresh_cost, 0, 2) + " c/kg fresh, " + fixed(r.daily_cost, 0, 1) +
          " c/head/day\n";
   return out + "Intake: " + fixed(r.dm_intake, 0, 2) + " kg DM, " +
-         fixed(r.fresh_kg_per_head_per_day, 0, 3) + " kg fresh per head per day\n\n";
+         fixed(r.total_fresh_intake, 0, 3) + " kg fresh per head per day\n\n";
 }
 
-std::string rows(const RationReport& r) {
+std::string rows(const FormulationResult& r) {
   std::string out = "ROW        REQUIREMENT    SUPPLIED  SHADOW COST (c/kg DM per unit)\n";
-  for (const RowFigures& f : r.rows) {
+  for (const formulation::RowContent& f : r.row_contents) {
     const char* state = f.binding ? "   binding" : f.over_supplied ? "   over-supplied" : "";
     out += padded(f.label, 6) + padded(formulation::relation_marker(f.relation), 3) +
-           fixed(f.requirement, 10, 2) +
-           (f.supplied ? fixed(*f.supplied, 12, 2) : std::string(12, ' ')) +
+           fixed(f.requirement, 10, 2) + fixed(f.content, 12, 2) +
            (f.binding ? fixed(f.shadow_cost, 10, 3) : std::string(10, ' ')) + state + "\n";
   }
   return out + "\n";
 }
 
-// An ingredient out of the ration's basis whose break-even is 0 or below has the words in
-// place of its figures.
-std::string price_line(const IngredientFigures& f) {
-  const std::string start = padded(f.name, 14) + fixed(f.price_fresh_per_tonne, 10, 2) + "  ";
-  const auto& break_even = f.break_even_fresh_per_tonne;
-  if (break_even && *break_even <= 0) return start + "not at any positive price\n";
-  const auto& range = f.price_range_fresh_per_tonne;
-  return start + optional_price(break_even) + " " +
-         optional_price(range ? (*range)[0] : std::nullopt) + "  " +
-         optional_price(range ? (*range)[1] : std::nullopt) + (f.used ? "  in the ration" : "") +
-         "\n";
+std::optional<double> fresh(const std::optional<formulation::Price>& price) {
+  return price ? std::optional<double>(price->fresh_cost) : std::nullopt;
 }
 
-std::string prices(const RationReport& r) {
+// An ingredient out of the ration whose break-even is 0 or below has the words in place of
+// its figures.
+std::string price_line(const FormulationResult& r, size_t k) {
+  const formulation::IngredientRange& range = r.price_ranges[k];
+  const std::string start = padded(r.ingredients[k].name, 14) +
+                            fixed(static_cast<float>(range.price.fresh_cost), 10, 2) + "  ";
+  if (formulation::enters_at_no_positive_price(range)) return start + "not at any positive price\n";
+  if (!range.in_ration)
+    return start + optional_price(fresh(range.lowest)) + " " + optional_price(std::nullopt) + "  " +
+           optional_price(std::nullopt) + "\n";
+  return start + optional_price(std::nullopt) + " " + optional_price(fresh(range.lowest)) + "  " +
+         optional_price(fresh(range.highest)) +
+         (r.entry_of(range.ingredient) ? "  in the ration" : "") + "\n";
+}
+
+std::string prices(const FormulationResult& r) {
   std::string out = "INGREDIENT     $/t fresh  break-even  range low  range high\n";
-  for (const IngredientFigures& f : r.ingredients) out += price_line(f);
+  for (size_t k = 0; k < r.price_ranges.size(); ++k) out += price_line(r, k);
   return out;
 }
 
@@ -99,8 +104,9 @@ std::string mixer(const MixerSheet& s) {
 
 }  // namespace
 
-std::string report_text(const RationReport& r, const std::optional<MixerSheet>& sheet) {
-  std::string out = description(r);
+std::string report_text(const FormulationProblem& problem, const FormulationResult& r,
+                        const std::optional<MixerSheet>& sheet) {
+  std::string out = description(problem);
   switch (r.outcome) {
     case formulation::SolveOutcome::optimal:
       break;

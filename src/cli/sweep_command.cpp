@@ -9,7 +9,7 @@
 #include "cli/load_warnings.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/subcommands.hpp"
 #include "formulation/parametric.hpp"
 #include "formulation/sweep_output.hpp"

@@ -2,24 +2,14 @@
 // solve and what the command line writes.
 #pragma once
 
-#include <optional>
-
 #include "formulation/formulation_result.hpp"
-#include "formulation/solution_check.hpp"
-#include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
 
-struct Formulation {
-  SolveOutcome outcome = SolveOutcome::infeasible;
-  // An optimum that holds against the problem, and its result.
-  std::optional<FormulationResult> result;
-  // An optimum that does not: the problem's values are beyond what the solver can handle.
-  std::optional<LargestValue> out_of_range;
-};
-
-// Solves the problem into `tableau` (kept for the views that read it) and, on an optimal
-// outcome, checks the solution against the problem and makes the result.
-Formulation formulate(const FormulationProblem& problem, Tableau& tableau);
+// Solves the problem and makes its result: on an optimal outcome the solution is checked
+// against the problem first (one that does not hold is out of range); an infeasible
+// outcome gets its explanation. An ingredient in the ration without dry matter raises
+// ErrorCondition 11.
+FormulationResult formulate(const FormulationProblem& problem);
 
 }  // namespace mixmate::formulation

@@ -1,9 +1,11 @@
 // Making the result of an optimal tableau: the listed entries with their dry and fresh
-// shares and daily amounts, the costs, the sensitivity lists and the row contents.
+// shares and daily amounts, the costs, the sensitivity lists, the ranges and the row
+// contents.
 #include "formulation/formulation_result.hpp"
 
 #include "core/error_condition.hpp"
 #include "formats/dry_matter.hpp"
+#include "formulation/row_kinds.hpp"
 #include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
@@ -40,20 +42,16 @@ void add_fresh_figures(const FormulationProblem& problem, FormulationResult& res
 }
 
 void add_row_contents(const FormulationProblem& problem, FormulationResult& result) {
-  for (int r = 1; r <= problem.le_row_count + problem.ge_row_count; ++r) {
-    float content = 0;
+  for (RowContent& row : result.row_contents)
     for (const ResultEntry& entry : result.entries)
-      content += entry.dm_share * problem.composition[r][entry.ingredient];
-    result.row_contents.push_back(
-        {r, problem.row_label[r], row_relation(problem, r), content, problem.requirement[r]});
+      row.content += entry.dm_share * problem.composition[row.row][entry.ingredient];
+  for (const LabelledValue& binding : result.constraining) {
+    RowContent& row = result.row_contents[static_cast<size_t>(binding.row - 1)];
+    row.binding = true;
+    row.shadow_cost = binding.value;
   }
-}
-
-void add_ingredient_costs(const FormulationProblem& problem, FormulationResult& result) {
-  for (int j = 1; j <= problem.ingredient_count; ++j)
-    result.ingredients.push_back(
-        {problem.ingredient_name[j], problem.dm_cost[j],
-         formats::fresh_price_from_dm_cost(problem.dm_cost[j], problem.dry_matter[j])});
+  for (const LabelledValue& surplus : result.over_supplied)
+    result.row_contents[static_cast<size_t>(surplus.row - 1)].over_supplied = true;
 }
 
 }  // namespace
@@ -66,9 +64,31 @@ FormulationResult make_result(const FormulationProblem& problem, const Tableau& 
   add_fresh_figures(problem, result);
   result.constraining = constraining_components(problem, tableau);
   result.over_supplied = over_supplied_components(problem, tableau);
+  add_problem_figures(problem, result);
   add_row_contents(problem, result);
-  add_ingredient_costs(problem, result);
+  result.price_ranges = price_ranges(problem, tableau);
+  result.row_ranges = row_ranges(problem, tableau);
   return result;
+}
+
+void add_problem_figures(const FormulationProblem& problem, FormulationResult& result) {
+  result.dm_intake = problem.dm_intake;
+  result.row_contents.clear();
+  for (int r = 1; r <= last_requirement_row(problem); ++r)
+    result.row_contents.push_back(
+        {r, problem.row_label[r], row_relation(problem, r), 0, problem.requirement[r]});
+  result.ingredients.clear();
+  for (int j = 1; j <= problem.ingredient_count; ++j)
+    result.ingredients.push_back(
+        {problem.ingredient_name[j], problem.dry_matter[j], problem.dm_cost[j],
+         formats::fresh_price_from_dm_cost(problem.dm_cost[j], problem.dry_matter[j]),
+         price_of(problem, j, problem.dm_cost[j])});
+}
+
+const ResultEntry* FormulationResult::entry_of(int ingredient) const {
+  for (const ResultEntry& entry : entries)
+    if (entry.ingredient == ingredient) return &entry;
+  return nullptr;
 }
 
 }  // namespace mixmate::formulation

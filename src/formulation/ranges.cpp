@@ -7,6 +7,7 @@
 
 #include "formats/dry_matter.hpp"
 #include "formulation/row_kinds.hpp"
+#include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
 

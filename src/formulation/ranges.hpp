@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "formulation/formulation_problem.hpp"
-#include "formulation/tableau.hpp"
 
 namespace mixmate::formulation {
+
+struct Tableau;
 
 // One price in both units the user reads: c/kg of dry matter as blend holds costs, and
 // $ per tonne of fresh weight as the database does (dm_cost x dry_matter / 100).

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "formats/limits.hpp"
+#include "formulation/solve_outcome.hpp"
 
 namespace mixmate::formulation {
 
@@ -12,8 +13,6 @@ inline constexpr int kTableauRows = 25;  // constraint rows, the cost row and th
 inline constexpr int kTableauColumns =
     formats::kMaxTableauColumns;   // basis, variables, right-hand sides
 inline constexpr int kSlots = 56;  // right-hand side and the widest set of held columns
-
-enum class SolveOutcome { optimal, infeasible, unbounded, iteration_limit };
 
 // The full tableau: rows 1..le the "<=" rows; le+1..le+eq the "=" rows ("Tie", "Excl");
 // le+eq+1..m the ">=" rows; m+1 the cost row; m+2 the phase-1 row.

@@ -9,6 +9,7 @@
 #include "core/error_condition.hpp"
 #include "formulation/diet_problems.hpp"
 #include "formulation/formulate.hpp"
+#include "formulation/simplex.hpp"
 #include "formulation/solver_readout.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -21,13 +22,13 @@ using ::mixmate::testing::Harness;
 BlendSession solved_session(const std::vector<testing::Feed>& feeds, const testing::Needs& needs) {
   BlendSession s;
   s.problem = testing::load_problem(feeds, needs);
-  s.result = formulate(s.problem, s.tableau).result;
-  EXPECT_TRUE(s.result.has_value());
+  s.result = formulate(s.problem);
+  EXPECT_TRUE(s.result.has_ration());
   return s;
 }
 
 void show_answers(Console& con, const BlendSession& s) {
-  blend::show_answers(con, s.problem, *s.result);
+  blend::show_answers(con, s.problem, s.result);
 }
 
 // 0.75 of a feed of 880 g/kg dry matter (held there by its minimum) and 0.25 of one of 250.
@@ -39,9 +40,9 @@ BlendSession three_to_one() {
 
 TEST(AnswersTest, FreshWeightFiguresOfTheWorkedExample) {
   const BlendSession s = three_to_one();
-  ASSERT_EQ(s.result->entries.size(), 2u);
-  EXPECT_NEAR(s.result->fresh_per_dm, 1.8523f, 5e-5f);
-  EXPECT_FLOAT_EQ(s.result->minimum_dm_cost, 17.5f);
+  ASSERT_EQ(s.result.entries.size(), 2u);
+  EXPECT_NEAR(s.result.fresh_per_dm, 1.8523f, 5e-5f);
+  EXPECT_FLOAT_EQ(s.result.minimum_dm_cost, 17.5f);
   Harness h;
   h.terminal.type("  ");
   show_answers(h.con, s);
@@ -52,7 +53,7 @@ TEST(AnswersTest, FreshWeightFiguresOfTheWorkedExample) {
   EXPECT_ROW(p2, 8, 34, "539.9                 10.000");
   EXPECT_ROW(p2, 9, 14, "Meal");
   EXPECT_ROW(p2, 9, 34, "460.1                  8.523");
-  EXPECT_NEAR(s.result->entries[1].fresh_amount, 8.523f, 5e-4f);
+  EXPECT_NEAR(s.result.entries[1].fresh_amount, 8.523f, 5e-4f);
   EXPECT_ROW(p2, 12, 1, "MINIMUM COST OF RATION (c/kg FRESH WEIGHT)");
   EXPECT_ROW(p2, 12, 55, "  9.4");
   EXPECT_ROW(p2, 14, 1, "TOTAL DAILY FEED INTAKE (kg/ANIMAL/DAY)");
@@ -112,7 +113,7 @@ TEST(AnswersTest, EmptySecondDescriptionLinePutsTheThirdUnderTheFirst) {
 TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
   const BlendSession s =
       solved_session({{"Hay", 0, 5, 850, 0, {}}, {"Maize", 0, 9, 880, 0, {}}}, {});
-  ASSERT_EQ(s.result->entries.size(), 1u);
+  ASSERT_EQ(s.result.entries.size(), 1u);
   Harness h;
   EXPECT_THROW(show_answers(h.con, s), ScriptExhausted);
   EXPECT_ROW(h.con.screen(), 12, 14, "Hay");
@@ -126,12 +127,14 @@ TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
 TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   BlendSession s = three_to_one();
   // make the silage row hold a share of 0.00005
+  Tableau t;
+  ASSERT_EQ(solve(s.problem, t), SolveOutcome::optimal);
   int row = 1;
-  while (s.tableau.basis[row] != s.result->entries[0].ingredient + 1) ++row;
-  s.tableau.rhs(row) = 0.00005;  // its right-hand side
-  s.result = make_result(s.problem, s.tableau);
-  EXPECT_EQ(s.result->entries.size(), 1u);
-  EXPECT_NEAR(s.result->fresh_per_dm, .75f / 880 * 1000, 1e-6f);
+  while (t.basis[row] != s.result.entries[0].ingredient + 1) ++row;
+  t.rhs(row) = 0.00005;  // its right-hand side
+  s.result = make_result(s.problem, t);
+  EXPECT_EQ(s.result.entries.size(), 1u);
+  EXPECT_NEAR(s.result.fresh_per_dm, .75f / 880 * 1000, 1e-6f);
 }
 
 TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {
@@ -140,10 +143,11 @@ TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {
     feeds.push_back(
         {std::string("M").append(std::to_string(i)), i <= 9 ? 50.f : 0.f, 10, 900, 0, {}});
   const BlendSession s = solved_session(feeds, {});
-  EXPECT_EQ(s.result->entries.size(), 10u);  // nine minima and the cheapest rest
+  EXPECT_EQ(s.result.entries.size(), 10u);  // nine minima and the cheapest rest
+  Tableau t;
+  ASSERT_EQ(solve(s.problem, t), SolveOutcome::optimal);
   double total = 0;
-  for (const ResultEntry& entry : s.result->entries)
-    total += testing::share(s.tableau, entry.ingredient);
+  for (const ResultEntry& entry : s.result.entries) total += testing::share(t, entry.ingredient);
   EXPECT_NEAR(total, 1, 1e-9);
 }
 

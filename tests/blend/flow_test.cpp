@@ -54,7 +54,7 @@ TEST_F(FlowFixture, InfeasibleProblemShowsItsBoxAboveTheMenu) {
   EXPECT_ROW(screen(), 23, 25, "└────────────────Enter Choice");
   EXPECT_COLOURS(screen(), 23, 25, 17, 14, 5);
   EXPECT_COLOURS(screen(), 23, 42, 12, 15, 4);
-  EXPECT_FALSE(session.result.has_value());
+  EXPECT_FALSE(session.result.has_ration());
 }
 
 TEST_F(FlowFixture, MenuIgnoresOtherKeysAndPrintsWhyAFailedSolveFailed) {
@@ -96,7 +96,7 @@ TEST_F(FlowFixture, ValuesOutOfRangeAreSaidInPlaceOfTheFigures) {
   EXPECT_ROW(screen(), 12, 16, "Largest value: 1E+08 (CP of Soya)");
   EXPECT_COLOURS(screen(), 12, 16, 33, 15, 1);
   EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
-  EXPECT_FALSE(session.result.has_value());
+  EXPECT_FALSE(session.result.has_ration());
   EXPECT_EQ(h.terminal.beeps(), 5);  // four for the box, one refusing to print
   EXPECT_TRUE(h.paper.text().empty());
 }
@@ -109,10 +109,10 @@ TEST_F(FlowFixture, ReturnToTheProblemKeepsItForAnotherSolve) {
   h.terminal.press(KeyCode::home);
   h.terminal.press(KeyCode::right);
   EXPECT_EQ(run_work("10.5\r\\"), "(waiting)");
-  EXPECT_TRUE(session.result.has_value());
+  EXPECT_TRUE(session.result.has_ration());
   EXPECT_FLOAT_EQ(session.problem.requirement[2], 10.5f);
   EXPECT_ROW(screen(), 2, 34, "║ ANSWERS ║");
-  EXPECT_EQ(session.result->entries.size(), 4u);
+  EXPECT_EQ(session.result.entries.size(), 4u);
 }
 
 TEST_F(FlowFixture, ChoiceFourHandsOverToHubOnACleanScreen) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "formulation/diet_problems.hpp"
+#include "formulation/formulate.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
 
@@ -15,8 +16,7 @@ using ::mixmate::testing::Harness;
 
 std::vector<std::string> lines_for(const std::vector<testing::Feed>& feeds,
                                    const testing::Needs& needs) {
-  const FormulationProblem p = testing::load_problem(feeds, needs);
-  return explanation_lines(p, explain_infeasibility(p));
+  return formulate(testing::load_problem(feeds, needs)).explanation;
 }
 
 std::vector<testing::Feed> without_lime() {
@@ -70,11 +70,11 @@ TEST(InfeasibleExplanationTest, EachKindOfReasonInWords) {
 TEST(InfeasibleExplanationTest, MoreLinesThanRowsShowTheFirstFiveAndHowManyMore) {
   testing::Needs needs;
   needs.values = {60, 14, 600, 400, 200, 400, 8, 4, 400};  // all but fat beyond every feed
-  const FormulationProblem p = testing::load_problem(testing::ration_feeds(), needs);
-  const std::vector<std::string> all = explanation_lines(p, explain_infeasibility(p));
+  const FormulationResult result = formulate(testing::load_problem(testing::ration_feeds(), needs));
+  const std::vector<std::string>& all = result.explanation;
   ASSERT_GT(all.size(), 6u);
   Harness h;
-  show_infeasible_explanation(h.con, p);
+  show_infeasible_explanation(h.con, result);
   for (int row = 12; row <= 16; ++row)
     EXPECT_ROW(h.con.screen(), row, 1, all[static_cast<size_t>(row - 12)]);
   EXPECT_ROW(h.con.screen(), 17, 1,

@@ -16,7 +16,7 @@
 #include "blend/uses_formulation.hpp"
 #include "formulation/concentrate_split.hpp"
 #include "formulation/diet_problems.hpp"
-#include "formulation/simplex.hpp"
+#include "formulation/formulate.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
 #include "support/screen_expect.hpp"
@@ -215,7 +215,7 @@ TEST_F(PrintedReportTest, FreshProportionPrintedIsTheOneOnTheScreen) {
   ASSERT_NE(hay, -1);
   EXPECT_EQ(lines[static_cast<size_t>(hay)].substr(37, 5), "156.3");
   h_.terminal.type(" ");
-  EXPECT_THROW(show_answers(h_.con, s.problem, *s.result), ScriptExhausted);
+  EXPECT_THROW(show_answers(h_.con, s.problem, s.result), ScriptExhausted);
   const int row = 7 + testing::entry_of(s, "Hay");
   EXPECT_ROW(h_.con.screen(), row, 14, "Hay");
   EXPECT_ROW(h_.con.screen(), row, 34, "156.3");
@@ -248,7 +248,7 @@ TEST_F(PrintedReportTest, PrinterFailureIsReportedAndTheSolutionKept) {
   print_report(h_.con, s);
   EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 16));
   EXPECT_EQ(h_.paper.text(), "");
-  EXPECT_TRUE(s.result.has_value());
+  EXPECT_TRUE(s.result.has_ration());
   h_.paper.fail_with("");
   EXPECT_TRUE(matches_golden_report(print(s), "blend_report_plain"));
 }
@@ -265,8 +265,8 @@ TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
 
 TEST_F(PrintedReportTest, NothingIsPrintedAfterASolveTheCyclingGuardStopped) {
   BlendSession s = report_problem();
-  s.result.reset();
-  s.outcome = SolveOutcome::iteration_limit;
+  s.result = FormulationResult{};
+  s.result.outcome = SolveOutcome::iteration_limit;
   EXPECT_EQ(print(s), "");
   EXPECT_EQ(h_.paper.jobs(), 0);
 }
@@ -280,8 +280,8 @@ TEST_F(PrintedReportTest, ReportOfAnInfeasibleProblemGivesTheRequirementsAndWhy)
   s.problem = testing::load_problem(feeds, testing::ration_needs());
   s.problem.ingredient_file_name = "HERD.NGR";
   s.problem.requirement_file_name = "STEER.REQ";
-  s.outcome = solve(s.problem, s.tableau);
-  ASSERT_EQ(s.outcome, SolveOutcome::infeasible);
+  s.result = formulate(s.problem);
+  ASSERT_EQ(s.result.outcome, SolveOutcome::infeasible);
   EXPECT_TRUE(matches_golden_report(print(s), "blend_report_infeasible"));
 }
 

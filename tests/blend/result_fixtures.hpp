@@ -22,10 +22,9 @@ inline BlendSession solved_session(const std::vector<Feed>& feeds, const Needs& 
   s.problem = load_problem(feeds, needs);
   s.problem.ingredient_file_name = "HERD.NGR";
   s.problem.requirement_file_name = "STEER.REQ";
-  Formulation formulation = formulate(s.problem, s.tableau);
-  EXPECT_EQ(formulation.outcome, SolveOutcome::optimal);
-  EXPECT_TRUE(formulation.result.has_value());
-  s.result = std::move(formulation.result);
+  s.result = formulate(s.problem);
+  EXPECT_EQ(s.result.outcome, SolveOutcome::optimal);
+  EXPECT_TRUE(s.result.has_ration());
   return s;
 }
 
@@ -61,8 +60,8 @@ inline BlendSession cheap_rich_lean() {
 
 // The result entry that holds the named ingredient.
 inline int entry_of(const BlendSession& s, const std::string& name) {
-  for (size_t k = 1; k <= s.result->entries.size(); ++k)
-    if (s.result->entries[k - 1].name == name) return static_cast<int>(k);
+  for (size_t k = 1; k <= s.result.entries.size(); ++k)
+    if (s.result.entries[k - 1].name == name) return static_cast<int>(k);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "formulation/diet_problems.hpp"
 #include "formulation/formulate.hpp"
 #include "formulation/glpk_reference.hpp"
+#include "formulation/simplex.hpp"
 #include "formulation/solver_readout.hpp"
 #include "result_fixtures.hpp"
 #include "support/harness.hpp"
@@ -27,7 +28,7 @@ using testing::needs;
 
 Screen constraining_screen(const BlendSession& s) {
   Harness h;
-  show_constraining_components(h.con, *s.result);
+  show_constraining_components(h.con, s.result);
   return h.con.screen();
 }
 
@@ -61,7 +62,7 @@ TEST(SensitivityTest, OnlyFatAndEnergyBindingListsMeThenFat) {
 TEST(SensitivityTest, CompositionOfTheCompleteDietBesideTheRequirements) {
   const BlendSession s = testing::cheap_rich_lean();
   Harness h;
-  show_diet_composition(h.con, *s.result);
+  show_diet_composition(h.con, s.result);
   const Screen& screen = h.con.screen();
   EXPECT_ROW(screen, 4, 20, "APPROXIMATE COMPOSITION OF COMPLETE DIET");
   EXPECT_COLOURS(screen, 4, 20, 40, 15, 1);
@@ -109,7 +110,7 @@ TEST(SensitivityTest, DegenerateBindingRowIsOverSuppliedAtZero) {
   EXPECT_TRUE(::mixmate::testing::row_is_blank(screen, 7));
   EXPECT_ROW(screen, 9, 1, "The following components are over-supplied or over-restricted");
   EXPECT_ROW(screen, 14, 14, "CP                    0.000");
-  for (const LabelledValue& line : s.result->constraining) EXPECT_NE(line.label, "CP");
+  for (const LabelledValue& line : s.result.constraining) EXPECT_NE(line.label, "CP");
 }
 
 // Raising the energy requirement by one MJ/kg needs 2 kg/kg more of a feed that costs 199
@@ -134,13 +135,15 @@ double shown_value(const Screen& screen, int row) {
 bool shadow_costs_agree_with_glpk(const FormulationProblem& p, int index) {
   BlendSession s;
   s.problem = p;
-  s.result = formulate(s.problem, s.tableau).result;
-  if (!s.result || testing::primal_degenerate(s.tableau)) return false;
+  s.result = formulate(s.problem);
+  Tableau t;
+  solve(s.problem, t);
+  if (!s.result.has_ration() || testing::primal_degenerate(t)) return false;
   const testing::Reference ref = testing::glpk_solve(p);
-  const std::vector<LabelledValue>& listed = s.result->constraining;
+  const std::vector<LabelledValue>& listed = s.result.constraining;
   const Screen screen = constraining_screen(s);
   // a long pair of lists scrolls the screen: lines that have left it are read from the list
-  const int listed_lines = static_cast<int>(listed.size() + s.result->over_supplied.size());
+  const int listed_lines = static_cast<int>(listed.size() + s.result.over_supplied.size());
   const int scrolled = std::max(0, 13 + listed_lines - 24);
   std::array<double, kMaxRows + 1> shown{};
   for (size_t k = 0; k < listed.size(); ++k) {

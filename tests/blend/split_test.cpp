@@ -21,7 +21,7 @@ using testing::feed;
 using testing::needs;
 
 const std::string& name_of(const BlendSession& s, int k) {
-  return s.result->entries[static_cast<size_t>(k - 1)].name;
+  return s.result.entries[static_cast<size_t>(k - 1)].name;
 }
 
 TEST(SplitTest, ChoiceScreenListsTheWholeDietAndAsksForNumbers) {
@@ -113,7 +113,7 @@ TEST(SplitTest, SameEntryTwiceIsNamedTwiceAndExcludedOnce) {
   EXPECT_TRUE(s.split.confirmed);
   EXPECT_EQ(s.split.exclusion_sentence,
             name + " and " + name + " can be excluded from the concentrate");
-  const float p1 = s.result->entries[0].dm_share;
+  const float p1 = s.result.entries[0].dm_share;
   EXPECT_NEAR(s.split.concentrate_dm_share, 1 - p1, 1e-6f);
 }
 
@@ -166,7 +166,7 @@ TEST(SplitTest, HayExcludedLeavesBarleyAloneWithItsCost) {
   EXPECT_FLOAT_EQ(s.split.concentrate_cost, .4f * 20 * 10);
   EXPECT_EQ(s.split.exclusion_sentence, "Hay can be excluded from the concentrate");
   // the whole diet is unchanged
-  EXPECT_EQ(s.result->entries.size(), 2u);
+  EXPECT_EQ(s.result.entries.size(), 2u);
 }
 
 TEST(SplitTest, ConcentrateNutrientsScreenShowsTheBarleyContents) {
@@ -220,11 +220,11 @@ TEST(SplitTest, AllEntriesExcludedGiveZeroConcentrateAndTheWholeCostAsRoughage) 
 TEST(SplitTest, TwelveEntriesAreListedAndEveryDigitIsAccepted) {
   BlendSession s;
   s.problem.ingredient_count = 12;
-  s.result.emplace();
+  s.result.outcome = SolveOutcome::optimal;
   for (int k = 1; k <= 12; ++k) {
     s.problem.ingredient_name[k] = "F" + std::to_string(k);
     s.problem.dry_matter[k] = 900;
-    s.result->entries.push_back(
+    s.result.entries.push_back(
         {k, s.problem.ingredient_name[k], 1.f / 12, 1000.f / 12, 1000.f / 12, 1});
   }
   Harness h;

@@ -14,7 +14,7 @@
 #include "cli/failure.hpp"
 #include "cli/json_number.hpp"
 #include "cli/mixer_sheet.hpp"
-#include "cli/ration_report.hpp"
+#include "cli/problem_run.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/selection.hpp"
@@ -84,8 +84,8 @@ struct BlendRun {
 TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
   ::mixmate::testing::ScratchDir dir;
   write_problem_files(dir, 10);
-  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
-  ASSERT_EQ(report.outcome, formulation::SolveOutcome::optimal);
+  const formulation::FormulationResult report = solve_problem(read_problem("HERD.NGR", "HERD.req"));
+  ASSERT_TRUE(report.has_ration());
   BlendRun dry(dir);
   dry.type("HERD\rHERD\r\\");
   BlendRun fresh(dir);
@@ -93,27 +93,25 @@ TEST(FormulateTest, GivesBlendsAnswersAndShadowCosts) {
   BlendRun shadow(dir);
   shadow.type("HERD\rHERD\r\\  ");
   int used = 0;
-  for (const IngredientFigures& f : report.ingredients) {
-    if (!f.used) continue;
+  for (const formulation::ResultEntry& f : report.entries) {
     ++used;
-    EXPECT_TRUE(
-        screen_shows(dry.screen(), 14, f.name, 40, picture_form(f.share_g_per_kg_dm, "###.#")))
+    EXPECT_TRUE(screen_shows(dry.screen(), 14, f.name, 40, picture_form(f.dm_proportion, "###.#")))
         << f.name;
     EXPECT_TRUE(
-        screen_shows(fresh.screen(), 14, f.name, 34, picture_form(f.share_g_per_kg_fresh, "###.#")))
+        screen_shows(fresh.screen(), 14, f.name, 34, picture_form(f.fresh_proportion, "###.#")))
         << f.name;
-    EXPECT_TRUE(screen_shows(fresh.screen(), 14, f.name, 55,
-                             picture_form(f.fresh_kg_per_head_per_day, "###.###")));
+    EXPECT_TRUE(
+        screen_shows(fresh.screen(), 14, f.name, 55, picture_form(f.fresh_amount, "###.###")));
   }
   EXPECT_GE(used, 3);
   EXPECT_TRUE(screen_shows(dry.screen(), 1, "MINIMUM COST (c/kg) OF RATION DRY MATTER", 55,
-                           picture_form(report.cost_per_kg_dm, "###.#")));
+                           picture_form(report.minimum_dm_cost, "###.#")));
   EXPECT_TRUE(screen_shows(fresh.screen(), 1, "MINIMUM COST OF RATION (c/kg FRESH", 55,
-                           picture_form(report.cost_per_kg_fresh, "###.#")));
+                           picture_form(report.minimum_fresh_cost, "###.#")));
   EXPECT_TRUE(screen_shows(fresh.screen(), 1, "MINIMUM COST OF RATION (c/ANIMAL", 55,
-                           picture_form(report.cost_per_head_per_day, "###.#")));
+                           picture_form(report.daily_cost, "###.#")));
   int binding = 0;
-  for (const RowFigures& row : report.rows) {
+  for (const formulation::RowContent& row : report.row_contents) {
     if (!row.binding) continue;
     ++binding;
     EXPECT_TRUE(
@@ -129,17 +127,18 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   BlendRun blend(dir);
   blend.type("HERD\rHERD\r\\");
   ASSERT_NE(blend.screen().row_text(8).find("NO FEASIBLE SOLUTION FOUND"), std::string::npos);
-  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
+  const formulation::FormulationProblem problem = read_problem("HERD.NGR", "HERD.req");
+  const formulation::FormulationResult report = solve_problem(problem);
   EXPECT_EQ(report.outcome, formulation::SolveOutcome::infeasible);
   const std::vector<std::string> shown = blend::screen_lines(report.explanation);
   ASSERT_GE(shown.size(), 2u);
-  const std::string text = report_text(report, std::nullopt);
+  const std::string text = report_text(problem, report, std::nullopt);
   for (size_t k = 0; k < shown.size(); ++k) {
     // two rows below the box, which stands on row 8 once the script's end has scrolled
     EXPECT_TRUE(blend.screen().row_text(10 + static_cast<int>(k)).starts_with(shown[k])) << k;
     EXPECT_NE(text.find(shown[k] + "\n"), std::string::npos) << shown[k];
   }
-  const auto json = nlohmann::json::parse(report_json(report, std::nullopt));
+  const auto json = nlohmann::json::parse(report_json(problem, report, std::nullopt));
   EXPECT_EQ(json["outcome"], "infeasible");
   EXPECT_TRUE(json["cost_per_kg_dm"].is_null());
   ASSERT_FALSE(json["conflict"].empty());
@@ -148,9 +147,10 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   ASSERT_FALSE(json["relaxation"].empty());
   for (const auto& row : json["relaxation"]) {
     const auto& label = row["label"].get<std::string>();
-    const auto same = [&](const RowFigures& f) { return f.label == label; };
-    const auto file_row = std::find_if(report.rows.begin(), report.rows.end(), same);
-    ASSERT_NE(file_row, report.rows.end()) << label;
+    const auto same = [&](const formulation::RowContent& f) { return f.label == label; };
+    const auto file_row =
+        std::find_if(report.row_contents.begin(), report.row_contents.end(), same);
+    ASSERT_NE(file_row, report.row_contents.end()) << label;
     EXPECT_EQ(row["requirement"].get<double>(), json_number(file_row->requirement));
     EXPECT_NE(row["reachable"].get<double>(), row["requirement"].get<double>()) << label;
   }
@@ -159,14 +159,15 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
 TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   ::mixmate::testing::ScratchDir dir;
   write_problem_files(dir, 10);
-  const RationReport report = report_ration(read_problem("HERD.NGR", "HERD.req"));
-  const auto json = nlohmann::json::parse(report_json(report, mixer_sheet(report, 30, 200)));
+  const formulation::FormulationProblem problem = read_problem("HERD.NGR", "HERD.req");
+  const formulation::FormulationResult report = solve_problem(problem);
+  const auto json =
+      nlohmann::json::parse(report_json(problem, report, mixer_sheet(report, 30, 200)));
   EXPECT_EQ(json["outcome"], "optimal");
   // single-precision figures are written in their shortest form and read back exactly
-  EXPECT_EQ(static_cast<float>(json["cost_per_kg_dm"].get<double>()),
-            static_cast<float>(report.cost_per_kg_dm));
-  EXPECT_NEAR(json["cost_per_head_per_day"].get<double>(), report.cost_per_kg_dm * report.dm_intake,
-              1e-3);
+  EXPECT_EQ(static_cast<float>(json["cost_per_kg_dm"].get<double>()), report.minimum_dm_cost);
+  EXPECT_NEAR(json["cost_per_head_per_day"].get<double>(),
+              report.minimum_dm_cost * report.dm_intake, 1e-3);
   ASSERT_EQ(json["ingredients"].size(), 9u);
   for (const auto& f : json["ingredients"]) {
     for (const char* key :
@@ -194,9 +195,9 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   for (const auto& line : mixer["full_load"])
     day += line["kg"].get<double>() * mixer["full_loads"].get<double>();
   for (const auto& line : mixer["last_load"]) day += line["kg"].get<double>();
-  EXPECT_NEAR(day, report.fresh_kg_per_head_per_day * 30, 1e-3);
+  EXPECT_NEAR(day, report.total_fresh_intake * 30, 1e-3);
   EXPECT_EQ(mixer["full_loads"].get<long>(),
-            static_cast<long>(report.fresh_kg_per_head_per_day * 30 / 200));
+            static_cast<long>(report.total_fresh_intake * 30 / 200));
 }
 
 // 99999999 as the protein of soya: blend says the values are out of range in place of the
@@ -206,7 +207,7 @@ TEST(FormulateTest, ValuesOutOfRangeAreRefusedAsBlendReportsThem) {
       ::mixmate::testing::ration_feeds(), ::mixmate::testing::ration_needs());
   problem.composition[3][3] = 99999999.f;
   try {
-    report_ration(problem);
+    solve_problem(problem);
     ADD_FAILURE() << "no refusal";
   } catch (const CommandFailure& failure) {
     EXPECT_EQ(failure.status(), exit_status::unusable);
@@ -216,40 +217,42 @@ TEST(FormulateTest, ValuesOutOfRangeAreRefusedAsBlendReportsThem) {
 }
 
 TEST(FormulateTest, TextSaysWhenAnIngredientComesInAtNoPositivePrice) {
-  RationReport report;
-  report.outcome = formulation::SolveOutcome::optimal;
+  formulation::FormulationProblem problem;
+  formulation::FormulationResult result;
+  result.outcome = formulation::SolveOutcome::optimal;
   for (const auto& [name, break_even] :
        {std::pair{"LIMESTON", -4.5}, {"MGOXIDE", 0.0}, {"DCP", 12.5}}) {
-    IngredientFigures f;
-    f.name = name;
-    f.break_even_fresh_per_tonne = break_even;
-    report.ingredients.push_back(f);
+    result.ingredients.push_back({name, 900, 0, 0, {}});
+    formulation::IngredientRange range;
+    range.ingredient = static_cast<int>(result.ingredients.size());
+    range.lowest = formulation::Price{break_even / 0.9, break_even};
+    result.price_ranges.push_back(range);
   }
-  const std::string text = report_text(report, std::nullopt);
+  const std::string text = report_text(problem, result, std::nullopt);
   EXPECT_NE(text.find("LIMESTON            0.00  not at any positive price\n"), std::string::npos);
   EXPECT_NE(text.find("MGOXIDE             0.00  not at any positive price\n"), std::string::npos);
   EXPECT_NE(text.find("DCP                 0.00       12.50"), std::string::npos);
-  EXPECT_EQ(nlohmann::json::parse(
-                report_json(report, std::nullopt))["ingredients"][0]["break_even_fresh_per_tonne"],
+  EXPECT_EQ(nlohmann::json::parse(report_json(
+                problem, result, std::nullopt))["ingredients"][0]["break_even_fresh_per_tonne"],
             -4.5);
 }
 
 TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {
-  RationReport report;
-  report.fresh_kg_per_head_per_day = 10;
-  for (const auto& [name, kg] : {std::pair{"A", 7.5}, {"B", 2.5}, {"C", 0.0}}) {
-    IngredientFigures f;
-    f.name = name;
-    f.fresh_kg_per_head_per_day = kg;
-    f.used = kg > 0;
-    report.ingredients.push_back(f);
+  formulation::FormulationResult result;
+  result.outcome = formulation::SolveOutcome::optimal;
+  result.total_fresh_intake = 10;
+  int j = 0;
+  for (const auto& [name, kg] : {std::pair{"A", 7.5f}, {"B", 2.5f}, {"C", 0.0f}}) {
+    result.ingredients.push_back({name, 900, 0, 0, {}});
+    ++j;
+    if (kg > 0) result.entries.push_back({j, name, 0, 0, 0, kg});
   }
-  const MixerSheet sheet = mixer_sheet(report, 20, 50);
+  const MixerSheet sheet = mixer_sheet(result, 20, 50);
   EXPECT_EQ(sheet.full_loads, 4);
   ASSERT_EQ(sheet.full_load.size(), 2u);
   EXPECT_DOUBLE_EQ(sheet.full_load[0].kg, 37.5);
   EXPECT_TRUE(sheet.last_load.empty());
-  const MixerSheet small = mixer_sheet(report, 3, 50);
+  const MixerSheet small = mixer_sheet(result, 3, 50);
   EXPECT_EQ(small.full_loads, 0);
   ASSERT_EQ(small.last_load.size(), 2u);
   EXPECT_DOUBLE_EQ(small.last_load[1].kg, 7.5);

@@ -15,13 +15,13 @@ TEST(OutputTest, ControlsAndBytesBeyondAsciiShowAsQuestionMarks) {
 }
 
 TEST(OutputTest, JsonOfNamesThatAreNotUtf8IsWritten) {
-  RationReport report;
-  report.outcome = formulation::SolveOutcome::infeasible;
-  IngredientFigures f;
-  f.name = "MA\xffZE\x1b";
-  report.ingredients.push_back(f);
+  formulation::FormulationProblem problem;
+  problem.ingredient_count = 1;
+  problem.ingredient_name[1] = "MA\xffZE\x1b";
+  formulation::FormulationResult result;
+  formulation::add_problem_figures(problem, result);
   std::string json;
-  EXPECT_NO_THROW(json = report_json(report, std::nullopt));
+  EXPECT_NO_THROW(json = report_json(problem, result, std::nullopt));
   EXPECT_NE(json.find("\\u001b"), std::string::npos);
   EXPECT_EQ(json.find('\x1b'), std::string::npos);
 }

@@ -18,10 +18,9 @@ using testing::Feed;
 using testing::Needs;
 
 FormulationResult result_of(const std::vector<Feed>& feeds, const Needs& needs) {
-  Tableau tableau;
-  Formulation formulation = formulate(testing::load_problem(feeds, needs), tableau);
-  EXPECT_TRUE(formulation.result.has_value());
-  return formulation.result.value_or(FormulationResult{});
+  FormulationResult result = formulate(testing::load_problem(feeds, needs));
+  EXPECT_TRUE(result.has_ration());
+  return result;
 }
 
 // 0.75 of a meal of 880 g/kg dry matter, held there by its minimum, and 0.25 of a silage
@@ -98,11 +97,10 @@ TEST(FormulationResultTest, RandomDietProblemsAgreeWithGlpkAndWithThemselves) {
   int compared = 0;
   for (int k = 1; k <= 600; ++k) {
     const FormulationProblem problem = testing::random_diet_problem(rng);
-    Tableau tableau;
-    const Formulation formulation = formulate(problem, tableau);
-    if (!formulation.result) continue;
+    const FormulationResult result = formulate(problem);
+    if (!result.has_ration()) continue;
     ++compared;
-    expect_result_agrees(problem, *formulation.result, k);
+    expect_result_agrees(problem, result, k);
   }
   EXPECT_GT(compared, 150);
 }
@@ -120,8 +118,8 @@ struct SplitFixture : ::testing::Test {
   FormulationResult result;
   int hay = 0;
   void SetUp() override {
-    Tableau tableau;
-    result = formulate(problem, tableau).result.value();
+    result = formulate(problem);
+    ASSERT_TRUE(result.has_ration());
     hay = result.entries[0].name == "Hay" ? 1 : 2;
   }
   ConcentrateSplit excluding(std::initializer_list<int> entries) const {

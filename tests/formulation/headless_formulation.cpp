@@ -24,11 +24,9 @@ int main() {
   problem.composition[2] = {0, 1, 1};  // the shares add up to the whole
   problem.requirement[2] = 1;
   problem.dm_intake = 10;
-  Tableau tableau;
-  const Formulation formulation = formulate(problem, tableau);
-  if (!formulation.result) return std::puts("no sound optimum"), 1;
+  const FormulationResult result = formulate(problem);
+  if (!result.has_ration()) return std::puts("no sound optimum"), 1;
   // 0.6 HAY + 0.4 MAIZ meets ME 10 at 14 c/kg DM
-  if (std::fabs(formulation.result->minimum_dm_cost - 14) > 1e-4f)
-    return std::puts("wrong cost"), 1;
+  if (std::fabs(result.minimum_dm_cost - 14) > 1e-4f) return std::puts("wrong cost"), 1;
   return 0;
 }

@@ -80,7 +80,9 @@ RationFeedTable random_table(std::mt19937& rng, int feeds) {
   const double low[] = {10, 6, 60, 40, 10, 1, 1, 1, 20},
                high[] = {80, 14, 450, 300, 150, 40, 12, 5, 400};
   for (int j = 0; j < feeds; ++j) {
-    FeedContents f{"F" + std::to_string(j),
+    std::string name = "F";
+    name += std::to_string(j);  // appended: GCC 12 warns falsely on "F" + text at -O3
+    FeedContents f{name,
                    static_cast<float>(uniform(rng, 5, 60)),
                    static_cast<float>(uniform(rng, 200, 950)),
                    {},

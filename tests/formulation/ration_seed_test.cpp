@@ -56,21 +56,25 @@ Written ration_new(const FormulationProblem& p) {
           needs_of(requirement_file_of(p))};
 }
 
-void expect_same_result(const Formulation& a, const Formulation& b) {
+void expect_same_result(const FormulationResult& a, const FormulationResult& b) {
   ASSERT_EQ(a.outcome, b.outcome);
-  ASSERT_EQ(a.result.has_value(), b.result.has_value());
-  if (!a.result) return;
-  EXPECT_EQ(a.result->minimum_dm_cost, b.result->minimum_dm_cost);
-  EXPECT_EQ(a.result->daily_cost, b.result->daily_cost);
-  ASSERT_EQ(a.result->entries.size(), b.result->entries.size());
-  for (size_t k = 0; k < a.result->entries.size(); ++k) {
-    EXPECT_EQ(a.result->entries[k].name, b.result->entries[k].name);
-    EXPECT_EQ(a.result->entries[k].dm_share, b.result->entries[k].dm_share);
-    EXPECT_EQ(a.result->entries[k].fresh_amount, b.result->entries[k].fresh_amount);
+  ASSERT_EQ(a.has_ration(), b.has_ration());
+  EXPECT_EQ(a.explanation, b.explanation);
+  if (!a.has_ration()) return;
+  EXPECT_EQ(a.minimum_dm_cost, b.minimum_dm_cost);
+  EXPECT_EQ(a.daily_cost, b.daily_cost);
+  ASSERT_EQ(a.entries.size(), b.entries.size());
+  for (size_t k = 0; k < a.entries.size(); ++k) {
+    EXPECT_EQ(a.entries[k].name, b.entries[k].name);
+    EXPECT_EQ(a.entries[k].dm_share, b.entries[k].dm_share);
+    EXPECT_EQ(a.entries[k].fresh_amount, b.entries[k].fresh_amount);
   }
-  ASSERT_EQ(a.result->constraining.size(), b.result->constraining.size());
-  for (size_t k = 0; k < a.result->constraining.size(); ++k)
-    EXPECT_EQ(a.result->constraining[k].value, b.result->constraining[k].value);
+  ASSERT_EQ(a.constraining.size(), b.constraining.size());
+  for (size_t k = 0; k < a.constraining.size(); ++k)
+    EXPECT_EQ(a.constraining[k].value, b.constraining[k].value);
+  ASSERT_EQ(a.price_ranges.size(), b.price_ranges.size());
+  for (size_t k = 0; k < a.price_ranges.size(); ++k)
+    EXPECT_EQ(a.price_ranges[k].lowest.has_value(), b.price_ranges[k].lowest.has_value());
 }
 
 TEST(RationSeedTest, RationNewFormulatesToBlendsAnswerExactly) {
@@ -81,8 +85,7 @@ TEST(RationSeedTest, RationNewFormulatesToBlendsAnswerExactly) {
     const Written w = ration_new(blend);
     const std::optional<FormulationProblem> seed = seed_problem_of(w.file, w.table, w.needs);
     ASSERT_TRUE(seed);
-    Tableau t1, t2;
-    expect_same_result(formulate(*seed, t1), formulate(blend, t2));
+    expect_same_result(formulate(*seed), formulate(blend));
   }
 }
 
@@ -93,12 +96,11 @@ TEST(RationSeedTest, GeneralEngineMeetsBlendsModelAtItsCost) {
     const FormulationProblem blend = testing::random_diet_problem(rng);
     const Written w = ration_new(blend);
     const RationResult general = solve_ration(build_ration_model(w.file, w.table, w.needs));
-    Tableau tableau;
-    const Formulation seed = formulate(blend, tableau);
+    const FormulationResult seed = formulate(blend);
     ASSERT_EQ(general.status == RationStatus::optimal, seed.outcome == SolveOutcome::optimal);
-    if (seed.result) {
-      EXPECT_NEAR(general.cost_per_kg_dm, seed.result->minimum_dm_cost,
-                  1e-5 * std::max(1.0f, seed.result->minimum_dm_cost));
+    if (seed.has_ration()) {
+      EXPECT_NEAR(general.cost_per_kg_dm, seed.minimum_dm_cost,
+                  1e-5 * std::max(1.0f, seed.minimum_dm_cost));
     }
   }
 }

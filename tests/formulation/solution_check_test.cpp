@@ -96,13 +96,12 @@ TEST(SolutionCheckTest, WrongOptimaOfValuesOutOfScaleAreRefused) {
   for (const OutOfScale& c : cases) {
     FormulationProblem problem = c.problem();
     problem.composition[c.row][c.ingredient] = c.value;
-    Tableau tableau;
-    const Formulation formulation = formulate(problem, tableau);
-    EXPECT_EQ(formulation.outcome, SolveOutcome::optimal) << c.name;
-    EXPECT_FALSE(formulation.result.has_value()) << c.name;
-    ASSERT_TRUE(formulation.out_of_range.has_value()) << c.name;
-    EXPECT_EQ(formulation.out_of_range->value, c.value) << c.name;
-    EXPECT_EQ(formulation.out_of_range->place, c.place) << c.name;
+    const FormulationResult result = formulate(problem);
+    EXPECT_EQ(result.outcome, SolveOutcome::optimal) << c.name;
+    EXPECT_FALSE(result.has_ration()) << c.name;
+    ASSERT_TRUE(result.out_of_range.has_value()) << c.name;
+    EXPECT_EQ(result.out_of_range->value, c.value) << c.name;
+    EXPECT_EQ(result.out_of_range->place, c.place) << c.name;
   }
 }
 
