@@ -36,4 +36,6 @@ if(TARGET mixmate)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/mixmate.bash-completion
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME mixmate)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/_mixmate
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
 endif()

@@ -11,6 +11,9 @@ namespace mixmate::blend {
 
 namespace {
 
+constexpr int kReasonColumn = 10;
+constexpr size_t kReasonWidth = 80 - kReasonColumn + 1;  // to the end of an 80-column line
+
 void print_requirements(Printer& pr, const FormulationProblem& p) {
   print_line_at(pr, 10, "REQUIREMENTS");
   print_line_at(pr, 10, "============");
@@ -35,7 +38,9 @@ void print_infeasible_report(Printer& pr, Terminal::Clock::time_point now, const
   print_requirements(pr, p);
   print_line_at(pr, 10, "NO FEASIBLE SOLUTION FOUND");
   pr.line_break();
-  for (const std::string& line : s.result.explanation) print_line_at(pr, 1, line);
+  // at the report's column 10, filled into the columns left of the printed line
+  for (const std::string& line : explanation_lines(p, s.result.infeasibility, kReasonWidth))
+    print_line_at(pr, kReasonColumn, line);
   pr.form_feed();
   pr.line_break();
   pr.end();

@@ -11,6 +11,7 @@
 #include "cli/failure.hpp"
 #include "cli/launcher.hpp"
 #include "cli/output.hpp"
+#include "cli/repeated_values.hpp"
 #include "cli/stream_output.hpp"
 #include "cli/subcommands.hpp"
 
@@ -85,7 +86,9 @@ int launch(const TopLevel& top, int argc) {
 
 int parse_and_run(CLI::App& app, TopLevel& top, Chosen& chosen, int argc, char** argv) {
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = spread_repeated_values(argc, argv);
+    std::reverse(args.begin(), args.end());  // the order CLI11 takes a vector in
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();  // the help of the subcommand given
     return exit_status::produced;

@@ -55,15 +55,17 @@ std::string change_summary(int feeds, const std::vector<std::string>& changed) {
   return line;
 }
 
-std::string import_summary(const formats::IngredientDatabase& before,
+std::string import_summary(const std::optional<formats::IngredientDatabase>& before,
                            const formats::IngredientDatabase& after) {
   int feeds = 0;
   std::vector<std::string> changed;
   for (int k = 1; k <= formats::kSlotCount; ++k) {
     if (!after.is_free(k)) ++feeds;
-    if (same_slot(before, after, k) || (before.is_free(k) && after.is_free(k))) continue;
-    changed.push_back(after.is_free(k) ? before.name(k) : after.name(k));
+    if (!before || same_slot(*before, after, k) || (before->is_free(k) && after.is_free(k)))
+      continue;
+    changed.push_back(after.is_free(k) ? before->name(k) : after.name(k));
   }
+  if (!before) return std::to_string(feeds) + (feeds == 1 ? " feed, new" : " feeds, all new");
   return change_summary(feeds, changed);
 }
 

@@ -2,6 +2,7 @@
 // export with the names no program can make refused, and the line that sums up a change.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ formats::FeedTable exportable_table(const formats::IngredientDatabase& db, const
 // "98 feeds, 3 changed: HOMINY, MAIZE, OATS"; "98 feeds, none changed". At most ten names
 // are listed, then "and N more".
 std::string change_summary(int feeds, const std::vector<std::string>& changed);
-// The same for an import of `after` over `before`: the slots whose name or values differ.
-std::string import_summary(const formats::IngredientDatabase& before,
+// The same for an import of `after` over `before`: the slots whose name or values differ;
+// "38 feeds, all new" when there was no database before.
+std::string import_summary(const std::optional<formats::IngredientDatabase>& before,
                            const formats::IngredientDatabase& after);
 
 }  // namespace mixmate::cli

@@ -2,13 +2,15 @@
 // nothing unless every cell is accepted, and replaces an existing database only when told.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/database_file.hpp"
 #include "cli/failure.hpp"
 #include "cli/feed_table_files.hpp"
 #include "cli/file_access.hpp"
-#include "cli/matrix_presence.hpp"
+#include "cli/held_database.hpp"
 #include "cli/output.hpp"
+#include "cli/stream_output.hpp"
 #include "cli/subcommands.hpp"
 #include "formats/feed_table.hpp"
 #include "formats/matrix_file.hpp"
@@ -37,11 +39,6 @@ int export_table(const FeedsRun& run) {
   return exit_status::produced;
 }
 
-bool database_exists(const std::string& name) {
-  if (name == formats::kMatrixName) return matrix_presence() != MatrixPresence::none;
-  return output_exists(name);
-}
-
 int import_table(const FeedsRun& run) {
   formats::TableFaults faults;
   const formats::FeedTable table = formats::read_feed_table(read_table_input(run.table), faults);
@@ -54,12 +51,16 @@ int import_table(const FeedsRun& run) {
   }
   for (const std::string& warning : formats::table_warnings(table))
     print_error(run.table + ": warning: " + warning);
-  const bool exists = database_exists(run.database);
-  if (!run.replace && exists)
-    throw CommandFailure(located(run.database, 0, "already there; give --replace to replace it"));
-  const formats::IngredientDatabase before =
-      exists ? read_database(run.database) : formats::IngredientDatabase{};
-  write_output(run.database, formats::matrix_bytes(db));
+  if (output_target(run.database).kind != TargetKind::file) {
+    write_output(run.database, formats::matrix_bytes(db));  // a stream, or refused
+    return exit_status::produced;
+  }
+  HeldDatabase target(run.database);  // held from the first look to the write
+  const bool exists = target.exists();
+  if (!run.replace && exists) refuse_existing(run.database);
+  const std::optional<formats::IngredientDatabase> before =
+      exists ? std::optional(read_database(run.database)) : std::nullopt;
+  target.write(formats::matrix_bytes(db), run.replace);
   print_text(import_summary(before, db) + "\n");
   return exit_status::produced;
 }

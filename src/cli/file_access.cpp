@@ -6,6 +6,7 @@
 #include "cli/stream_output.hpp"
 #include "core/disk_files.hpp"
 #include "core/file_failures.hpp"
+#include "core/files.hpp"
 
 namespace mixmate::cli {
 
@@ -59,6 +60,14 @@ bool output_exists(const std::string& name) {
   const Place place = place_of(name);
   DiskFiles files(place.folder);
   return files.exists(place.file);
+}
+
+std::string input_file_name(const std::string& name, std::string_view extension_word) {
+  const Place place = place_of(name);
+  const std::string completed = with_default_extension(place.file, extension_word);
+  if (completed == place.file || output_exists(name)) return name;
+  return (place.folder == "." && name == place.file) ? completed
+                                                     : (place.folder / completed).string();
 }
 
 }  // namespace mixmate::cli

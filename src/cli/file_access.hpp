@@ -15,5 +15,8 @@ std::string read_input(const std::string& name);
 void write_output(const std::string& name, std::string_view bytes);
 // True when a file (or any entry) of that name is there.
 bool output_exists(const std::string& name);
+// An input file as blend takes a typed name: without an extension it gets "." and the word
+// ("STEER" is STEER.NGR), unless a file of the name as given is there.
+std::string input_file_name(const std::string& name, std::string_view extension_word);
 
 }  // namespace mixmate::cli

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/failure.hpp"
+#include "cli/file_access.hpp"
 #include "cli/load_warnings.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
@@ -48,7 +49,7 @@ int run_formulate(const FormulateRun& run) {
   } else if (run.needs.empty()) {
     throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
   } else {
-    loaded = read_problem(run.feeds, run.needs);
+    loaded = read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
   }
   const formulation::FormulationProblem& problem = *loaded;
   warn_of_problem(problem);

@@ -1,5 +1,6 @@
-// The launcher: never writes over or through an existing MATRIX (the sample is created with
-// O_EXCL, which also refuses a link), and asks nothing unless standard input is a terminal.
+// The launcher: never writes over or through an existing MATRIX (the sample is created by an
+// exclusive rename, which also refuses a link), and asks nothing unless standard input is a
+// terminal.
 #include "cli/launcher.hpp"
 
 #include <fcntl.h>
@@ -12,6 +13,9 @@
 #include <sstream>
 
 #include "cli/matrix_presence.hpp"
+#include "core/disk_files.hpp"
+#include "core/file_failures.hpp"
+#include "formats/matrix_file.hpp"
 
 namespace mixmate::cli {
 
@@ -44,16 +48,14 @@ std::string file_bytes(const std::filesystem::path& path, bool& ok) {
   return contents.str();
 }
 
+// MATRIX made only where no entry is, whole when it takes the name, and held under larder's
+// lock from then until the command ends.
 bool write_new_matrix(const std::string& bytes) {
-  const int fd = ::open("MATRIX", O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-  if (fd < 0) return false;
-  const bool written =
-      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  if (::close(fd) != 0 || !written) {
-    ::unlink("MATRIX");
+  try {
+    return DiskFiles(".").create(std::string(formats::kMatrixName), bytes);
+  } catch (const FileError&) {
     return false;
   }
-  return true;
 }
 
 }  // namespace

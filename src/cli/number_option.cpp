@@ -65,7 +65,7 @@ CLI::Option* add_checked(CLI::App* app, const std::string& names, const std::str
         store(*number_in(text));
         return true;
       },
-      description + " (" + range_text(range) + ")");
+      range.unit.empty() ? description : description + " (" + range_text(range) + ")");
   *name = option->get_name();
   option->type_name(whole ? "INT" : "NUMBER");
   return option;

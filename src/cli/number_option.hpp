@@ -12,7 +12,9 @@
 
 namespace mixmate::cli {
 
-// The values an option accepts, both ends included, and the unit shown after them.
+// The values an option accepts, both ends included, and the unit shown after them. A range
+// without a unit is only a guard against figures no check could use: the help leaves it out
+// (the option's own words say what is sensible).
 struct NumberRange {
   double low = 0;
   double high = 0;

@@ -4,6 +4,7 @@
 
 #include "cli/failure.hpp"
 #include "core/number_forms.hpp"
+#include "requirements/plausible_inputs.hpp"
 
 namespace mixmate::cli {
 
@@ -22,10 +23,12 @@ struct Answers {
 
 [[noreturn]] void refuse(const std::string& reason) { throw CommandFailure(reason); }
 
-void check_range(const char* option, float value, float low, float high) {
-  if (value < low || value > high)
-    refuse(std::string(option) + " is out of range: " + number_digits(value) + " (" +
-           number_digits(low) + " to " + number_digits(high) + ")");
+// "--milk-fat is out of range: 4 (20 to 80 g/kg); 4 looks like a percentage: 4 % is 40 g/kg".
+void check_range(const char* option, float value, Input input) {
+  if (is_plausible(input, value)) return;
+  const std::optional<std::string> hint = unit_hint(input, value);
+  refuse(std::string(option) + " is out of range: " + number_digits(value) + " (" +
+         range_text(input) + ")" + (hint ? "; " + *hint : ""));
 }
 
 void refuse_unasked(bool given, const char* option, const std::string& why) {
@@ -41,11 +44,11 @@ void describe_animal(const RequirementOptions& o, Answers& a) {
   d.sex = o.sex == "castrate" ? SexClass::castrate
           : o.sex == "female" ? SexClass::female
                               : SexClass::male;
-  check_range("--weight", *o.weight, 50, 1000);
+  check_range("--weight", *o.weight, Input::weight);
   d.weight = *o.weight;
   a.word = animal_word(d.sex, d.weight);
   a.lines[line_a] = animal_line(a.word, d.weight);
-  check_range("--gain", *o.gain, -2, 3);
+  check_range("--gain", *o.gain, Input::weight_change);
   d.weight_change = *o.gain;
   add_weight_change(a.lines, d.weight_change);
 }
@@ -74,8 +77,8 @@ bool describe_pregnancy(const RequirementOptions& o, Answers& a, std::string& no
 void describe_lactation(const RequirementOptions& o, Answers& a) {
   refuse_unasked(o.milk_fat && !o.milk, "--milk-fat", "without --milk");
   if (!o.milk) return;
-  if (*o.milk < 0) refuse("--milk must not be below 0");
-  if (o.milk_fat && *o.milk_fat < 0) refuse("--milk-fat must not be below 0");
+  check_range("--milk", *o.milk, Input::milk_yield);
+  if (o.milk_fat && *o.milk_fat != 0) check_range("--milk-fat", *o.milk_fat, Input::milk_fat);
   Description& d = a.description;
   trim_for_lactation(a.lines[line_b]);
   d.milk_yield = *o.milk;
@@ -104,9 +107,10 @@ Answers describe(const RequirementOptions& o, std::string& notes) {
   return a;
 }
 
-float limit(const char* option, float value, float preset) {
-  if (value < 0) refuse(std::string(option) + " must not be below 0");
-  return value == 0 ? preset : value;
+float limit(const char* option, float value, float preset, Input input) {
+  if (value == 0) return preset;
+  check_range(option, value, input);
+  return value;
 }
 
 }  // namespace
@@ -114,8 +118,8 @@ float limit(const char* option, float value, float preset) {
 std::optional<RequirementSet> requirement_set_for(const RequirementOptions& options,
                                                   std::string& notes) {
   const Answers answers = describe(options, notes);
-  const float fat_max = limit("--fat-max", options.fat_max, 50);
-  const float fibre_min = limit("--fibre-min", options.fibre_min, 150);
+  const float fat_max = limit("--fat-max", options.fat_max, 50, Input::fat_maximum);
+  const float fibre_min = limit("--fibre-min", options.fibre_min, 150, Input::fibre_minimum);
   const ModelResult result = compute_requirements(answers.description);
   const NutrientNeeds* needs = std::get_if<NutrientNeeds>(&result);
   if (needs == nullptr) return std::nullopt;

@@ -10,19 +10,31 @@
 #include "cli/requirement_request.hpp"
 #include "cli/requirement_table.hpp"
 #include "cli/subcommands.hpp"
+#include "requirements/plausible_inputs.hpp"
 #include "requirements/requirement_set_file.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-// The ranges the options accept; 0 as a diet limit or as the milk fat takes the default.
-constexpr NumberRange kWeightRange{50, 1000, "kg"};
-constexpr NumberRange kGainRange{-2, 3, "kg/day"};
+using requirements::Input;
+
+// The range an option's text must lie in to be read at all: the plausible range itself where
+// a value outside it has no likelier reading, otherwise wide enough for the requirement
+// model's check to name the unit the figure was likely typed in.
+NumberRange plausible(Input input) {
+  const requirements::PlausibleRange range = requirements::plausible_range(input);
+  return {range.low, range.high, range.unit};
+}
+constexpr NumberRange kReadable{-1e6, 1e6, ""};
 constexpr NumberRange kPregnancyRange{1, 1000, "days"};
-constexpr NumberRange kMilkRange{0, 100, "kg/day"};
-constexpr NumberRange kMilkFatRange{0, 100, "g/kg"};
-constexpr NumberRange kDietLimitRange{0, 1000, "g/kg DM"};
+constexpr NumberRange kMilkFatRange{0, 100, "g/kg"};        // 0 takes the default
+constexpr NumberRange kDietLimitRange{0, 1000, "g/kg DM"};  // 0 takes the default
+
+// "Milk fat (default 36.8; plausible 20 to 80 g/kg)"
+std::string described(const std::string& what, Input input, const std::string& preset) {
+  return what + " (default " + preset + "; plausible " + requirements::range_text(input) + ")";
+}
 
 struct RequirementsRun {
   RequirementOptions options;
@@ -55,18 +67,22 @@ void add_description_options(CLI::App* sub, RequirementOptions& o) {
   sub->add_option("--sex", o.sex, "Sex of the animal")
       ->required()
       ->check(CLI::IsMember({"castrate", "female", "male"}));
-  add_number_option(sub, "--weight", o.weight, kWeightRange, "Live weight")->required();
-  add_number_option(sub, "--gain", o.gain, kGainRange, "Daily weight change")->required();
+  add_number_option(sub, "--weight", o.weight, plausible(Input::weight), "Live weight")->required();
+  add_number_option(sub, "--gain", o.gain, kReadable,
+                    "Daily weight change (" + requirements::range_text(Input::weight_change) + ")")
+      ->required();
   add_number_option(sub, "--pregnant", o.pregnant, kPregnancyRange,
                     "Days since conception (a cow or heifer)");
   sub->add_option("--parity", o.parity, "Parity of a pregnant cow")
       ->check(CLI::IsMember({"first", "later"}));
-  add_number_option(sub, "--milk", o.milk, kMilkRange, "Milk yield (a lactating cow or heifer)");
-  add_number_option(sub, "--milk-fat", o.milk_fat, kMilkFatRange, "Milk fat (default 36.8)");
+  add_number_option(sub, "--milk", o.milk, plausible(Input::milk_yield),
+                    "Milk yield (a lactating cow or heifer)");
+  add_number_option(sub, "--milk-fat", o.milk_fat, kMilkFatRange,
+                    described("Milk fat", Input::milk_fat, "36.8"));
   add_number_option(sub, "--fat-max", o.fat_max, kDietLimitRange,
-                    "Most fat in the diet (default 50)");
+                    described("Most fat in the diet", Input::fat_maximum, "50"));
   add_number_option(sub, "--fibre-min", o.fibre_min, kDietLimitRange,
-                    "Least fibre in the diet (default 150)");
+                    described("Least fibre in the diet", Input::fibre_minimum, "150"));
 }
 
 }  // namespace

@@ -63,11 +63,12 @@ formats::ChosenSet read_selection(const std::string& name) {
 }
 
 int run_refresh(const SelectRun& run) {
-  formats::ChosenSet chosen = read_selection(run.file);
+  const std::string file = input_file_name(run.file, "NGR");
+  formats::ChosenSet chosen = read_selection(file);
   const formats::IngredientDatabase db = read_database(std::string(formats::kMatrixName));
   warn_of(std::string(formats::kMatrixName), formats::database_warnings(db));
   const RefreshResult result = refresh_selection(chosen, db);
-  if (!result.changed.empty()) write_output(run.file, formats::chosen_set_bytes(chosen));
+  if (!result.changed.empty()) write_output(file, formats::chosen_set_bytes(chosen));
   print_text(change_summary(chosen.ingredient_count, result.changed) + "\n");
   return exit_status::produced;
 }
@@ -79,9 +80,15 @@ void add_select_commands(CLI::App& app, Chosen& chosen) {
   CLI::App* select =
       add_command(app, "select", "An .NGR of named database ingredients with restrictions");
   select->add_option("NAME", run->names, "Ingredient names as in MATRIX")->required();
-  select->add_option("--min", run->minimum, "NAME=G: at least G g/kg of the ration DM")
+  select
+      ->add_option("--min", run->minimum,
+                   "At least G g/kg of the ration DM of ingredient NAME (--min A=100 B=50)")
+      ->type_name("NAME=G")
       ->allow_extra_args(false);
-  select->add_option("--max", run->maximum, "NAME=G: at most G g/kg of the ration DM")
+  select
+      ->add_option("--max", run->maximum,
+                   "At most G g/kg of the ration DM of ingredient NAME (--max A=10 B=300)")
+      ->type_name("NAME=G")
       ->allow_extra_args(false);
   select->add_option("-o,--output", run->output,
                      "The .NGR file to write (standard output without)");

@@ -38,7 +38,8 @@ struct SweepRun {
 formulation::SweepMap map_of(const SweepRun& run) {
   if (run.price.empty() == run.requirement.empty())
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
-  const formulation::FormulationProblem problem = read_problem(run.feeds, run.needs);
+  const formulation::FormulationProblem problem =
+      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
   warn_of_problem(problem);
   try {
     return run.price.empty()

@@ -1,5 +1,6 @@
-// The paged grid's number entry: digits and one point, Backspace empties the entry, Return
+// The paged grid's number entry: digits and points, Backspace empties the entry, Return
 // ends it.
+#include <cmath>
 #include <cstdlib>
 
 #include "console/console.hpp"
@@ -11,9 +12,16 @@ bool starts_value(const Key& key) { return key.is_digit() || key.is_char('.'); }
 
 float entry_value(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
 
-bool takes_point(const std::string& text) {
-  return text.find('.') == std::string::npos && entry_value(text) >= 1;
+bool takes_point(const std::string& text) { return entry_value(text) >= 1; }
+
+namespace {
+
+// A digit that would carry the value beyond what a single-precision number holds is refused.
+bool keeps_a_value(const std::string& text, char key) {
+  return std::isfinite(entry_value(text + key));
 }
+
+}  // namespace
 
 EntryAction value_entry_action(const ValueEntryRules& rules, const std::string& text,
                                const Key& key) {
@@ -24,7 +32,8 @@ EntryAction value_entry_action(const ValueEntryRules& rules, const std::string& 
   if (key.is_char('.') && !takes_point(text)) {
     return rules.beep_at_refused_point ? EntryAction::beep : EntryAction::ignore;
   }
-  if (starts_value(key) && text.size() < rules.max_length) return EntryAction::append;
+  if (starts_value(key) && text.size() < rules.max_length && keeps_a_value(text, key.ch))
+    return EntryAction::append;
   return EntryAction::beep;
 }
 

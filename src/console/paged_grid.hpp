@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -92,8 +93,9 @@ struct GridKeyHandlers {
 void run_grid_keys(Console& con, GridKeys& keys, const GridKeyHandlers& handlers);
 
 // The number entry's rules where the two editors differ.
+inline constexpr size_t kNoLengthLimit = std::numeric_limits<size_t>::max();
 struct ValueEntryRules {
-  size_t max_length;           // characters the entry holds
+  size_t max_length;           // characters the entry holds, or kNoLengthLimit
   bool beep_at_refused_point;  // a refused "." beeps, or is ignored in silence
   bool delete_erases;          // Delete (127) empties the entry as Backspace does
 };
@@ -105,8 +107,10 @@ enum class EntryAction { finish, erase, append, ignore, beep };
 bool starts_value(const Key& key);
 // The text as a number: its leading part that forms one; an empty text or "." is 0.
 float entry_value(const std::string& text);
-// A "." joins the text once, and only when the text so far reads as 1 or more, so a fraction
-// below 1 is typed with a leading point (.5).
+// A "." joins the text when the text so far reads as 1 or more, so a fraction below 1 is
+// typed with a leading point (.5); a second point joins too, and the value is then the
+// leading number ("12..3" is 12). A digit that would make the value too large for a
+// single-precision number is refused.
 bool takes_point(const std::string& text);
 EntryAction value_entry_action(const ValueEntryRules& rules, const std::string& text,
                                const Key& key);

@@ -30,6 +30,16 @@ std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
   return names;
 }
 
+constexpr int kLockAttempts = 8;
+
+// Whether the open file `fd` is the one `path` names now.
+bool same_file(int fd, const std::filesystem::path& path) {
+  struct stat held {
+  }, named{};
+  if (::fstat(fd, &held) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 bool is_file_at(const std::filesystem::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -124,19 +134,30 @@ std::vector<std::string> DiskFiles::list(std::string_view pattern) {
   return found;
 }
 
+// A save renames a new file over the old one, its lock moved to the new file first; a lock
+// taken on the old file after the open but before that rename holds nothing. So the lock is
+// taken again on the file the name holds now, a few times; a name replaced on every try is
+// being saved by another holder.
 bool DiskFiles::lock(std::string_view name) {
   const std::optional<std::string> entry = entry_for(name);
   if (!entry) return true;
   if (locks_.contains(*entry)) return true;
-  const int fd = ::open((folder_ / *entry).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return true;  // the read that follows says why the file cannot be used
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool held_elsewhere = errno == EWOULDBLOCK;
+  const std::filesystem::path path = folder_ / *entry;
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return true;  // the read that follows says why the file cannot be used
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool held_elsewhere = errno == EWOULDBLOCK;
+      ::close(fd);
+      return !held_elsewhere;  // a file system without locks cannot tell: it is not held
+    }
+    if (same_file(fd, path)) {
+      locks_[*entry] = fd;
+      return true;
+    }
     ::close(fd);
-    return !held_elsewhere;  // a file system without locks cannot tell: it is not held
   }
-  locks_[*entry] = fd;
-  return true;
+  return false;
 }
 
 }  // namespace mixmate

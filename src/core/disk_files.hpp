@@ -32,6 +32,11 @@ class DiskFiles final : public Files {
   std::vector<std::string> list(std::string_view pattern) override;
   bool lock(std::string_view name) override;
 
+  // Writes a new file only where no entry of that name is, in any letter case, and never over
+  // one that appears meanwhile; the file is whole when it takes the name and is locked by this
+  // object from then on. False, with nothing written, when an entry is there.
+  bool create(std::string_view name, std::string_view content);
+
  private:
   // The entry that `name` means: the exact one if there, else one of another letter case.
   std::optional<std::string> entry_for(std::string_view name) const;

@@ -11,17 +11,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "core/disk_files.hpp"
 #include "core/error_condition.hpp"
 #include "core/file_failures.hpp"
-#include "core/temporary_names.hpp"
+#include "core/temporary_files.hpp"
 
 namespace mixmate {
 
 namespace {
 
-constexpr size_t kWriteChunk = 4096;
 constexpr int kMostLinks = 40;
 
 // The file a write through `path` replaces: the end of its chain of links.
@@ -58,39 +58,29 @@ void require_writable(const std::filesystem::path& target, std::string_view name
     raise_file_error(error::disk_write_protect, name, "no permission to write it");
 }
 
-void remove_leftovers(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  const std::string file_name = target.filename().string();
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    struct stat info {};
-    const std::filesystem::path path = folder / entry->d_name;
-    if (is_leftover_temporary(entry->d_name, file_name) && ::lstat(path.c_str(), &info) == 0 &&
-        S_ISREG(info.st_mode))
-      ::unlink(path.c_str());
-  }
-  ::closedir(dir);
-}
-
-bool write_all(const WriteCalls& calls, int fd, std::string_view content) {
-  while (!content.empty()) {
-    const long written = calls.write(fd, content.data(), std::min(content.size(), kWriteChunk));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    content.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
+void abandon_quietly(const Temporary& temporary) {
+  ::close(temporary.fd);
+  ::unlink(temporary.path.c_str());
 }
 
 // Undoes a temporary file after a failure and raises it.
-[[noreturn]] void abandon(const std::string& temporary, int saved_errno, int extra_fd,
+[[noreturn]] void abandon(const Temporary& temporary, int saved_errno, int extra_fd,
                           std::string_view name) {
   if (extra_fd >= 0) ::close(extra_fd);
-  ::unlink(temporary.c_str());
+  if (temporary.fd >= 0) ::close(temporary.fd);
+  ::unlink(temporary.path.c_str());
   raise_errno(saved_errno, name);
+}
+
+// Renames `from` to `to` unless `to` is there: false when it is.
+bool rename_as_new(const std::string& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  // a file system without the exclusive rename: a second name, refused when taken, instead
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 }  // namespace
@@ -108,29 +98,38 @@ void DiskFiles::replace(const std::filesystem::path& target, std::string_view na
   const mode_t mode = mode_for(target, name);
   require_writable(target, name);
   remove_leftovers(target);
-  std::string temporary =
-      (target.parent_path() / temporary_template(target.filename().string())).string();
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) raise_errno(errno, name);
-  ::fchmod(fd, mode);  // a file system without permissions keeps its own
-  if (!write_all(calls_, fd, content) || calls_.fsync(fd) != 0) {
-    const int saved = errno;
-    abandon(temporary, saved, fd, name);
+  Temporary temporary = write_temporary(calls_, target, mode, content, name);
+  // a copy of the descriptor keeps the temporary's lock past its close and the rename, so the
+  // new file is locked before it takes the name and no clean-up takes it meanwhile
+  const int holder = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
+  if (holder < 0) abandon(temporary, errno, -1, name);
+  const int fd = std::exchange(temporary.fd, -1);
+  if (calls_.close(fd) != 0 || calls_.rename(temporary.path.c_str(), target.c_str()) != 0)
+    abandon(temporary, errno, holder, name);
+  if (kept_lock == nullptr) {
+    ::close(holder);
+    return;
   }
-  // the new file is locked before it takes the name; the copy of its descriptor keeps the lock
-  const int new_lock = kept_lock == nullptr ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (kept_lock != nullptr && (new_lock < 0 || ::flock(new_lock, LOCK_EX | LOCK_NB) != 0)) {
-    const int saved = errno;
-    ::close(fd);
-    abandon(temporary, saved, new_lock, name);
-  }
-  if (calls_.close(fd) != 0 || calls_.rename(temporary.c_str(), target.c_str()) != 0) {
-    const int saved = errno;
-    abandon(temporary, saved, new_lock, name);
-  }
-  if (kept_lock == nullptr) return;
   ::close(*kept_lock);
-  *kept_lock = new_lock;
+  *kept_lock = holder;
+}
+
+bool DiskFiles::create(std::string_view name, std::string_view content) {
+  require_plain_file_name(name);
+  if (entry_for(name)) return false;
+  const std::filesystem::path target = folder_ / std::string(name);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  Temporary temporary = write_temporary(calls_, target, 0666 & ~mask, content, name);
+  if (!rename_as_new(temporary.path, target)) {
+    if (errno == EEXIST) {
+      abandon_quietly(temporary);
+      return false;
+    }
+    abandon(temporary, errno, -1, name);
+  }
+  locks_[std::string(name)] = temporary.fd;  // the new file is held from now on
+  return true;
 }
 
 }  // namespace mixmate

@@ -7,13 +7,12 @@
 #include <sstream>
 
 #include "core/number_forms.hpp"
+#include "core/word_wrap.hpp"
 #include "formulation/row_kinds.hpp"
 
 namespace mixmate::formulation {
 
 namespace {
-
-constexpr size_t kLineWidth = 79;
 
 struct Ranked {
   double weight = 0;  // how far short, relative to the requirement
@@ -56,14 +55,15 @@ std::string others_text(const Infeasibility& why, const ConflictRow& c, size_t r
   return " while the other " + std::to_string(labels.size()) + " rows hold";
 }
 
-Ranked conflict_line(const FormulationProblem& p, const Infeasibility& why, const ConflictRow& c) {
+Ranked conflict_line(const FormulationProblem& p, const Infeasibility& why, const ConflictRow& c,
+                     size_t width) {
   std::string text = row_text(p, c);
   if (!c.reachable) return {0, text + ": cannot be met with the other rows"};
   text += c.relation == Relation::at_most ? ": the least these feeds give is "
                                           : ": the most these feeds give is ";
   text += figure(p, c.row, *c.reachable);
   return {relative(*c.reachable - c.requirement, c.requirement),
-          text + others_text(why, c, kLineWidth - text.size())};
+          text + others_text(why, c, width - std::min(width, text.size()))};
 }
 
 // Minimum shares of ingredients alone that add up to more than the whole ration.
@@ -76,7 +76,7 @@ bool only_minimum_shares(const Infeasibility& why) {
 
 // The phrases, each with its number, filled into lines: "Hay at least 150.0 g/kg and Maiz
 // at least 900.0 g/kg: together 1050.0 g/kg," and "more than the whole ration of 1000.0 g/kg".
-std::string shares_text(const FormulationProblem& p, const Infeasibility& why) {
+std::string shares_text(const FormulationProblem& p, const Infeasibility& why, size_t width) {
   std::vector<std::string> phrases;
   double total = 0;
   for (const ConflictRow& c : why.conflict) {
@@ -90,17 +90,18 @@ std::string shares_text(const FormulationProblem& p, const Infeasibility& why) {
   std::string text = phrases.front();
   size_t line_start = 0;
   for (size_t k = 1; k < phrases.size(); ++k) {
-    const bool fits = text.size() - line_start + 1 + phrases[k].size() <= kLineWidth;
+    const bool fits = text.size() - line_start + 1 + phrases[k].size() <= width;
     if (!fits) line_start = text.size() + 1;
     text += (fits ? " " : "\n") + phrases[k];
   }
   return text;
 }
 
-std::vector<Ranked> conflict_lines(const FormulationProblem& p, const Infeasibility& why) {
-  if (only_minimum_shares(why)) return {{1, shares_text(p, why)}};
+std::vector<Ranked> conflict_lines(const FormulationProblem& p, const Infeasibility& why,
+                                   size_t width) {
+  if (only_minimum_shares(why)) return {{1, shares_text(p, why, width)}};
   std::vector<Ranked> lines;
-  for (const ConflictRow& c : why.conflict) lines.push_back(conflict_line(p, why, c));
+  for (const ConflictRow& c : why.conflict) lines.push_back(conflict_line(p, why, c, width));
   return lines;
 }
 
@@ -128,9 +129,10 @@ void mark_changed(std::vector<Ranked>& lines, const Infeasibility& why) {
 
 }  // namespace
 
-std::vector<std::string> explanation_lines(const FormulationProblem& p, const Infeasibility& why) {
+std::vector<std::string> explanation_lines(const FormulationProblem& p, const Infeasibility& why,
+                                           size_t width) {
   if (!why.explained) return {};
-  std::vector<Ranked> conflict = conflict_lines(p, why);
+  std::vector<Ranked> conflict = conflict_lines(p, why, width);
   std::vector<Ranked> changes;
   for (const Relaxation& r : why.relaxation) changes.push_back(relaxation_line(p, r));
   mark_changed(conflict, why);
@@ -143,7 +145,8 @@ std::vector<std::string> explanation_lines(const FormulationProblem& p, const In
   std::vector<std::string> lines;
   for (const Ranked& item : order) {
     std::istringstream text(item.text);
-    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, kLineWidth));
+    for (std::string line; std::getline(text, line);)
+      for (const std::string& filled : wrap_words(line, width)) lines.push_back(filled);
   }
   return lines;
 }

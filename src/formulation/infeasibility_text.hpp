@@ -10,11 +10,13 @@
 
 namespace mixmate::formulation {
 
-// Every line of the explanation, each with its number and at most 79 characters, the most
-// telling first: the row of the conflicting set that the smallest relaxation changes (else
-// the one that falls shortest), the change that counts most, then the other rows of the
-// set and the other changes, each by how far they fall short relative to the requirement.
-// None when there is nothing to explain.
-std::vector<std::string> explanation_lines(const FormulationProblem& p, const Infeasibility& why);
+// Every line of the explanation, each with its number and at most `width` characters (broken
+// at blanks), the most telling first: the row of the conflicting set that the smallest
+// relaxation changes (else the one that falls shortest), the change that counts most, then
+// the other rows of the set and the other changes, each by how far they fall short relative
+// to the requirement. None when there is nothing to explain.
+inline constexpr size_t kScreenLineWidth = 79;
+std::vector<std::string> explanation_lines(const FormulationProblem& p, const Infeasibility& why,
+                                           size_t width = kScreenLineWidth);
 
 }  // namespace mixmate::formulation

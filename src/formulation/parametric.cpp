@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/choice_list.hpp"
 #include "formulation/parametric_walk.hpp"
 #include "formulation/simplex.hpp"
 #include "formulation/solution_check.hpp"
@@ -37,7 +38,12 @@ int find_one(int first, int last, const std::string& wanted, TextOf text_of,
                          "\": the map would be ambiguous");
     found = k;
   }
-  if (found == 0) throw SweepRefused("no " + what + " \"" + wanted + "\" in the problem");
+  if (found == 0) {
+    std::vector<std::string> choices;
+    for (int k = first; k <= last; ++k) choices.push_back(text_of(k));
+    throw SweepRefused("no " + what + " \"" + wanted + "\" in the problem" +
+                       choice_list("it has", choices));
+  }
   return found;
 }
 

@@ -39,12 +39,14 @@ Answers ask_description(Console& con) {
 
 DietLimits ask_diet_limits(Console& con, const DescriptionLines& lines) {
   DietLimits limits;
-  limits.fat_maximum =
-      ask_limit(con, lines, "What is the MAXIMUM amount (g/kg) of FAT allowed in the diet ?",
-                "(Value will probably be between 30 and 100 g/kg) ", 50, "The fat maximum");
-  limits.fibre_minimum =
-      ask_limit(con, lines, "What is the MINIMUM amount (g/kg) of FIBRE allowed in diet ?",
-                "(Value will probably be between 100 and 200 g/kg) ", 150, "The fibre minimum");
+  limits.fat_maximum = ask_limit(con, lines,
+                                 {"What is the MAXIMUM amount (g/kg) of FAT allowed in the diet ?",
+                                  "(Value will probably be between 30 and 100 g/kg) ", 50,
+                                  "The fat maximum", requirements::Input::fat_maximum});
+  limits.fibre_minimum = ask_limit(con, lines,
+                                   {"What is the MINIMUM amount (g/kg) of FIBRE allowed in diet ?",
+                                    "(Value will probably be between 100 and 200 g/kg) ", 150,
+                                    "The fibre minimum", requirements::Input::fibre_minimum});
   return limits;
 }
 

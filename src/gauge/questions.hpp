@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "gauge/dialogue.hpp"
+#include "requirements/plausible_inputs.hpp"
 
 namespace mixmate::gauge {
 
@@ -25,9 +26,16 @@ void ask_weight_change(Console& con, Answers& a);
 void ask_days_pregnant(Console& con, Answers& a);
 void ask_milk_yield(Console& con, Answers& a);
 void ask_milk_fat(Console& con, Answers& a);
-// A diet limit: question, then the hint with the answer after it; 0 gives `preset`. A negative
-// answer is asked again, saying that `what` must not be negative.
-float ask_limit(Console& con, const DescriptionLines& lines, std::string_view question,
-                std::string_view hint, float preset, std::string_view what);
+// A diet limit: the question, then the hint with the answer after it; 0 gives `preset`. A
+// negative answer is asked again, saying that `what` must not be negative, and so is one
+// outside the input's plausible range.
+struct LimitQuestion {
+  std::string_view question;
+  std::string_view hint;
+  float preset;
+  std::string_view what;
+  requirements::Input input;
+};
+float ask_limit(Console& con, const DescriptionLines& lines, const LimitQuestion& limit);
 
 }  // namespace mixmate::gauge

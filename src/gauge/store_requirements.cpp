@@ -36,6 +36,7 @@ bool may_replace(Console& con, const std::string& name) {
   con.write_at(22, 10, Pair::label, "FILE EXISTS - REPLACE IT (Y/N)?");
   con.colours(Pair::normal);
   blank_to_end_of_row(con, kAnswerRow, kAnswerColumn);
+  con.colours(Pair::highlight);  // the reminder keeps this bright white foreground
   return con.yes_no_second_form();
 }
 

@@ -14,8 +14,9 @@ namespace {
 constexpr int kAreaWidth = 9;  // blanks cleared from the cursor column
 constexpr size_t kNameCharacters = formats::kMaxTextLength;  // what a file takes back as one item
 
-// Eight characters fit in the area after the cursor column; a refused point is ignored.
-constexpr ValueEntryRules kValueRules{8, false, false};
+// No length limit (the value must only fit a single-precision number); a refused point is
+// ignored.
+constexpr ValueEntryRules kValueRules{kNoLengthLimit, false, false};
 
 const std::string kBlankArea(kAreaWidth, ' ');
 

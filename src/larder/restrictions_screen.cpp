@@ -64,7 +64,9 @@ int position_typed(float typed, int count) {
 }
 
 // The limit of a restriction, asked until it lies above 0 and at most 1000 g/kg (a share of
-// the ration's dry matter); a refused answer leaves the range under the prompt.
+// the ration's dry matter); a refused answer leaves the range under the prompt. An answer
+// that is not a number leaves "?Redo from start" and the prompt again on rows 22 and 23,
+// which are cleared before the range is written.
 float read_limit(Console& con) {
   for (;;) {
     blank_rows(con, 21, 21);
@@ -72,6 +74,7 @@ float read_limit(Console& con) {
     con.colours(Pair::highlight);
     const float limit = con.input_number("WHAT IS THE LIMIT (g/kg) ");
     if (limit > 0 && limit <= kWholeRation) return limit;
+    blank_rows(con, 22, 23);
     con.write_at(22, 10, Pair::highlight, kLimitRange);
     con.beep();
   }
@@ -94,7 +97,7 @@ void change_restriction(Console& con, ChosenIngredient& position) {
   }
   const float limit = read_limit(con);
   position.restriction = choice == 1 ? -limit : limit;
-  blank_rows(con, 21, 22);
+  blank_rows(con, 21, 23);
 }
 
 }  // namespace

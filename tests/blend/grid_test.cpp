@@ -119,7 +119,8 @@ TEST_F(GridFixture, EntryRules) {
       {".5\r", .5f, 0},  // a fraction is typed with a leading point
       {"7\b\r", 0, 0},   // Backspace discards the whole entry
       {"12\b3\r", 3, 0},
-      {"1.2.5\r", 1.25f, 1},             // one point only
+      {"1.2.5\r", 1.2f, 0},              // a second point after 1 or more is kept
+      {"12..3\r", 12, 0},                // and the value is the leading number
       {"1a-\r", 1, 2},                   // letters and minus beep
       {"1234567890\r", 123456789.f, 1},  // nine characters at most
   };

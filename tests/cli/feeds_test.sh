@@ -33,7 +33,7 @@ grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat e
 ! grep -q $'\r' feeds.csv || fail "export has CR LF without --crlf"
 "$mixmate" feeds export | sed 's/$/\r/' | cmp -s - <("$mixmate" feeds export --crlf) || fail "--crlf is not CR LF"
 "$mixmate" feeds import feeds.csv -o fresh >out 2>err || fail "import to a new file failed"
-grep -qE '^[0-9]+ feeds, [0-9]+ changed: ' out || fail "no summary after import: $(cat out)"
+grep -qE '^[0-9]+ feeds, all new$' out || fail "no summary after import: $(cat out)"
 "$mixmate" feeds import feeds.csv -o fresh --replace >out || fail "import over the same failed"
 grep -qE '^[0-9]+ feeds, none changed$' out || fail "unchanged import: $(cat out)"
 sed 's/^2,HOMINY,[^,]*,[^,]*,/2,HOMINY,150,89,/' feeds.csv >pct.csv

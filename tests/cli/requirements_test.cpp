@@ -128,6 +128,42 @@ TEST(RequirementsCommandTest, RefusesWhatTheDialogueWouldNotAsk) {
   }
 }
 
+TEST(RequirementsCommandTest, ImplausibleValuesAreRefusedWithTheHint) {
+  struct Case {
+    const char* what;
+    RequirementOptions options;
+    const char* message;
+  };
+  RequirementOptions percent_fat = options("large", "fine", "female", 550, 0);
+  percent_fat.milk = 25;
+  percent_fat.milk_fat = 4;
+  RequirementOptions grams_gain = options("medium", "coarse", "castrate", 200, 800);
+  RequirementOptions percent_fibre = options("medium", "coarse", "castrate", 200, 1);
+  percent_fibre.fibre_min = 15;
+  RequirementOptions flood = options("large", "fine", "female", 550, 0);
+  flood.milk = 150;
+  const Case cases[] = {
+      {"milk fat", percent_fat,
+       "--milk-fat is out of range: 4 (20 to 80 g/kg); 4 looks like a percentage: 4 % is 40 g/kg"},
+      {"gain", grams_gain,
+       "--gain is out of range: 800 (-2 to 3 kg/day); 800 looks like g/day: 800 g/day is .8 "
+       "kg/day"},
+      {"fibre", percent_fibre,
+       "--fibre-min is out of range: 15 (30 to 1000 g/kg); 15 looks like a percentage: 15 % is "
+       "150 g/kg"},
+      {"milk", flood, "--milk is out of range: 150 (0 to 100 kg/day)"},
+  };
+  for (const Case& c : cases) {
+    std::string notes;
+    try {
+      requirement_set_for(c.options, notes);
+      ADD_FAILURE() << "accepted " << c.what;
+    } catch (const CommandFailure& failure) {
+      EXPECT_EQ(std::string(c.message), failure.what()) << c.what;
+    }
+  }
+}
+
 TEST(RequirementsCommandTest, PregnancyBeyondTermIsTakenAsTermAndSaysSo) {
   RequirementOptions cow = options("large", "fine", "female", 500, 0);
   cow.pregnant = 300;

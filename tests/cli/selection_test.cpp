@@ -33,6 +33,14 @@ TEST(SelectionTest, SelectsInSlotOrderWithRestrictions) {
   EXPECT_EQ(chosen.min_restriction_count, 1);
 }
 
+TEST(SelectionTest, NamesMatchWithoutRegardToCaseAndKeepTheDatabaseSpelling) {
+  const auto chosen =
+      select_ingredients(small_database(), {"urea", "Maize"}, {{"uReA", 10, false}});
+  ASSERT_EQ(chosen.ingredient_count, 2);
+  EXPECT_EQ(chosen.at(1).name, "MAIZE");
+  EXPECT_FLOAT_EQ(chosen.at(2).restriction, -10);
+}
+
 TEST(SelectionTest, RefusesUnknownNamesAndStrayOrBadRestrictions) {
   const auto db = small_database();
   const std::vector<std::vector<Restriction>> bad{{{"HAY", 10, true}},
@@ -66,10 +74,14 @@ TEST(SelectionTest, RefusesSelectionsBeyondTheProblemLimits) {
     int ingredients, restrictions, minima;
     const char* refusal;  // empty: accepted
   } cases[] = {
-      {30, 0, 0, ""}, {31, 0, 0, "at most 30 ingredients can be selected"},
-      {20, 9, 0, ""}, {20, 10, 0, "at most 9 restricted ingredients"},
-      {24, 7, 6, ""}, {25, 7, 6, "at most 24 ingredients with 7 restrictions"},
-      {19, 9, 9, ""}, {20, 9, 9, "at most 19 ingredients with 9 restrictions"},
+      {30, 0, 0, ""},
+      {31, 0, 0, "at most 30 ingredients can be selected"},
+      {20, 9, 0, ""},
+      {20, 10, 0, "too many restrictions: at most 9 restricted ingredients"},
+      {24, 7, 6, ""},
+      {25, 7, 6, "too many ingredients: at most 24 ingredients with 7 restrictions"},
+      {19, 9, 9, ""},
+      {20, 9, 9, "too many ingredients: at most 19 ingredients with 9 restrictions"},
   };
   for (const auto& c : cases) {
     std::string refusal;

@@ -19,7 +19,7 @@ constexpr PagedGridShape kDatabase{98, 7};
 constexpr PagedGridShape kChosen{30, 6};
 constexpr PagedGridShape kProblem{30, 5, 62};  // the requirement cell after each page
 
-constexpr ValueEntryRules kDatabaseEntry{8, false, false};
+constexpr ValueEntryRules kDatabaseEntry{kNoLengthLimit, false, false};
 constexpr ValueEntryRules kProblemEntry{9, true, true};
 
 TEST(PagedGridTest, PageArithmetic) {
@@ -172,9 +172,10 @@ TEST(PagedGridTest, ValueParseAndPointRule) {
     bool takes_point;
   };
   const Case cases[] = {
-      {"", 0, false},     {".", 0, false},        {"0", 0, false},          {"00", 0, false},
-      {".5", .5f, false}, {"1", 1, true},         {"01", 1, true},          {"12", 12, true},
-      {"1.", 1, false},   {"12.5", 12.5f, false}, {"99999999", 1e8f, true},
+      {"", 0, false},      {".", 0, false},       {"0", 0, false},          {"00", 0, false},
+      {".5", .5f, false},  {"1", 1, true},        {"01", 1, true},          {"12", 12, true},
+      {"1.", 1, true},     {"12.5", 12.5f, true}, {"99999999", 1e8f, true}, {"12..", 12, true},
+      {".5.", .5f, false},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(entry_value(c.text), c.value) << '"' << c.text << '"';
@@ -198,15 +199,20 @@ TEST(PagedGridTest, EntryKeysUnderBothRules) {
       {"1", point, A::append, A::append},
       {"0", point, A::ignore, A::beep},
       {"", point, A::ignore, A::beep},
-      {"1.5", point, A::ignore, A::beep},
+      {"1.5", point, A::append, A::append},  // a second point after 1 or more is kept
+      {".5", point, A::ignore, A::beep},
       {"1", Key::character('7'), A::append, A::append},
       {"1", Key::character('-'), A::beep, A::beep},
       {"1", Key::character('x'), A::beep, A::beep},
       {"1", Key::extended(KeyCode::f1), A::beep, A::beep},
       {"1234567", Key::character('8'), A::append, A::append},
-      {"12345678", Key::character('9'), A::beep, A::append},
-      {"12345678", point, A::beep, A::append},
-      {"123456789", Key::character('0'), A::beep, A::beep},
+      {"12345678", Key::character('9'), A::append, A::append},
+      {"123456789", Key::character('0'), A::append, A::beep},  // the problem grid's nine
+      {"123456789", point, A::append, A::beep},
+      // the database grid has no length limit, only the largest single-precision value
+      {"99999999999999999999999999999999999", Key::character('9'), A::append, A::beep},
+      {"99999999999999999999999999999999999999", Key::character('9'), A::beep, A::beep},
+      {"99999999999999999999999999999999999999.", Key::character('9'), A::append, A::beep},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" then code " << int(c.key.code)
@@ -230,8 +236,8 @@ TEST(PagedGridTest, EntryShowsEachKeyItActsOnAndHoldsArrows) {
   h.terminal.press(KeyCode::down);
   h.terminal.type("x.\b5\r");
   EXPECT_EQ(read_value_entry(h.con, keys, kDatabaseEntry, view, "0"), "5");
-  // 01 reads as 1 and takes the point; x beeps; a second point is ignored in silence
-  EXPECT_EQ(shown, (std::vector<std::string>{"01", "01.", "01.", "", "5"}));
+  // 01 reads as 1 and takes the point, and a second one; x beeps
+  EXPECT_EQ(shown, (std::vector<std::string>{"01", "01.", "01.", "01..", "", "5"}));
   EXPECT_EQ(erased, 1);
   EXPECT_EQ(h.terminal.beeps(), 1);  // the x
   std::vector<KeyCode> held;

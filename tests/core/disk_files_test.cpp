@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "core/error_condition.hpp"
 #include "core/temporary_names.hpp"
@@ -95,6 +97,60 @@ TEST(CrashSafeWriteTest, AFailureAtAnyCallLeavesTheOldFileWhole) {
     break;
   }
   EXPECT_EQ(failures, 8);  // five writes of 4096 bytes or less, fsync, close, rename
+}
+
+// A save that, just before its own rename, lets a second save of the same file run whole.
+struct InterleavedCalls {
+  static inline DiskFiles* other = nullptr;
+  static long write(int fd, const void* data, unsigned long size) {
+    return ::write(fd, data, size);
+  }
+  static int rename(const char* from, const char* to) {
+    if (DiskFiles* second = std::exchange(other, nullptr)) second->write("MATRIX", "second");
+    return ::rename(from, to);
+  }
+};
+
+TEST(DiskFilesTest, TwoSavesOfOneFileAtOnceBothSucceed) {
+  ScratchDir dir;
+  dir.write("MATRIX", "old");
+  DiskFiles second(dir.path());
+  DiskFiles first(dir.path(),
+                  WriteCalls{InterleavedCalls::write, ::fsync, ::close, InterleavedCalls::rename});
+  InterleavedCalls::other = &second;
+  EXPECT_NO_THROW(first.write("MATRIX", "first"));
+  EXPECT_EQ(InterleavedCalls::other, nullptr) << "the second save ran inside the first";
+  EXPECT_EQ(dir.read("MATRIX"), "first") << "the save that renamed last";
+  EXPECT_EQ(entries(dir.path()), 1u) << "no temporary is left";
+}
+
+TEST(DiskFilesTest, ATemporaryALiveWriterHoldsIsNoLeftover) {
+  ScratchDir dir;
+  dir.write(".MATRIX.a1B2c3", "being written");
+  const int held = ::open((dir.path() / ".MATRIX.a1B2c3").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  DiskFiles(dir.path()).write("MATRIX", "new");
+  EXPECT_TRUE(dir.exists(".MATRIX.a1B2c3"));
+  ::close(held);
+  DiskFiles(dir.path()).write("MATRIX", "newer");
+  EXPECT_FALSE(dir.exists(".MATRIX.a1B2c3")) << "its writer has ended";
+}
+
+TEST(DiskFilesTest, CreateWritesOnlyWhereNoEntryIsAndHoldsTheNewFile) {
+  ScratchDir dir;
+  {
+    DiskFiles files(dir.path());
+    EXPECT_TRUE(files.create("MATRIX", "sample"));
+    EXPECT_EQ(dir.read("MATRIX"), "sample");
+    EXPECT_FALSE(DiskFiles(dir.path()).lock("MATRIX")) << "the new file is held";
+    EXPECT_FALSE(files.create("matrix", "again"));
+  }
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX")) << "held until its creator ends";
+  fs::create_symlink("nowhere", dir.path() / "herd.ngr");
+  EXPECT_FALSE(DiskFiles(dir.path()).create("HERD.NGR", "x")) << "a dangling link is an entry";
+  EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+  EXPECT_EQ(dir.read("MATRIX"), "sample");
+  EXPECT_EQ(entries(dir.path()), 2u);
 }
 
 TEST(DiskFilesTest, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {

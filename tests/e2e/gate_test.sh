@@ -30,7 +30,7 @@ awk -v w="$waited" 'BEGIN { exit !(w >= 3.5 && w <= 6.5) }' || fail "the banner 
 e2e_expect_row 1 "╔════════════════════════════════════════════╗"
 e2e_expect_row 2 "║ IMPORTANT - READ BEFORE PROCEEDING FURTHER ║"
 e2e_expect_row 6 "Liability in the use of the"
-e2e_expect_row 7 "  programs and of  the diets formulated with them  rests entirely with  the"
+e2e_expect_row 17 "  Liability for the programs and for the diets formulated with them rests with"
 e2e_expect_row 15 "  Contact addresses:"
 e2e_expect_row 25 "                          Press any Key to Continue"
 e2e_screen_colours | sed -n 25p | grep -qF $'\e[97m\e[41m' || fail "prompt colours"

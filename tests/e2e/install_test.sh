@@ -21,6 +21,7 @@ head -1 "$prefix/share/man/man1/mixmate.1" | grep -q '^\.TH MIXMATE 1' || fail "
 completion="$prefix/share/bash-completion/completions/mixmate"
 [ -f "$completion" ] || fail "no bash completion"
 bash -n "$completion" || fail "the bash completion does not parse"
+[ -f "$prefix/share/zsh/site-functions/_mixmate" ] || fail "no zsh completion"
 
 # options
 version="$(sed -n 's/^project(mixmate VERSION \([0-9.]*\).*/\1/p' "$MIXMATE_SOURCE/CMakeLists.txt")"

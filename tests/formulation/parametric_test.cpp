@@ -215,13 +215,16 @@ TEST(ParametricTest, RefusesWhatCannotBeMapped) {
     double from, to;
     const char* message;
   } cases[] = {
-      {"unknown ingredient", true, "Oats", 0, 10, "no ingredient named \"Oats\" in the problem"},
+      {"unknown ingredient", true, "Oats", 0, 10,
+       "no ingredient named \"Oats\" in the problem (it has: Hay, Maize, Soya, Lime, Hay)"},
       {"two of the name", true, "hay", 0, 10,
        "more than one ingredient named \"hay\": the map would be ambiguous"},
       {"range out of order", true, "Maize", 20, 10, "the range starts above its end"},
       {"below 0", true, "Maize", -5, 10, "a price below 0 cannot be mapped"},
       {"not a number", true, "Maize", 0, NAN, "the range must be two numbers"},
-      {"unknown row", false, "Zinc", 0, 10, "no row labelled \"Zinc\" in the problem"},
+      {"unknown row", false, "Zinc", 0, 10,
+       "no row labelled \"Zinc\" in the problem (it has: Fat, ME, CP, RDP, UDP, Ca, Phos, Mg, "
+       "Fibr)"},
       {"the Tie row", false, "Tie", 0, 10,
        "\"Tie\" holds the mix together and is not a requirement"},
       {"the Excl row", false, "excl", 0, 10,

@@ -391,6 +391,41 @@ TEST(DialogueTest, NegativeAnswersAreAskedAgainSayingWhy) {
              "The fibre minimum must not be negative - please enter again");
 }
 
+TEST(DialogueTest, ImplausibleAnswersAreAskedAgainWithTheReason) {
+  struct Case {
+    std::string typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"3200\r500\r1\r", "500 looks like g/day: 500 g/day is .5 kg/day - please enter again"},
+      {"2550\r0\rny25\r4\r40\r", "4 looks like a percentage: 4 % is 40 g/kg - please enter again"},
+      {"2550\r0\rny25\r150\r40\r", "Out of range - please enter again (20 to 80 g/kg)"},
+      {"2550\r0\rny120\r40\r\r", "Out of range - please enter again (0 to 100 kg/day)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GaugeHarness h;
+    h.type(kMediumCoarse);
+    h.type(c.typed);
+    answered(h);
+    ASSERT_EQ(1u, h.terminal.paused_frames.size());
+    EXPECT_ROW(h.terminal.paused_frames[0], 14, 10, c.message);
+  }
+
+  const DescriptionLines lines{"Dietary requirements for a bull weighing 200 kg", "", "",
+                               "Roughage is to be fed coarse."};
+  GaugeHarness limits;
+  limits.type("5\r50\r15\r150\r");
+  const DietLimits answered_limits = ask_diet_limits(limits.con, lines);
+  EXPECT_EQ(50.0f, answered_limits.fat_maximum);
+  EXPECT_EQ(150.0f, answered_limits.fibre_minimum);
+  ASSERT_EQ(2u, limits.terminal.paused_frames.size());
+  EXPECT_ROW(limits.terminal.paused_frames[0], 14, 10,
+             "5 looks like a percentage: 5 % is 50 g/kg - please enter again");
+  EXPECT_ROW(limits.terminal.paused_frames[1], 14, 10,
+             "15 looks like a percentage: 15 % is 150 g/kg - please enter again");
+}
+
 TEST(DialogueTest, DietLimitQuestionsShowTheirHints) {
   const DescriptionLines lines{"Dietary requirements for a bull weighing 200 kg", "", "",
                                "Roughage is to be fed coarse."};

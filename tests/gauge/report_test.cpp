@@ -124,6 +124,7 @@ TEST(StoreRequirementsTest, AnExistingFileIsReplacedOnlyAfterAskingAndNoAsksTheN
   EXPECT_COLOURS(asked.screen(), 22, 10, 31, 15, 4);
   EXPECT_TRUE(::mixmate::testing::row_has(asked.screen(), 22, 41, std::string(40, ' ')));
   EXPECT_ROW(asked.screen(), 23, 40, "Type Y(es) or N(o)");
+  EXPECT_COLOURS(asked.screen(), 23, 40, 18, 15, 4);
 
   GaugeHarness declined;
   declined.files.put("herd.req", "old");

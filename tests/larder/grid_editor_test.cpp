@@ -167,10 +167,11 @@ TEST_F(GridEditorTest, ValueEntryTakesAPointOnlyAfterAWholeNumber) {
     const char* shown;
   };
   const Case cases[] = {
-      {"0.\r", 0.0F, "   0.0"},   // "0" then "." keeps "0"
-      {".5\r", 0.5F, "   0.5"},   // a first "." starts a fraction
-      {"..5\r", 0.5F, "   0.5"},  // a second point is not taken
-      {"12.5.3\r", 12.53F, "  12.5"},
+      {"0.\r", 0.0F, "   0.0"},      // "0" then "." keeps "0"
+      {".5\r", 0.5F, "   0.5"},      // a first "." starts a fraction
+      {"..5\r", 0.5F, "   0.5"},     // a point after "." (below 1) is not taken
+      {"12..3\r", 12.0F, "  12.0"},  // after 1 or more it is: the leading number counts
+      {"12.5.3\r", 12.5F, "  12.5"},
       {"7\b3\r", 3.0F, "   3.0"},
       {"\r", 0.0F, ""},  // not a first character: the entry does not start
   };
@@ -189,7 +190,7 @@ TEST_F(GridEditorTest, ValueEntryTakesAPointOnlyAfterAWholeNumber) {
 }
 
 // The entry rules this grid shares with the problem grid, with its own parameters: a refused
-// point is ignored in silence, eight characters at most, Delete is not Backspace.
+// point is ignored in silence, no length limit, Delete is not Backspace.
 TEST_F(GridEditorTest, ValueEntryRulesAtTheirBoundaries) {
   struct Case {
     const char* typed;
@@ -197,11 +198,11 @@ TEST_F(GridEditorTest, ValueEntryRulesAtTheirBoundaries) {
     int beeps;
   };
   const Case cases[] = {
-      {"1.5\r", 1.5F, 0},               // 1 is the smallest whole part that takes a point
-      {"0.5\r", 5.0F, 0},               // below 1 the point is dropped
-      {"1.2.5\r", 1.25F, 0},            // a second point too
-      {"12345678.\r", 12345678.0F, 1},  // no room left, not even for the point
-      {"7\x7f\r", 7.0F, 1},             // Delete is refused
+      {"1.5\r", 1.5F, 0},                    // 1 is the smallest whole part that takes a point
+      {"0.5\r", 5.0F, 0},                    // below 1 the point is dropped
+      {"1.2.5\r", 1.2F, 0},                  // a second point is kept, without a beep
+      {"1234567891.5\r", 1234567891.5F, 0},  // longer than the cell
+      {"7\x7f\r", 7.0F, 1},                  // Delete is refused
   };
   for (const Case& c : cases) {
     h.terminal.reset_beeps();
@@ -230,12 +231,15 @@ TEST_F(GridEditorTest, ValueEntryShowsTheShortPictureUntilTheNextRedraw) {
       << "a 0 value has no record";
 }
 
-TEST_F(GridEditorTest, ValueEntryRefusesLettersAndOverlongText) {
-  h.terminal.type("a");             // not a first character: one beep
-  h.terminal.type("1x23456789\r");  // x beeps; the ninth digit beeps
+TEST_F(GridEditorTest, ValueEntryRefusesLettersAndValuesBeyondSinglePrecision) {
+  h.terminal.type("a");  // not a first character: one beep
+  // x beeps; 39 nines are more than a single-precision number holds, so the last beeps
+  h.terminal.type("9x" + std::string(38, '9') + "\r");
   run();
   EXPECT_EQ(h.terminal.beeps(), 3);
-  EXPECT_EQ(session.database.value(1, 1), 12345678.0F);
+  EXPECT_FLOAT_EQ(session.database.value(1, 1), 1e38F);
+  // the entry runs on past the cell, cut at the screen's edge
+  EXPECT_ROW(screen(), 10, 11, "%");
 }
 
 TEST_F(GridEditorTest, ArrowsPressedDuringAnEntryAreCarriedOutAfterIt) {

@@ -102,6 +102,17 @@ TEST_F(RestrictionsScreenTest, LimitsOutsideAboveZeroToOneThousandAreRefusedWith
     EXPECT_EQ(fresh.terminal.beeps(), 1) << typed;
     EXPECT_EQ(set.at(1).restriction, 0.0f) << typed;
   }
+  // after a "?Redo from start" and the prompt again below it, the range replaces both
+  testing::Harness redo;
+  ChosenSet set = chosen;
+  redo.terminal.type("1\r2abc\r1500\r");
+  EXPECT_TRUE(runs_dry([&] { run_restrictions_screen(redo.con, set); }));
+  const Screen& s = redo.terminal.last_frame();
+  EXPECT_ROW(s, 22, 1,
+             std::string(9, ' ') + "THE LIMIT MUST LIE ABOVE 0 AND AT MOST 1000 g/kg" +
+                 std::string(22, ' '));
+  EXPECT_TRUE(testing::row_is_blank(s, 23));
+  EXPECT_ROW(s, 21, 10, "WHAT IS THE LIMIT (g/kg) ? ");
   // the whole ration is the largest limit, asked again after a refusal
   h.terminal.type("1\r21500\r1000\r");
   ASSERT_TRUE(run());

@@ -93,17 +93,16 @@ TEST(GateTest, NoticeRowsStandInPlaceAndInTheirColours) {
              "  This group of  computer programs is intended as  a management tool in the ");
   EXPECT_ROW(s, 6, 1,
              "  the selecting of feedstuffs to be used.       Liability in the use of the ");
-  EXPECT_ROW(s, 7, 1,
-             "  programs and of  the diets formulated with them  rests entirely with  the");
-  EXPECT_ROW(s, 8, 1, "  user.");
   EXPECT_ROW(s, 9, 1,
              "  The information supplied on the initial copy of the  'MATRIX' file is for");
   EXPECT_ROW(s, 13, 1,
              "  as dollars per kg or ton of 'fresh weight' (i.e. on an 'as fed' basis). ");
   EXPECT_ROW(s, 15, 1, "  Contact addresses: ");
-  for (int row : {14, 16, 20, 24}) EXPECT_TRUE(testing::row_is_blank(s, row)) << row;
+  for (int row : {7, 8, 14, 16, 20, 24}) EXPECT_TRUE(testing::row_is_blank(s, row)) << row;
   for (int row : {17, 18, 19, 21, 22, 23}) EXPECT_FALSE(testing::row_is_blank(s, row)) << row;
-  EXPECT_ROW(s, 17, 1, "  mixmate 1.0.0  -  least-cost feed formulation for cattle");
+  EXPECT_ROW(s, 17, 1,
+             "  Liability for the programs and for the diets formulated with them rests with");
+  EXPECT_ROW(s, 21, 1, "  mixmate 1.0.0  -  least-cost feed formulation for cattle.");
   for (int row = 4; row <= 24; ++row) EXPECT_COLOURS(s, row, 1, 80, 11, 1);
   EXPECT_ROW(s, 25, 1, std::string(25, ' ') + " Press any Key to Continue " + std::string(28, ' '));
   EXPECT_COLOURS(s, 25, 26, 27, 15, 4);
