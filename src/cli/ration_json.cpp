@@ -58,6 +58,9 @@ Json rows(const RationResult& r) {
                    {"shadow_cost", f.shadow_cost},
                    {"binding", at_limit},
                    {"binding_limit", side(f.binding)},
+                   {"limit_range", f.limit_range ? Json::array({or_null((*f.limit_range)[0]),
+                                                                or_null((*f.limit_range)[1])})
+                                                 : Json(nullptr)},
                    {"over_supplied", !at_limit && f.supplied.has_value()}});
   }
   return all;

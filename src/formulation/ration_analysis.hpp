@@ -1,7 +1,5 @@
-// Analyses of an optimal or infeasible linear program that the ration result reads: the true
-// cost ranges of each column (the costs over which the same point stays optimal, found as a
-// linear program over the duals), and for an infeasible program the rows at fault with what
-// each can reach and the smallest relative relaxation.
+// Analyses of an infeasible linear program that the ration result reads: the rows at fault,
+// what each can reach and the smallest relative relaxation.
 #pragma once
 
 #include <optional>
@@ -10,14 +8,6 @@
 #include "formulation/linear_program.hpp"
 
 namespace mixmate::formulation {
-
-// The costs of column c over which x stays optimal: [lowest, highest], an absent end being
-// unbounded; nothing when the range cannot be settled.
-struct CostRange {
-  bool settled = false;
-  std::optional<double> lowest, highest;
-};
-CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int column);
 
 // Rows that carry the proof of infeasibility (non-zero Farkas multipliers), in row order.
 std::vector<int> rows_at_fault(const LinearProgram& lp, const std::vector<double>& farkas);

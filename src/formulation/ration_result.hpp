@@ -50,6 +50,9 @@ struct RationRowFigures {
   // raises the cost by this much, raising a binding max by one lowers it by this much.
   double shadow_cost = 0;
   BindingSide binding = BindingSide::none;
+  // A binding limit: the values it can move over while the shadow cost holds (an absent end
+  // is unbounded); none for a ratio, or when it could not be made sure of.
+  std::optional<std::array<std::optional<double>, 2>> limit_range;
   int line = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "formulation/ration_analysis.hpp"
 #include "formulation/ration_explanation.hpp"
 #include "formulation/ration_result.hpp"
+#include "formulation/true_ranges.hpp"
 
 namespace mixmate::formulation {
 
@@ -73,21 +74,34 @@ void add_row_figures(const RationModel& model, const LpSolution& s, RationResult
   }
 }
 
+// The range of each binding limit over which its shadow cost holds; a ratio's limit moves
+// the row's coefficients, not its bound, and has none.
+void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
+                      RationResult& r) {
+  const LpDuals duals{s.row_dual, s.reduced_cost};
+  for (size_t k = 0; k < model.rows.size(); ++k) {
+    RationRowFigures& f = r.rows[k];
+    if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
+    const BoundRange range = bound_range(lp, s.x, duals, static_cast<int>(k));
+    if (range.refused.empty()) f.limit_range = {{range.lowest, range.highest}};
+  }
+}
+
 void add_price_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
                       bool integer, RationResult& r) {
   for (size_t j = 0; j < model.feeds.size(); ++j) {
     RationFeedFigures& f = r.feeds[j];
     if (integer && !f.used) continue;  // out of use is fixed in the final LP: no price brings it in
     const CostRange range = cost_range(lp, s.x, static_cast<int>(j));
-    if (!range.settled) continue;
+    if (!range.refused.empty()) continue;  // not made sure of: no figure rather than a wrong one
     const auto fresh = [&](const std::optional<double>& dm_cost) -> std::optional<double> {
       if (!dm_cost) return std::nullopt;
       return formats::fresh_price_from_dm_cost(*dm_cost, model.feeds[j].dry_matter);
     };
-    if (f.used)
-      f.price_range_fresh_per_tonne = {fresh(range.lowest), fresh(range.highest)};
+    if (range.place == ColumnPlace::at_lower && !f.used)
+      f.break_even_fresh_per_tonne = fresh(range.lowest);  // none: it never enters
     else
-      f.break_even_fresh_per_tonne = fresh(range.lowest);
+      f.price_range_fresh_per_tonne = {fresh(range.lowest), fresh(range.highest)};
   }
 }
 
@@ -127,6 +141,7 @@ void fill_optimal(const RationModel& model, const LinearProgram& lp, const LpSol
   add_feed_figures(model, s.x, r);
   add_row_figures(model, s, r);
   add_price_ranges(model, lp, s, r.integer, r);
+  add_limit_ranges(model, lp, s, r);
 }
 
 RationResult solve_linear(const RationModel& model, RationResult r) {

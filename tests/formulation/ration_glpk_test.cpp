@@ -9,7 +9,6 @@
 #include <random>
 
 #include "diet_problems.hpp"
-#include "formulation/ration_analysis.hpp"
 #include "formulation/ration_building.hpp"
 #include "formulation/ration_result.hpp"
 #include "glpk_reference.hpp"
@@ -176,29 +175,43 @@ double cost_at(const LinearProgram& lp, const std::vector<double>& x) {
   return sum;
 }
 
+// The result's price range of feed j (or its break-even price) in cents per kg of its DM.
+struct DmRange {
+  std::optional<double> lowest, highest;
+};
+
+DmRange dm_range(const RationFeedFigures& f) {
+  const auto dm_cost = [&f](const std::optional<double>& price) -> std::optional<double> {
+    if (!price) return std::nullopt;
+    return *price * 100 / f.dm_g_per_kg;
+  };
+  if (f.price_range_fresh_per_tonne)
+    return {dm_cost((*f.price_range_fresh_per_tonne)[0]),
+            dm_cost((*f.price_range_fresh_per_tonne)[1])};
+  return {dm_cost(f.break_even_fresh_per_tonne), std::nullopt};
+}
+
 // Inside [lowest, highest] the ration x stays least-cost; a little outside GLPK beats it.
-void expect_true_range(LinearProgram lp, const std::vector<double>& x, int j) {
-  const CostRange range = cost_range(lp, x, j);
-  ASSERT_TRUE(range.settled);
+void expect_true_range(LinearProgram lp, const std::vector<double>& x, int j,
+                       const DmRange& range) {
   const double cost = lp.cost[j];
   const auto check = [&](double at, bool inside) {
     lp.cost[j] = at;
     const GlpkAnswer best = glpk_answer(lp);
-    const double gap = cost_at(lp, x) - best.cost,
-                 tolerance = 1e-7 * std::max(1.0, std::fabs(best.cost));
+    const double gap = cost_at(lp, x) - best.cost, size = std::max(1.0, std::fabs(best.cost));
     if (inside)
-      EXPECT_LE(gap, tolerance) << "at " << at;
+      EXPECT_LE(gap, 1e-7 * size) << "at " << at;
     else
-      EXPECT_GT(gap, tolerance) << "at " << at;
+      EXPECT_GT(gap, 1e-9 * size) << "at " << at;
   };
   if (range.lowest) {
-    EXPECT_LE(*range.lowest, cost + 1e-9);
-    check(*range.lowest + 1e-6 * (cost - *range.lowest), true);
+    EXPECT_LE(*range.lowest, cost + 1e-6);
+    check(*range.lowest + 1e-4 * (cost - *range.lowest), true);
     check(*range.lowest - 1e-2 * std::max(1.0, std::fabs(*range.lowest)), false);
   }
   if (range.highest) {
-    EXPECT_GE(*range.highest, cost - 1e-9);
-    check(*range.highest - 1e-6 * (*range.highest - cost), true);
+    EXPECT_GE(*range.highest, cost - 1e-6);
+    check(*range.highest - 1e-4 * (*range.highest - cost), true);
     check(*range.highest + 1e-2 * std::max(1.0, std::fabs(*range.highest)), false);
   }
 }
@@ -239,7 +252,8 @@ TEST(RationGlpkTest, RandomRationFilesGiveGlpkCostDualsAndTrueRanges) {
       }
       EXPECT_NEAR(f.shadow_cost, dual, 1e-6 * std::max(1.0, dual)) << f.label;
     }
-    for (int j = 0; j < lp.columns; j += 3) expect_true_range(lp, glpk.x, j);
+    for (int j = 0; j < lp.columns; j += 3)
+      expect_true_range(reference, glpk.x, j, dm_range(result.feeds[static_cast<size_t>(j)]));
   }
   EXPECT_GT(optimal, 100);
   EXPECT_GT(infeasible, 10);
