@@ -33,6 +33,7 @@ void print_ingredient_headings(Printer& pr) {
 // A used ingredient: "from  95.20 to 141.30", an unbounded end in words. A lower end of 0 or
 // below reads as no lower end: no price lower than that is a price.
 void print_used(Printer& pr, IngredientRange r) {
+  if (!r.refused.empty()) return print_line_at(pr, 30, "could not be checked");
   if (r.lowest && r.lowest->dm_cost <= 0) r.lowest.reset();
   if (!r.lowest && !r.highest) return print_line_at(pr, 30, "at any price");
   if (!r.lowest) {
@@ -48,6 +49,8 @@ void print_used(Printer& pr, IngredientRange r) {
 }
 
 void print_unused(Printer& pr, const IngredientRange& r) {
+  if (!r.refused.empty()) return print_line_at(pr, 30, "could not be checked");
+  if (r.never_enters) return print_line_at(pr, 30, "never at any price");
   if (enters_at_no_positive_price(r)) return print_line_at(pr, 30, "not at any positive price");
   print_at(pr, 30, "comes in at " + fresh(*r.lowest));
   print_line_at(pr, 58, "comes in at " + dry(*r.lowest));
@@ -82,6 +85,7 @@ void print_row(Printer& pr, const RowRange& r) {
   print_at(pr, 15, std::string(relation_marker(r.relation)));
   print_at(pr, 18, picture_form(r.value, "####.##"));
   print_at(pr, 27, picture_form(std::fabs(r.shadow_cost), "##.###"));
+  if (!r.refused.empty()) return print_line_at(pr, 36, "could not be checked");
   print_at(pr, 36, end_value(r.lowest));
   print_at(pr, 46, end_value(r.highest));
   print_at(pr, 60, end_cost(r.cost_at_lowest));

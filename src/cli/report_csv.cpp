@@ -33,7 +33,8 @@ std::string report_csv(const FormulationResult& r, formats::LineEnd end) {
     std::optional<double> break_even, low, high;
     if (r.has_ration()) {
       const formulation::IngredientRange& range = r.price_ranges[k];
-      (range.in_ration ? low : break_even) = fresh(range.lowest);
+      if (range.in_ration && formulation::has_positive_low_end(range)) low = fresh(range.lowest);
+      if (!range.in_ration) break_even = fresh(range.lowest);
       if (range.in_ration) high = fresh(range.highest);
     }
     out += formats::csv_record(

@@ -1,7 +1,7 @@
 // The JSON form: costs in cents, prices in $ per tonne fresh, every ingredient of the file,
 // the rows, the explanation of an infeasible problem (null otherwise) and the mixer sheet.
 // A break-even price of 0 or below is given as it is: the ingredient would come in at no
-// positive price.
+// positive price. A price range without a low end above 0 has null there: any lower price.
 #include <nlohmann/json.hpp>
 
 #include "cli/json_number.hpp"
@@ -26,12 +26,21 @@ double single(double value) { return json_number(static_cast<float>(value)); }
 // both null without a ration.
 Json break_even(const FormulationResult& r, size_t k) {
   if (!r.has_ration() || r.price_ranges[k].in_ration) return nullptr;
-  return fresh_or_null(r.price_ranges[k].lowest);
+  return fresh_or_null(r.price_ranges[k].lowest);  // none when refused or never entering
 }
 Json price_range(const FormulationResult& r, size_t k) {
-  if (!r.has_ration() || !r.price_ranges[k].in_ration) return nullptr;
   const IngredientRange& range = r.price_ranges[k];
-  return Json::array({fresh_or_null(range.lowest), fresh_or_null(range.highest)});
+  if (!r.has_ration() || !range.in_ration || !range.refused.empty()) return nullptr;
+  return Json::array(
+      {formulation::has_positive_low_end(range) ? fresh_or_null(range.lowest) : Json(nullptr),
+       fresh_or_null(range.highest)});
+}
+Json never_enters(const FormulationResult& r, size_t k) {
+  return r.has_ration() && r.price_ranges[k].never_enters;
+}
+Json range_refused(const FormulationResult& r, size_t k) {
+  if (!r.has_ration() || r.price_ranges[k].refused.empty()) return nullptr;
+  return r.price_ranges[k].refused;
 }
 
 Json ingredients(const FormulationResult& r) {
@@ -45,7 +54,9 @@ Json ingredients(const FormulationResult& r) {
                    {"fresh_kg_per_head_per_day", single(entry ? entry->fresh_amount : 0)},
                    {"price_fresh_per_tonne", json_number(static_cast<float>(f.price.fresh_cost))},
                    {"break_even_fresh_per_tonne", break_even(r, k)},
-                   {"price_range_fresh_per_tonne", price_range(r, k)}});
+                   {"price_range_fresh_per_tonne", price_range(r, k)},
+                   {"never_enters", never_enters(r, k)},
+                   {"range_refused", range_refused(r, k)}});
   }
   return all;
 }

@@ -63,23 +63,29 @@ std::optional<double> fresh(const std::optional<formulation::Price>& price) {
   return price ? std::optional<double>(price->fresh_cost) : std::nullopt;
 }
 
-// An ingredient out of the ration whose break-even is 0 or below has the words in place of
-// its figures.
+// The low end of a price range: the words when there is none above 0.
+std::string range_low(const formulation::IngredientRange& range) {
+  if (!formulation::has_positive_low_end(range)) return "any lower price";
+  return fixed(range.lowest->fresh_cost, 15, 2);
+}
+
+// An ingredient out of the ration that never enters, or enters only at a price of 0 or
+// below, has the words in place of its figures, as has a range that could not be checked.
 std::string price_line(const FormulationResult& r, size_t k) {
   const formulation::IngredientRange& range = r.price_ranges[k];
   const std::string start = padded(r.ingredients[k].name, 14) +
                             fixed(static_cast<float>(range.price.fresh_cost), 10, 2) + "  ";
+  if (!range.refused.empty()) return start + "could not be checked: " + range.refused + "\n";
+  if (range.never_enters) return start + "never at any price\n";
   if (formulation::enters_at_no_positive_price(range)) return start + "not at any positive price\n";
-  if (!range.in_ration)
-    return start + optional_price(fresh(range.lowest)) + " " + optional_price(std::nullopt) + "  " +
-           optional_price(std::nullopt) + "\n";
-  return start + optional_price(std::nullopt) + " " + optional_price(fresh(range.lowest)) + "  " +
+  if (!range.in_ration) return start + optional_price(fresh(range.lowest)) + "\n";
+  return start + optional_price(std::nullopt) + " " + range_low(range) + "  " +
          optional_price(fresh(range.highest)) +
          (r.entry_of(range.ingredient) ? "  in the ration" : "") + "\n";
 }
 
 std::string prices(const FormulationResult& r) {
-  std::string out = "INGREDIENT     $/t fresh  break-even  range low  range high\n";
+  std::string out = "INGREDIENT     $/t fresh  break-even        range low  range high\n";
   for (size_t k = 0; k < r.price_ranges.size(); ++k) out += price_line(r, k);
   return out;
 }

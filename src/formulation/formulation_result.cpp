@@ -66,8 +66,10 @@ FormulationResult make_result(const FormulationProblem& problem, const Tableau& 
   result.over_supplied = over_supplied_components(problem, tableau);
   add_problem_figures(problem, result);
   add_row_contents(problem, result);
-  result.price_ranges = price_ranges(problem, tableau);
-  result.row_ranges = row_ranges(problem, tableau);
+  const Shares shares = tableau_shares(problem, tableau);
+  result.price_ranges = price_ranges(problem, shares);
+  result.row_ranges = row_ranges(problem, shares, tableau_duals(problem, tableau),
+                                 tableau_binding_rows(problem, tableau));
   return result;
 }
 

@@ -55,10 +55,12 @@ assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"]
 "$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --crlf |
   cmp -s - <(sed 's/$/\r/' map.csv) || fail "sweep --crlf is not the map with CR LF line ends"
 python3 -c '
-import sys, xml.dom.minidom
+import csv, xml.dom.minidom
+rows = list(csv.reader(open("map.csv")))
+entering = [name for k, name in enumerate(rows[0][4:], 4) if any(r[k] and float(r[k]) > 0 for r in rows[1:])]
 lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "share"]
-assert len(lines) == 9, len(lines)
-' || fail "the SVG does not parse with one line per ingredient"
+assert [p.getAttribute("data-name") for p in lines] == entering, (entering, len(lines))
+' || fail "the SVG does not parse with one line per ingredient in the ration"
 "$mixmate" sweep herd.NGR steer.req --requirement ME --from 9 --to 12 --format json | python3 -c '
 import json, sys
 d = json.load(sys.stdin)

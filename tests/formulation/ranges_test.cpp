@@ -12,6 +12,13 @@
 namespace mixmate::formulation {
 namespace {
 
+std::vector<IngredientRange> prices_of(const FormulationProblem& p, const Tableau& t) {
+  return price_ranges(p, tableau_shares(p, t));
+}
+std::vector<RowRange> rows_of(const FormulationProblem& p, const Tableau& t) {
+  return row_ranges(p, tableau_shares(p, t), tableau_duals(p, t), tableau_binding_rows(p, t));
+}
+
 FormulationProblem hay_maize_straw() {
   testing::Needs needs;
   needs.values = {60, 10.5f, 0, 0, 0, 0, 0, 0, 0};
@@ -25,7 +32,7 @@ TEST(RangesTest, WorkedExampleOfBreakEvenAndPriceRanges) {
   const FormulationProblem p = hay_maize_straw();
   Tableau t;
   ASSERT_EQ(solve(p, t), SolveOutcome::optimal);
-  const std::vector<IngredientRange> prices = price_ranges(p, t);
+  const std::vector<IngredientRange> prices = prices_of(p, t);
   ASSERT_EQ(prices.size(), 3u);
   // Straw would come in at 60/11 c/kg DM, 49.09 $/tonne fresh at 900 g/kg DM.
   EXPECT_FALSE(prices[2].in_ration);
@@ -43,7 +50,7 @@ TEST(RangesTest, WorkedExampleOfBreakEvenAndPriceRanges) {
   EXPECT_NEAR(prices[1].lowest->dm_cost, 13.5, 1e-9);
   EXPECT_FALSE(prices[1].highest.has_value());
   // ME binds from hay's 8 to maize's 13.5 MJ/kg, the least cost 8 and 15 c/kg DM at the ends.
-  const std::vector<RowRange> rows = row_ranges(p, t);
+  const std::vector<RowRange> rows = rows_of(p, t);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].label, "ME");
   EXPECT_NEAR(rows[0].shadow_cost, 7 / 5.5, 1e-9);
@@ -58,9 +65,51 @@ TEST(RangesTest, AFeedWorthNothingAtTheMarginComesInAtNoPositivePrice) {
   p.composition[p.le_row_count + 1][3] = 0;  // straw without energy: worth 8 - 8 x 1.2727 < 0
   Tableau t;
   ASSERT_EQ(solve(p, t), SolveOutcome::optimal);
-  const IngredientRange straw = price_ranges(p, t)[2];
+  const IngredientRange straw = prices_of(p, t)[2];
   EXPECT_NEAR(straw.lowest->dm_cost, 8 - 8 * 7 / 5.5, 1e-9);
   EXPECT_TRUE(enters_at_no_positive_price(straw));
+}
+
+// Only all PM09 meets the UDP minimum, so the ration never changes: the final basis gives
+// SI01 a break-even of 25.73 $/t and PM09 a range from 47.88 to 547.19 $/t, but SI01 never
+// enters at any price and PM09 keeps its share at any price.
+TEST(RangesTest, AnOnlyPossibleRationKeepsItsShareAtAnyPrice) {
+  testing::Needs needs;
+  needs.values = {50,        8.858599f, 73.91394f, 73.91394f, 196.8f,
+                  2.235366f, 1.700532f, .5611143f, 103};
+  needs.dm_intake = 8.766484f;
+  const FormulationProblem p =
+      testing::load_problem({{"SI01",
+                              0,
+                              8.864848f,
+                              318.9f,
+                              31.37f,
+                              {9.165f, 90.97f, 72.32f, 18.66f, 3.483f, 2.249f, 1.999f, 225.6f}},
+                             {"ST06",
+                              0,
+                              5.229481f,
+                              895.5f,
+                              8.379f,
+                              {5.52f, 28.3f, 22.37f, 5.938f, 2.327f, .5862f, .9955f, 456.4f}},
+                             {"PM09",
+                              0,
+                              47.83179f,
+                              915.5f,
+                              35.75f,
+                              {11.45f, 451.6f, 254.8f, 196.8f, 2.856f, 7.021f, 4.53f, 116.2f}}},
+                            needs);
+  Tableau t;
+  ASSERT_EQ(solve(p, t), SolveOutcome::optimal);
+  const std::vector<IngredientRange> prices = prices_of(p, t);
+  for (int j : {0, 1}) {
+    EXPECT_FALSE(prices[j].in_ration) << j;
+    EXPECT_TRUE(prices[j].never_enters) << j;
+    EXPECT_FALSE(prices[j].lowest.has_value()) << j;
+  }
+  EXPECT_TRUE(prices[2].in_ration);
+  EXPECT_TRUE(prices[2].refused.empty());
+  EXPECT_FALSE(prices[2].lowest.has_value());
+  EXPECT_FALSE(prices[2].highest.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// Re-solves at the ends of a range. A step beside an end is a small part of the figures it
+// concerns; the step outside grows until the change shows above the solver's tolerance,
+// since beyond the end the solution is no longer a least-cost one however far it goes.
+#include "formulation/range_check.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formulation/true_ranges.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+constexpr double kInsideStep = 1e-7;
+constexpr double kOutsideSteps[] = {1e-6, 1e-4, 1e-2, 1};
+constexpr double kFarStep = 1e3;
+constexpr double kCostTolerance = 1e-8;  // of the sum of the magnitudes of the cost's terms
+
+std::optional<double> least_cost(const LinearProgram& lp) {
+  const LpSolution s = solve_linear_program(lp);
+  if (s.status != LpStatus::optimal) return std::nullopt;
+  return s.objective;
+}
+
+double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += std::fabs(lp.cost[c] * x[c]);
+  return std::max(sum, 1e-300);
+}
+
+// The solution's cost and the least cost with column c at cost t.
+struct CostAt {
+  double solution = 0;
+  std::optional<double> least;
+  double tolerance = 0;
+};
+
+CostAt cost_at(const LinearProgram& lp, const std::vector<double>& x, int c, double t) {
+  LinearProgram priced = lp;
+  priced.cost[c] = t;
+  return {objective_of(priced, x), least_cost(priced), kCostTolerance * cost_magnitude(priced, x)};
+}
+
+bool stays_least(const CostAt& at) {
+  return at.least && std::fabs(*at.least - at.solution) <= at.tolerance;
+}
+bool beaten(const CostAt& at) { return at.least && *at.least < at.solution - at.tolerance; }
+
+// The end `end` of a range whose other end is `other` (none: unbounded), `outward` the sign
+// of a step away from the range.
+std::string check_cost_end(const LinearProgram& lp, const std::vector<double>& x, int c, double end,
+                           std::optional<double> other, double outward) {
+  const double scale = std::max({std::fabs(end), std::fabs(lp.cost[c]), 1e-300});
+  double inside = kInsideStep * scale;
+  if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
+  if (!stays_least(cost_at(lp, x, c, end - outward * inside)))
+    return "the price range could not be confirmed inside its end";
+  for (double step : kOutsideSteps)
+    if (beaten(cost_at(lp, x, c, end + outward * step * scale))) return {};
+  return "the price range could not be confirmed outside its end";
+}
+
+// An end that is absent: far beyond the other end, the solution is still a least-cost one.
+std::string check_no_end(const LinearProgram& lp, const std::vector<double>& x, int c, double from,
+                         double outward) {
+  const double scale = std::max({std::fabs(from), std::fabs(lp.cost[c]), 1.0});
+  if (!stays_least(cost_at(lp, x, c, from + outward * kFarStep * scale)))
+    return "the price range has an end that could not be found";
+  return {};
+}
+
+// The least cost with the active bound of row r at b, beside the line through the optimum.
+struct BoundAt {
+  double line = 0;
+  std::optional<double> least;
+  double tolerance = 0;
+};
+
+double active_bound(const LinearProgram& lp, const std::vector<double>& x, int r) {
+  if (lp.row_lower[r] == lp.row_upper[r]) return lp.row_lower[r];
+  const double a = row_activity(lp, x, r);
+  if (!std::isfinite(lp.row_upper[r])) return lp.row_lower[r];
+  if (!std::isfinite(lp.row_lower[r])) return lp.row_upper[r];
+  return std::fabs(a - lp.row_lower[r]) <= std::fabs(a - lp.row_upper[r]) ? lp.row_lower[r]
+                                                                          : lp.row_upper[r];
+}
+
+BoundAt bound_at(const LinearProgram& lp, const std::vector<double>& x, int r, double slope,
+                 double b) {
+  LinearProgram moved = lp;
+  const double value = active_bound(lp, x, r);
+  if (lp.row_lower[r] == value) moved.row_lower[r] = b;
+  if (lp.row_upper[r] == value) moved.row_upper[r] = b;
+  const double f0 = objective_of(lp, x);
+  const double line = f0 + slope * (b - value);
+  return {line, least_cost(moved),
+          kCostTolerance * (cost_magnitude(lp, x) + std::fabs(slope * (b - value)))};
+}
+
+std::string check_bound_end(const LinearProgram& lp, const std::vector<double>& x, int r,
+                            double slope, double end, std::optional<double> other, double outward) {
+  const double scale = std::max(std::fabs(end), 1e-300);
+  double inside = kInsideStep * scale;
+  if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
+  const BoundAt in = bound_at(lp, x, r, slope, end - outward * inside);
+  if (!in.least || std::fabs(*in.least - in.line) > in.tolerance)
+    return "the row's range could not be confirmed inside its end";
+  for (double step : kOutsideSteps) {
+    const BoundAt out = bound_at(lp, x, r, slope, end + outward * step * std::max(scale, 1.0));
+    if (!out.least || *out.least > out.line + out.tolerance) return {};
+  }
+  return "the row's range could not be confirmed outside its end";
+}
+
+}  // namespace
+
+std::string check_cost_range(const LinearProgram& lp, const std::vector<double>& x, int c,
+                             const std::optional<double>& lowest,
+                             const std::optional<double>& highest) {
+  std::string why;
+  if (lowest) why = check_cost_end(lp, x, c, *lowest, highest, -1);
+  if (why.empty() && highest) why = check_cost_end(lp, x, c, *highest, lowest, 1);
+  if (why.empty() && !highest && column_place(lp, x, c) == ColumnPlace::between)
+    why = check_no_end(lp, x, c, lowest.value_or(lp.cost[c]), 1);
+  return why;
+}
+
+std::string check_bound_range(const LinearProgram& lp, const std::vector<double>& x, int r,
+                              double slope, const std::optional<double>& lowest,
+                              const std::optional<double>& highest) {
+  std::string why;
+  if (lowest) why = check_bound_end(lp, x, r, slope, *lowest, highest, -1);
+  if (why.empty() && highest) why = check_bound_end(lp, x, r, slope, *highest, lowest, 1);
+  return why;
+}
+
+}  // namespace mixmate::formulation

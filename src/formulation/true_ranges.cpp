@@ -1,0 +1,277 @@
+// Cost and bound ranges over the face of an optimum. The solution stays a least-cost one at
+// cost t of column j exactly when some dual y that keeps complementary slackness with it at
+// every other column and every row prices column j at t; the set of those prices is an
+// interval whose ends are the least and the greatest price over that face. The least cost
+// moves by the slope per unit of a row's bound exactly where some solution meets the rows,
+// with the bound moved, at no more than the line through the optimum with that slope.
+#include "formulation/true_ranges.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formulation/range_check.hpp"
+
+namespace mixmate::formulation {
+
+namespace {
+
+// Relative tolerances for a row at its bound and a column at its bound.
+constexpr double kRowTolerance = 1e-7;
+constexpr double kColumnTolerance = 1e-9;
+
+// Ends farther than this many times the largest cost from the cost count as none.
+constexpr double kFarthest = 1e6;
+
+enum class RowPlace { inside, at_lower, at_upper, equation };
+
+// A dual or reduced cost whose part of the cost is below this is 0.
+constexpr double kDualTolerance = 1e-10;
+
+double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += std::fabs(lp.cost[c] * x[c]);
+  return sum;
+}
+
+// The engine's answer, or when it cannot vouch for one, its answer without scaling.
+LpSolution solve_checked(const LinearProgram& lp) {
+  LpSolution s = solve_linear_program(lp);
+  if (s.status != LpStatus::undecided) return s;
+  LpOptions plain;
+  plain.scale = false;
+  LpSolution again = solve_linear_program(lp, plain);
+  return again.status == LpStatus::undecided ? s : again;
+}
+
+double cost_scale(const LinearProgram& lp) {
+  double largest = 1e-300;
+  for (double cost : lp.cost) largest = std::max(largest, std::fabs(cost));
+  return largest;
+}
+
+double row_magnitude(const LinearProgram& lp, const std::vector<double>& x, int r) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += std::fabs(lp.at(r, c) * x[c]);
+  return sum;
+}
+
+bool near(double value, double bound, double scale, double tolerance) {
+  return std::isfinite(bound) &&
+         std::fabs(value - bound) <= tolerance * std::max({scale, std::fabs(bound), 1e-300});
+}
+
+RowPlace row_place(const LinearProgram& lp, const std::vector<double>& x, int r) {
+  if (lp.row_lower[r] == lp.row_upper[r]) return RowPlace::equation;
+  const double a = row_activity(lp, x, r);
+  const double scale = row_magnitude(lp, x, r);
+  if (near(a, lp.row_lower[r], scale, kRowTolerance)) return RowPlace::at_lower;
+  if (near(a, lp.row_upper[r], scale, kRowTolerance)) return RowPlace::at_upper;
+  return RowPlace::inside;
+}
+
+// The least (sense 1) or the greatest (sense -1) price the face gives column c: none when
+// there is no such end; refused when it cannot be worked out.
+struct FaceEnd {
+  std::optional<double> value;
+  std::string refused;
+};
+
+// The directions in which the solution can move while it meets the rows, column c moving by
+// `step` (1: up, -1: down): active rows keep their side, columns at a bound leave it only
+// inward. Its cost is that of the other columns; the least of it, m, makes the solution a
+// least-cost one for prices of c at or above -m (step 1) or at or below m (step -1), and
+// the directions are the dual program of the face of the duals.
+// `blocked` is set when a row that holds no other column stops the move outright.
+LinearProgram directions(const LinearProgram& lp, const std::vector<double>& x, int c, double step,
+                         bool& blocked) {
+  blocked = false;
+  LinearProgram cone;
+  std::vector<int> kept;
+  for (int k = 0; k < lp.columns; ++k) {
+    if (k == c || lp.column_lower[k] == lp.column_upper[k]) continue;
+    switch (column_place(lp, x, k)) {
+      case ColumnPlace::at_lower:
+        cone.add_column(lp.cost[k], 0, kNoBound);
+        break;
+      case ColumnPlace::at_upper:
+        cone.add_column(lp.cost[k], -kNoBound, 0);
+        break;
+      case ColumnPlace::between:
+        cone.add_column(lp.cost[k], -kNoBound, kNoBound);
+        break;
+    }
+    kept.push_back(k);
+  }
+  for (int r = 0; r < lp.rows; ++r) {
+    std::vector<std::pair<int, double>> entries;
+    for (size_t k = 0; k < kept.size(); ++k)
+      if (lp.at(r, kept[k]) != 0) entries.emplace_back(static_cast<int>(k), lp.at(r, kept[k]));
+    const double moved = -step * lp.at(r, c);
+    const RowPlace place = row_place(lp, x, r);
+    if (place == RowPlace::inside) continue;
+    if (entries.empty()) {
+      blocked = blocked || (place == RowPlace::at_lower && moved > 0) ||
+                (place == RowPlace::at_upper && moved < 0) ||
+                (place == RowPlace::equation && moved != 0);
+      continue;
+    }
+    switch (place) {
+      case RowPlace::inside:
+        continue;
+      case RowPlace::at_lower:
+        cone.add_row(moved, kNoBound, entries);
+        break;
+      case RowPlace::at_upper:
+        cone.add_row(-kNoBound, moved, entries);
+        break;
+      case RowPlace::equation:
+        cone.add_row(moved, moved, entries);
+        break;
+    }
+  }
+  return cone;
+}
+
+FaceEnd face_end(const LinearProgram& lp, const std::vector<double>& x, int c, double sense) {
+  // sense 1: the least price, from the directions up; sense -1: the greatest, from those down
+  bool blocked = false;
+  const LinearProgram cone = directions(lp, x, c, sense, blocked);
+  if (blocked) return {};
+  const LpSolution s = solve_checked(cone);
+  switch (s.status) {
+    case LpStatus::optimal: {
+      const double end = -sense * s.objective;
+      const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
+      if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
+      return {end, {}};
+    }
+    case LpStatus::infeasible:  // the column cannot move that way
+      return {};
+    case LpStatus::unbounded:
+      return {std::nullopt, "the solution is not a least-cost one by its own rows"};
+    case LpStatus::undecided:
+      break;
+  }
+  return {std::nullopt, "the range could not be worked out: " + s.reason};
+}
+
+// Whether no solution of the rows has column c above its lower bound.
+bool cannot_rise(const LinearProgram& lp, int c) {
+  LinearProgram most = lp;
+  std::fill(most.cost.begin(), most.cost.end(), 0.0);
+  most.cost[c] = -1;
+  const LpSolution s = solve_linear_program(most);
+  return s.status == LpStatus::optimal &&
+         -s.objective - lp.column_lower[c] <=
+             kColumnTolerance * std::max(1.0, std::fabs(lp.column_lower[c]));
+}
+
+// The optimal face of the program without row r at the optimum's duals for the other rows
+// and the columns: every other row whose dual is not 0 held at its active bound, every
+// column whose reduced cost is not 0 held at its bound. Over it the least cost with row r's
+// bound at b is on the line through the optimum with the slope of row r's dual, and off it
+// it is above that line; its cost is `sense` times row r's content, kept within kFarthest
+// times the row's scale of its value.
+LinearProgram row_face(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
+                       int r, double sense) {
+  LinearProgram face = lp;
+  const double cost = std::max(cost_magnitude(lp, x), 1e-300);
+  for (int i = 0; i < lp.rows; ++i) {
+    if (i == r || lp.row_lower[i] == lp.row_upper[i]) continue;
+    const double scale = std::max(row_magnitude(lp, x, i), 1e-300);
+    if (std::fabs(duals.row_dual[i]) * scale <= kDualTolerance * cost) continue;
+    const double bound = duals.row_dual[i] > 0 ? lp.row_lower[i] : lp.row_upper[i];
+    if (std::isfinite(bound)) face.row_lower[i] = face.row_upper[i] = bound;
+  }
+  for (int c = 0; c < lp.columns; ++c) {
+    const double scale = std::max(std::fabs(x[c]), 1.0);
+    if (std::fabs(duals.reduced_cost[c]) * scale <= kDualTolerance * cost) continue;
+    const double bound = duals.reduced_cost[c] > 0 ? lp.column_lower[c] : lp.column_upper[c];
+    if (std::isfinite(bound)) face.column_lower[c] = face.column_upper[c] = bound;
+  }
+  const double value = row_activity(lp, x, r);
+  const double reach = kFarthest * std::max({row_magnitude(lp, x, r), std::fabs(value), 1e-300});
+  face.row_lower[r] = value - reach;
+  face.row_upper[r] = value + reach;
+  for (int c = 0; c < lp.columns; ++c) face.cost[c] = sense * lp.at(r, c);
+  return face;
+}
+
+FaceEnd bound_end(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
+                  int r, double sense) {
+  const LinearProgram face = row_face(lp, x, duals, r, sense);
+  const LpSolution s = solve_checked(face);
+  switch (s.status) {
+    case LpStatus::optimal: {
+      const double end = sense * s.objective;
+      const double limit = sense > 0 ? face.row_lower[r] : face.row_upper[r];
+      if (std::fabs(end - limit) <= 1e-9 * std::fabs(face.row_upper[r] - face.row_lower[r]))
+        return {};
+      return {end, {}};
+    }
+    case LpStatus::unbounded:
+      return {std::nullopt, {}};
+    case LpStatus::infeasible:
+      return {std::nullopt, "the shadow cost does not hold at the row's own value"};
+    case LpStatus::undecided:
+      break;
+  }
+  return {std::nullopt, "the range could not be worked out: " + s.reason};
+}
+
+}  // namespace
+
+double row_activity(const LinearProgram& lp, const std::vector<double>& x, int r) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += lp.at(r, c) * x[c];
+  return sum;
+}
+
+double objective_of(const LinearProgram& lp, const std::vector<double>& x) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += lp.cost[c] * x[c];
+  return sum;
+}
+
+ColumnPlace column_place(const LinearProgram& lp, const std::vector<double>& x, int c) {
+  const double scale = std::max(1.0, std::fabs(x[c]));
+  if (near(x[c], lp.column_lower[c], scale, kColumnTolerance)) return ColumnPlace::at_lower;
+  if (near(x[c], lp.column_upper[c], scale, kColumnTolerance)) return ColumnPlace::at_upper;
+  return ColumnPlace::between;
+}
+
+CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int c) {
+  CostRange range;
+  range.place = column_place(lp, x, c);
+  FaceEnd low;
+  FaceEnd high;
+  if (range.place != ColumnPlace::at_upper) low = face_end(lp, x, c, 1);
+  if (range.place != ColumnPlace::at_lower) high = face_end(lp, x, c, -1);
+  range.refused = !low.refused.empty() ? low.refused : high.refused;
+  if (!range.refused.empty()) return range;
+  range.lowest = low.value;
+  range.highest = high.value;
+  if (range.place == ColumnPlace::at_lower && !range.lowest) {
+    range.never_enters = cannot_rise(lp, c);
+    if (!range.never_enters) range.refused = "the break-even price could not be found";
+    return range;
+  }
+  range.refused = check_cost_range(lp, x, c, range.lowest, range.highest);
+  return range;
+}
+
+BoundRange bound_range(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
+                       int r) {
+  BoundRange range;
+  const double slope = duals.row_dual[r];
+  const FaceEnd low = bound_end(lp, x, duals, r, 1);
+  const FaceEnd high = bound_end(lp, x, duals, r, -1);
+  range.refused = !low.refused.empty() ? low.refused : high.refused;
+  if (!range.refused.empty()) return range;
+  range.lowest = low.value;
+  range.highest = high.value;
+  range.refused = check_bound_range(lp, x, r, slope, range.lowest, range.highest);
+  return range;
+}
+
+}  // namespace mixmate::formulation
