@@ -1,8 +1,9 @@
 // The chosen set in its .NGR file: the bytes for worked sets, the round trip with the FW
 // cost, a refused file, the limits of a problem and the marks a load sets.
+#include "formats/chosen_set_file.hpp"
+
 #include <gtest/gtest.h>
 
-#include "formats/chosen_set_file.hpp"
 #include "larder/selection_marks.hpp"
 
 namespace mixmate::larder {
