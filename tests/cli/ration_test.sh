@@ -29,6 +29,20 @@ assert d["outcome"] == "optimal" and d["cost_per_kg_dm"] > 0
 assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 0.01
 ' || fail "the JSON is not an optimal ration of 1000 g/kg"
 [ "$("$mixmate" formulate herd.NGR steer.req --format csv | head -1 | cut -d, -f1)" = name ] || fail "csv header"
+# prices as typed into MATRIX, shares in the shortest form that reads back as the same float
+"$mixmate" formulate herd.NGR steer.req --format csv >ration.csv
+"$mixmate" formulate herd.NGR steer.req --format json >ration.json
+[ "$(grep '^HOMINY,' ration.csv | cut -d, -f5)" = 150 ] || fail "HOMINY's price in CSV: $(grep '^HOMINY,' ration.csv)"
+python3 -c '
+import csv, json, struct
+rows = {r["name"]: r for r in csv.DictReader(open("ration.csv"))}
+for i in json.load(open("ration.json"))["ingredients"]:
+    share = rows[i["name"]]["share_g_per_kg_dm"]
+    assert share == "0" or len(share.replace(".", "").lstrip("0")) <= 9, share
+    assert float(share) == i["share_g_per_kg_dm"], (share, i["share_g_per_kg_dm"])
+    assert struct.unpack("f", struct.pack("f", float(share)))[0] == struct.unpack("f", struct.pack("f", i["share_g_per_kg_dm"]))[0]
+assert [i["price_fresh_per_tonne"] for i in json.load(open("ration.json"))["ingredients"]][:3] == [220, 150, 320]
+' || fail "CSV and JSON figures differ or are not as typed"
 ! "$mixmate" formulate herd.NGR steer.req --format csv | grep -q $'\r' || fail "CSV lines end in CR"
 "$mixmate" formulate herd.NGR steer.req --format csv --crlf | head -1 | grep -q $'^name,.*\r$' ||
   fail "--crlf does not end CSV lines in CR LF"
