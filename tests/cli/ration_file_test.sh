@@ -81,6 +81,19 @@ sed 's/min = 400/min = 990/' dairy.toml >tight.toml
 grep -qF 'No ration meets these rows together' out || fail "no explanation"
 grep -qF 'The smallest change that gives a ration:' out || fail "no relaxation"
 
+# The shipped dairy example: the limits and the practical level solved and proven
+"$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["outcome"] == "optimal" and d["practical_levels"]["proven"]
+used = [i for i in d["ingredients"] if i["share_g_per_kg_dm"] > 0]
+assert all(i["share_g_per_kg_dm"] >= 10 - 1e-6 or i["name"] in ("LIMESTON", "DCP", "MGOXIDE") for i in used)
+ndf = [r for r in d["rows"] if r["label"] == "NDF limit"][0]
+assert ndf["supplied"] >= 395 - 1e-6
+' || fail "the dairy example is not a proven ration within its limits"
+"$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-cow.toml" | grep -qF 'MAIZESIL' ||
+  fail "the dairy example of blend's ration"
+
 # Each fault: the file's text after the common head, the line and the words expected.
 head='requirements = "cow.req"
 [feeds]
