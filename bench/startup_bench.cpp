@@ -1,6 +1,7 @@
 // Start-up of each program from exec to its first drawn screen, under a pseudo-terminal of
-// 80 x 25: the time until the first frame has arrived on the terminal; beside it the same for
-// a static C program that only puts the terminal in raw mode and draws one screen.
+// 80 x 25: the time until the first frame has arrived on the terminal; beside it, run right
+// after each time, the same for a static C program that only puts the terminal in raw mode
+// and draws one screen (the counters give its time and the ratio).
 #include <benchmark/benchmark.h>
 #include <pty.h>
 #include <signal.h>
@@ -55,17 +56,22 @@ void startup(benchmark::State& state, const std::string& program, const std::str
   const std::string path = program.find('/') == std::string::npos
                                ? std::string(MIXMATE_BIN_DIR) + "/" + program
                                : program;
-  for (auto _ : state) state.SetIterationTime(time_to_first_frame(path, folder, marker));
+  // the static C program right after each run, so that both meet the same load
+  double total = 0, yardstick = 0;
+  for (auto _ : state) {
+    const double time = time_to_first_frame(path, folder, marker);
+    yardstick += time_to_first_frame(MIXMATE_YARDSTICK, folder, "Enter Choice");
+    total += time;
+    state.SetIterationTime(time);
+  }
+  state.counters["static_c_ms"] = 1000 * yardstick / static_cast<double>(state.iterations());
+  state.counters["ratio"] = total / yardstick;
   std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
 
 // Each marker is a text of the program's first screen, so the whole first frame has arrived.
-BENCHMARK_CAPTURE(startup, static_c_program, std::string(MIXMATE_YARDSTICK),
-                  std::string("Enter Choice"))
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startup, gate, std::string("gate"), std::string("╝"))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,18 +1,56 @@
 // Choice 1 of the post-solve menu: the whole formulation report of the last optimal solve
-// on the printer, or, when the printer fails, the reason on the screen and a key to go on.
+// on the printer, or the report of a problem that no mixture can meet (the heading, the two
+// files, the requirements as set and why they cannot all hold); when the printer fails, the
+// reason on the screen and a key to go on.
 #include "blend/printed_report.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "blend/blend_session.hpp"
-#include "blend/printed_report_explanations.hpp"
 #include "blend/printed_report_parts.hpp"
 #include "console/console.hpp"
+#include "core/number_forms.hpp"
+#include "formulation/infeasibility_text.hpp"
+#include "formulation/row_kinds.hpp"
 
 namespace mixmate::blend {
 
 namespace {
+
+constexpr int kReasonColumn = 10;
+constexpr size_t kReasonWidth = 80 - kReasonColumn + 1;  // to the end of an 80-column line
+
+void print_requirements(Printer& pr, const FormulationProblem& p) {
+  print_line_at(pr, 10, "REQUIREMENTS");
+  print_line_at(pr, 10, "============");
+  for (int r = 1; r <= last_requirement_row(p); ++r) {
+    print_at(pr, 20, p.row_label[r]);
+    print_at(pr, 36, std::string(relation_marker(row_relation(p, r))) + " ");
+    pr.print(picture_form(p.requirement[r], "###.##"));
+    print_line_at(pr, 48, row_unit(p, r));
+  }
+  pr.line_break();
+}
+
+// A whole job: the report's heading, the two files, the requirements and why they cannot
+// all be met, ending with a form feed.
+void print_infeasible_report(Printer& pr, Terminal::Clock::time_point now, const BlendSession& s) {
+  const FormulationProblem& p = s.problem;
+  pr.begin();
+  print_header(pr, now);
+  print_file_names(pr, p);
+  pr.line_break();
+  print_requirements(pr, p);
+  print_line_at(pr, 10, "NO FEASIBLE SOLUTION FOUND");
+  pr.line_break();
+  // at the report's column 10, filled into the columns left of the printed line
+  for (const std::string& line : explanation_lines(p, s.result.infeasibility, kReasonWidth))
+    print_line_at(pr, kReasonColumn, line);
+  pr.form_feed();
+  pr.line_break();
+  pr.end();
+}
 
 void print_sections(Console& con, const BlendSession& session) {
   Printer& pr = con.printer();

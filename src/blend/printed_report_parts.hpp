@@ -1,8 +1,10 @@
-// The sections of the printed formulation report, each printing its lines on the printer.
+// The sections of the printed reports, each printing its lines on the printer, and the two
+// ways of placing a text on a line.
 #pragma once
 
 #include <string_view>
 
+#include "blend/uses_formulation.hpp"
 #include "console/printer.hpp"
 #include "console/terminal.hpp"
 
@@ -18,6 +20,12 @@ void print_constraining_components(Printer& pr, const BlendSession& session);
 void print_diet_composition(Printer& pr, const BlendSession& session);
 void print_concentrate(Printer& pr, const BlendSession& session);
 void print_ingredients_considered(Printer& pr, const BlendSession& session);
+// "Ingredients specified were from file ..." and "Animal requirements were from file ...".
+void print_file_names(Printer& pr, const FormulationProblem& problem);
+
+// The "PRICE RANGES" page: every ingredient's break-even price or price range, then the
+// ranges of the binding rows; it ends with a form feed.
+void print_price_ranges(Printer& pr, const BlendSession& session);
 
 // Tab to `column`, then `text`; the line stays open.
 inline void print_at(Printer& pr, int column, std::string_view text) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "blend/blend_session.hpp"
-#include "blend/printed_report_explanations.hpp"
 #include "blend/printed_report_parts.hpp"
 #include "blend/uses_formulation.hpp"
 #include "core/number_forms.hpp"

@@ -37,11 +37,11 @@ std::string report_csv(const FormulationResult& r, formats::LineEnd end) {
       if (!range.in_ration) break_even = fresh(range.lowest);
       if (range.in_ration) high = fresh(range.highest);
     }
-    out += formats::csv_record(
-        {f.name, cell(f.dry_matter), cell(static_cast<double>(entry ? entry->dm_proportion : 0)),
-         cell(static_cast<double>(entry ? entry->fresh_amount : 0)),
-         cell(static_cast<float>(f.price.fresh_cost)), cell(break_even), cell(low), cell(high)},
-        end);
+    out +=
+        formats::csv_record({f.name, cell(f.dry_matter), cell(entry ? entry->dm_proportion : 0.0f),
+                             cell(entry ? entry->fresh_amount : 0.0f), cell(f.price.fresh_cost),
+                             cell(break_even), cell(low), cell(high)},
+                            end);
   }
   return out;
 }

@@ -67,7 +67,10 @@ int run_sweep(const SweepRun& run) {
   print_data(run.format == "json" ? formulation::sweep_json(map)
                                   : formulation::sweep_csv(map, run.crlf ? formats::LineEnd::crlf
                                                                          : formats::LineEnd::lf));
-  if (!run.svg.empty()) write_output(run.svg, formulation::sweep_svg(map));
+  if (!run.svg.empty())
+    write_output(run.svg,
+                 formulation::sweep_svg(map, "Ration of " + input_file_name(run.feeds, "NGR") +
+                                                 " and " + input_file_name(run.needs, "REQ")));
   return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
 

@@ -23,7 +23,7 @@ inline std::vector<std::string> wrap_words(std::string_view text, size_t width) 
       lines.push_back(line);
       line.clear();
     }
-    line += (line.empty() ? "" : " ") + std::string(word);
+    line.append(line.empty() ? "" : " ").append(word);
     at = end;
   }
   if (!line.empty()) lines.push_back(line);

@@ -31,7 +31,8 @@ ChosenIngredient from_record(const ChosenRecord& record) {
   p.name = record.name;
   p.restriction = record.restriction;
   p.value[component::dm] = record.dry_matter;
-  p.value[component::fw_cost] = fresh_price_from_dm_cost(record.dm_cost, record.dry_matter);
+  p.value[component::fw_cost] =
+      static_cast<float>(typed_fresh_price(record.dm_cost, record.dry_matter));
   p.value[component::fat] = record.fat;
   for (size_t g = 0; g < kNutrientGroups; ++g)
     p.value[static_cast<size_t>(kGroupComponents[g])] = record.nutrient[g];

@@ -153,7 +153,8 @@ std::string csv_field(std::string_view value) {
 }
 
 std::string csv_record(const std::vector<std::string>& fields, LineEnd end) {
-  std::string out;
+  // A record of one empty cell is quoted, or it would read as an empty line and vanish.
+  std::string out = fields.size() == 1 && fields[0].empty() ? "\"\"" : "";
   for (size_t i = 0; i < fields.size(); ++i)
     out.append(i == 0 ? "" : ",").append(csv_field(fields[i]));
   return out + (end == LineEnd::crlf ? "\r\n" : "\n");

@@ -74,7 +74,7 @@ enum class LineEnd { lf, crlf };
 // is quoted when it holds a comma, a quote, a line end, a tab or a blank at either end, or
 // starts with a byte-order mark.
 std::string csv_field(std::string_view value);
-// The fields joined by commas, ended by LF or CR LF.
+// The fields joined by commas, ended by LF or CR LF; a lone empty field is written "".
 std::string csv_record(const std::vector<std::string>& fields, LineEnd end = LineEnd::lf);
 
 }  // namespace mixmate::formats

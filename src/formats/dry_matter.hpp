@@ -21,6 +21,13 @@ constexpr T fresh_price_from_dm_cost(T dm_cost, T dm) {
   return dm_cost * dm / 100;
 }
 
+// The price in $ per tonne fresh that a file's single-precision cost per kg of DM stands for,
+// as it was typed: the shortest decimal (at most seven significant digits) whose cost, worked
+// out as the files work it out, is the figure a file holds for `dm_cost`; 240 $/t at a DM of
+// 880 is 240, not the 240.00003 that the cost times the DM gives back. Without such a
+// decimal, that product.
+double typed_fresh_price(float dm_cost, float dm);
+
 // The fresh weight that holds `dry` of dry matter (same unit).
 template <std::floating_point T>
 constexpr T fresh_weight_of(T dry, T dm) {

@@ -88,7 +88,8 @@ TableFeed read_row(const CsvRecord& record, const TableHeader& header, TableFaul
   feed.line = record.line;
   if (record.cells.size() != header.cells) {
     faults.add({record.line, "",
-                "has " + std::to_string(record.cells.size()) + " cells, the header " +
+                "has " + std::to_string(record.cells.size()) +
+                    (record.cells.size() == 1 ? " cell" : " cells") + ", the header " +
                     std::to_string(header.cells)});
     return feed;
   }

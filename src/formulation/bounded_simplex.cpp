@@ -175,10 +175,23 @@ void BoundedSimplex::ftran(int j, std::vector<double>& alpha) const {
     for (int k = 0; k < m_; ++k) alpha[k] = -inverse_[static_cast<std::size_t>(k) * m_ + i];
     return;
   }
-  for (int p = col_start_[j]; p < col_start_[j + 1]; ++p) {
-    const int i = col_row_[p];
-    const double v = col_val_[p];
-    for (int k = 0; k < m_; ++k) alpha[k] += inverse_[static_cast<std::size_t>(k) * m_ + i] * v;
+  if (4 * (col_start_[j + 1] - col_start_[j]) < m_) {
+    for (int p = col_start_[j]; p < col_start_[j + 1]; ++p) {
+      const int i = col_row_[p];
+      const double v = col_val_[p];
+      for (int k = 0; k < m_; ++k) alpha[k] += inverse_[static_cast<std::size_t>(k) * m_ + i] * v;
+    }
+    return;
+  }
+  // a dense column: each entry a dot product along a row of the inverse
+  std::vector<double>& column = dense_column_;
+  column.assign(m_, 0.0);
+  for (int p = col_start_[j]; p < col_start_[j + 1]; ++p) column[col_row_[p]] = col_val_[p];
+  for (int k = 0; k < m_; ++k) {
+    const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+    double sum = 0;
+    for (int i = 0; i < m_; ++i) sum += row[i] * column[i];
+    alpha[k] = sum;
   }
 }
 
@@ -391,18 +404,6 @@ void BoundedSimplex::refresh() {
   factorise();
   compute_primal();
   compute_dual();
-}
-
-// How far a variable may pass a bound: relative to that bound in the scaled problem, where
-// every row's and column's entries are near 1 (at least 1 of them).
-double BoundedSimplex::feasibility_tolerance(double bound) const {
-  return options_.primal_tolerance * std::max(1.0, std::fabs(bound));
-}
-
-double BoundedSimplex::infeasibility(int j) const {
-  if (x_[j] < lower_[j] - feasibility_tolerance(lower_[j])) return x_[j] - lower_[j];
-  if (x_[j] > upper_[j] + feasibility_tolerance(upper_[j])) return x_[j] - upper_[j];
-  return 0;
 }
 
 bool BoundedSimplex::primal_feasible() const {

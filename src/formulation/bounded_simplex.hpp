@@ -6,6 +6,8 @@
 // explicitly, updated at each pivot and computed afresh every few dozen pivots.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,18 @@ class BoundedSimplex {
   void compute_primal();
   void compute_dual();
   void refresh();
-  double feasibility_tolerance(double bound) const;
-  double infeasibility(int j) const;
+  // How far a variable may pass a bound: relative to that bound in the scaled problem, where
+  // every row's and column's entries are near 1 (at least 1 of them).
+  double feasibility_tolerance(double bound) const {
+    return options_.primal_tolerance * std::max(1.0, std::fabs(bound));
+  }
+  // How far variable j lies below its lower bound (< 0) or above its upper (> 0) beyond the
+  // tolerance; 0 within its bounds.
+  double infeasibility(int j) const {
+    if (x_[j] < lower_[j] - feasibility_tolerance(lower_[j])) return x_[j] - lower_[j];
+    if (x_[j] > upper_[j] + feasibility_tolerance(upper_[j])) return x_[j] - upper_[j];
+    return 0;
+  }
   bool primal_feasible() const;
   bool make_dual_feasible();
   void column_into(int j, std::vector<double>& dense) const;
@@ -86,7 +98,7 @@ class BoundedSimplex {
   // the certificate of the last infeasible or unbounded outcome, scaled
   std::vector<double> farkas_row_;  // multipliers on s (row variables)
   std::vector<double> ray_;         // direction in x (column variables)
-  mutable std::vector<double> work_;
+  mutable std::vector<double> work_, dense_column_;
 };
 
 // Why the program cannot be solved as given (lists of the wrong size, a value that is not a

@@ -55,6 +55,53 @@ std::vector<Implication> implications(const LinearProgram& lp) {
   return found;
 }
 
+// Largest value of column c that row r allows, from the least activity of its other entries
+// (kNoBound when the row does not bound it).
+double row_limit(const LinearProgram& lp, int r, int c) {
+  const double a = lp.at(r, c);
+  const double bound = a > 0 ? lp.row_upper[r] : lp.row_lower[r];
+  if (!std::isfinite(bound)) return kNoBound;
+  double least = 0;  // of the others' a*x when a > 0, their greatest when a < 0
+  for (int k = 0; k < lp.columns; ++k) {
+    if (k == c || lp.at(r, k) == 0) continue;
+    const double b = lp.at(r, k) * (a > 0 ? 1 : -1);
+    const double end = b > 0 ? lp.column_lower[k] : lp.column_upper[k];
+    if (!std::isfinite(end)) return kNoBound;
+    least += b * end;
+  }
+  return ((a > 0 ? bound : -bound) - least) / std::fabs(a);
+}
+
+// The program with the bounds its indicator rows imply: each tied column within the hull of
+// what its indicator's two values allow, its upper bound lowered to what its rows allow, and
+// the indicator's coefficient in "x <= U z" lowered to that bound (the same whole solutions,
+// a tighter relaxation).
+LinearProgram tightened(const LinearProgram& lp) {
+  LinearProgram t = lp;
+  for (const Implication& imp : implications(lp)) {
+    if (lp.column_lower[imp.indicator] > 0 || lp.column_upper[imp.indicator] < 1) continue;
+    const int x = imp.column;
+    t.column_lower[x] = std::max(t.column_lower[x], std::min(imp.lower[0], imp.lower[1]));
+    t.column_upper[x] = std::min(t.column_upper[x], std::max(imp.upper[0], imp.upper[1]));
+  }
+  for (const Implication& imp : implications(t)) {
+    const int x = imp.column, z = imp.indicator;
+    if (t.column_lower[x] < 0) continue;
+    double upper = t.column_upper[x];
+    for (int r = 0; r < t.rows; ++r)
+      if (t.at(r, x) != 0 && t.at(r, z) == 0) upper = std::min(upper, row_limit(t, r, x));
+    if (!(upper >= t.column_lower[x]) || !std::isfinite(upper)) continue;
+    t.column_upper[x] = upper;
+    for (int r = 0; r < t.rows; ++r) {
+      // x - M z <= 0 with M above the bound: M lowered to the bound
+      const double a = t.at(r, x), b = t.at(r, z);
+      if (a > 0 && b < 0 && t.row_upper[r] == 0 && !std::isfinite(t.row_lower[r]) && -b / a > upper)
+        t.at(r, z) = -upper * a;
+    }
+  }
+  return t;
+}
+
 // A row "sum of a * z <= upper" over integer columns with a > 0 and z >= 0 (at most K feeds),
 // with each entry as (position among the integer columns, coefficient).
 struct Cardinality {
@@ -158,19 +205,21 @@ double relative_gap(double objective, double bound) {
 
 }  // namespace
 
-MipSolution solve_mixed_integer(const LinearProgram& lp, const MipOptions& options) {
+MipSolution solve_mixed_integer(const LinearProgram& original, const MipOptions& options) {
   MipSolution answer;
   std::vector<int> integers;
-  for (int c = 0; c < lp.columns; ++c)
-    if (lp.is_integer(c)) integers.push_back(c);
-  const int pivot_limit = options.lp.iteration_limit > 0 ? options.lp.iteration_limit
-                                                         : 50 * (lp.rows + lp.columns) + 1000;
+  for (int c = 0; c < original.columns; ++c)
+    if (original.is_integer(c)) integers.push_back(c);
+  const int pivot_limit = options.lp.iteration_limit > 0
+                              ? options.lp.iteration_limit
+                              : 50 * (original.rows + original.columns) + 1000;
   // the relaxation first: it settles malformed, infeasible and unbounded programs, and the
   // search goes on from its basis in the same engine
-  if (std::string why = malformed_program(lp); !why.empty()) {
+  if (std::string why = malformed_program(original); !why.empty()) {
     answer.reason = why;
     return answer;
   }
+  const LinearProgram lp = tightened(original);
   BoundedSimplex engine(lp, options.lp);
   LpSolution relaxation;
   if (crossed_bounds(lp).empty()) {
@@ -365,7 +414,7 @@ MipSolution solve_mixed_integer(const LinearProgram& lp, const MipOptions& optio
     return answer;
   }
   // the best solution polished: its integers fixed exactly, the rest solved and certified
-  LinearProgram fixed = lp;
+  LinearProgram fixed = original;
   for (const int c : integers) {
     const double v = std::round(incumbent[c]);
     fixed.column_lower[c] = fixed.column_upper[c] = v;

@@ -57,13 +57,28 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
 
     // the pivot row: rho' [A | -I] over the non-basic variables
     const double* rho = &inverse_[static_cast<std::size_t>(r) * m_];
-    std::fill(row_alpha.begin(), row_alpha.end(), 0.0);
+    int rho_entries = 0;
     for (int i = 0; i < m_; ++i) {
-      const double v = rho[i];
-      if (v == 0) continue;
-      for (int q = row_start_[i]; q < row_start_[i + 1]; ++q)
-        row_alpha[row_col_[q]] += v * row_val_[q];
-      row_alpha[n_ + i] = -v;
+      row_alpha[n_ + i] = -rho[i];
+      rho_entries += rho[i] != 0;
+    }
+    if (3 * rho_entries > m_) {
+      // a dense row of the inverse: one dot product per non-basic column
+      for (int j = 0; j < n_; ++j) {
+        double sum = 0;
+        if (position_[j] < 0)
+          for (int e = col_start_[j]; e < col_start_[j + 1]; ++e)
+            sum += rho[col_row_[e]] * col_val_[e];
+        row_alpha[j] = sum;
+      }
+    } else {
+      std::fill(row_alpha.begin(), row_alpha.begin() + n_, 0.0);
+      for (int i = 0; i < m_; ++i) {
+        const double v = rho[i];
+        if (v == 0) continue;
+        for (int q = row_start_[i]; q < row_start_[i + 1]; ++q)
+          row_alpha[row_col_[q]] += v * row_val_[q];
+      }
     }
     candidates.clear();
     for (int j = 0; j < n_ + m_; ++j) {

@@ -101,9 +101,12 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
   result.ingredients.clear();
   for (int j = 1; j <= problem.ingredient_count; ++j)
     result.ingredients.push_back(
-        {problem.ingredient_name[j], problem.dry_matter[j], problem.dm_cost[j],
-         formats::fresh_price_from_dm_cost(problem.dm_cost[j], problem.dry_matter[j]),
-         price_of(problem, j, problem.dm_cost[j])});
+        {problem.ingredient_name[j],
+         problem.dry_matter[j],
+         problem.dm_cost[j],
+         static_cast<float>(formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])),
+         {problem.dm_cost[j],
+          formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])}});
 }
 
 const ResultEntry* FormulationResult::entry_of(int ingredient) const {

@@ -138,7 +138,7 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     double largest_entry = 0;
     for (int c = 0; c < lp.columns; ++c)
       largest_entry = std::max(largest_entry, std::fabs(lp.at(r, c)));
-    weight[r] = std::fabs(s.farkas[r]) * largest_entry;
+    weight[r] = std::fabs(s.farkas[r]) * std::max(largest_entry, 1e-300);  // an empty row too
     if (!std::isfinite(weight[r])) return failed("no proof of infeasibility");
     heaviest = std::max(heaviest, weight[r]);
   }

@@ -2,20 +2,32 @@
 #include "formulation/lp_scaling.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace mixmate::formulation {
 
 namespace {
 
-// The power of two nearest to `value` (> 0), kept well inside the double range.
+// The power of two nearest to `value` (> 0) on a log scale, kept well inside the double
+// range; read off the bits of the double, since this runs for every row and column.
 double power_of_two_near(double value) {
   if (!(value > 0) || !std::isfinite(value)) return 1;
-  const int exponent = std::clamp(static_cast<int>(std::lround(std::log2(value))), -400, 400);
-  return std::ldexp(1.0, exponent);
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  if (exponent == -1023) {  // subnormal
+    int e = 0;
+    const double fraction = std::frexp(value, &e);
+    exponent = e - 1 + (fraction >= std::sqrt(0.5) ? 1 : 0);
+  } else if ((bits & 0xfffffffffffffULL) >= 0x6a09e667f3bcdULL) {  // mantissa at least sqrt(2)
+    ++exponent;
+  }
+  exponent = std::clamp(exponent, -1000, 1000);
+  return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
 }
 
-constexpr int kGeometricPasses = 4;
+constexpr int kGeometricPasses = 2;
 
 }  // namespace
 
@@ -29,22 +41,25 @@ LpScaling scale_factors(const LinearProgram& lp, bool enabled) {
     int r, c;
     double size;
   };
-  std::vector<Entry> entries;
-  for (int r = 0; r < lp.rows; ++r)
+  std::vector<Entry> entries;  // row by row
+  std::vector<std::size_t> row_start(lp.rows + 1, 0);
+  for (int r = 0; r < lp.rows; ++r) {
     for (int c = 0; c < lp.columns; ++c)
       if (const double a = std::fabs(lp.at(r, c)); a != 0) entries.push_back({r, c, a});
-  std::vector<double> lo_row(lp.rows), hi_row(lp.rows), lo_col(lp.columns), hi_col(lp.columns);
+    row_start[r + 1] = entries.size();
+  }
+  std::vector<double> lo_col(lp.columns), hi_col(lp.columns);
   for (int pass = 0; pass < kGeometricPasses; ++pass) {
     // rows, then columns: 1 / sqrt(smallest * largest) of the scaled entries
-    std::fill(lo_row.begin(), lo_row.end(), kNoBound);
-    std::fill(hi_row.begin(), hi_row.end(), 0.0);
-    for (const Entry& e : entries) {
-      const double a = e.size * s.column[e.c];
-      lo_row[e.r] = std::min(lo_row[e.r], a);
-      hi_row[e.r] = std::max(hi_row[e.r], a);
+    for (int r = 0; r < lp.rows; ++r) {
+      double lo = kNoBound, hi = 0;
+      for (std::size_t k = row_start[r]; k < row_start[r + 1]; ++k) {
+        const double a = entries[k].size * s.column[entries[k].c];
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+      }
+      if (hi > 0) s.row[r] = power_of_two_near(1 / std::sqrt(lo * hi));
     }
-    for (int r = 0; r < lp.rows; ++r)
-      if (hi_row[r] > 0) s.row[r] = power_of_two_near(1 / std::sqrt(lo_row[r] * hi_row[r]));
     std::fill(lo_col.begin(), lo_col.end(), kNoBound);
     std::fill(hi_col.begin(), hi_col.end(), 0.0);
     for (const Entry& e : entries) {

@@ -63,7 +63,7 @@ void check_range(double from, double to, const char* what, double scale = 1) {
 
 SweepMap empty_map(const FormulationProblem& problem, SweepKind kind, const std::string& subject,
                    std::string unit) {
-  SweepMap map{kind, subject, std::move(unit), {}, {}, 0};
+  SweepMap map{kind, subject, std::move(unit), {}, {}, 0, std::nullopt};
   for (int j = 1; j <= problem.ingredient_count; ++j)
     map.ingredient_names.push_back(problem.ingredient_name[j]);
   return map;
@@ -167,6 +167,7 @@ SweepMap sweep_price(const FormulationProblem& problem, const std::string& ingre
   SweepMap map = empty_map(problem, SweepKind::price, problem.ingredient_name[j], "$/t fresh");
   // c/kg of its dry matter per $/t fresh
   const double scale = 100.0 / problem.dry_matter[j];
+  map.today = rounded(problem.dm_cost[j] / scale);
   check_range(from, to, "price", scale);
   FormulationProblem at_start = problem;
   at_start.dm_cost[j] = static_cast<float>(from * scale);
@@ -196,6 +197,7 @@ SweepMap sweep_requirement(const FormulationProblem& problem, const std::string&
   const int r = find_one(1, rows, label, label_of, "row labelled");
   SweepMap map = empty_map(problem, SweepKind::requirement, problem.row_label[r],
                            requirement_unit(problem, r));
+  map.today = problem.requirement[r];
   FormulationProblem varied = problem;
   map.intervals = tidy(walk_requirement_range(varied, r, from, to, map.pivots));
   return map;

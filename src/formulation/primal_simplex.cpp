@@ -113,7 +113,7 @@ EngineOutcome BoundedSimplex::primal_simplex(int limit) {
       const double rate = -column[k] * direction;
       if (std::fabs(rate) <= kPivotTolerance) continue;
       const double t = limit_of(k, rate, 0.0);
-      if (t > bound) continue;
+      if (!std::isfinite(t) || t > bound) continue;  // no bound in this direction
       if (leaving_row < 0 || (bland ? head_[k] < head_[leaving_row]
                                     : std::fabs(column[k]) > std::fabs(column[leaving_row]))) {
         leaving_row = k;

@@ -2,6 +2,7 @@
 // the swept value on which the ration keeps its make-up, each with its mix and its cost.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct SweepMap {
   std::vector<std::string> ingredient_names;  // in problem order
   std::vector<SweepInterval> intervals;       // in increasing order, from the start to the end
   int pivots = 0;                             // pivots the map took after the first solve
+  std::optional<double> today;                // the value the problem holds, in `unit`
 };
 
 // A sweep that cannot be made: a range or a name the problem does not allow, or a problem

@@ -20,8 +20,11 @@ std::string sweep_csv(const SweepMap& map, formats::LineEnd end = formats::LineE
 // and mix are null where there is no ration.
 std::string sweep_json(const SweepMap& map);
 
-// Each ingredient's share as one polyline against the swept value, the cost as another on
-// an axis of its own, the breakpoints and any stretch without a ration marked.
-std::string sweep_svg(const SweepMap& map);
+// A picture of the map: a title naming what moves, with `ration` (the files, say) under it;
+// the share of each ingredient that enters the ration somewhere on the range as one
+// polyline against the swept value, each in a colour and a dash of its own, the cost as
+// another on an axis of its own; the breakpoints labelled with their value, today's value
+// and its least cost marked, any stretch without a ration shaded; a legend.
+std::string sweep_svg(const SweepMap& map, const std::string& ration = "");
 
 }  // namespace mixmate::formulation

@@ -1,9 +1,13 @@
-// The map drawn as SVG: the swept value across, each ingredient's share (g/kg DM) on the
-// left axis as one polyline, the least cost (c/kg DM) on the right axis as another, the
-// breakpoints as dotted lines and a stretch without a ration shaded, with a legend.
+// The map drawn as SVG: a title naming what moves and the ration's files; the swept value
+// across, the share (g/kg DM) of each ingredient that enters the ration somewhere on the
+// range on the left axis, one polyline each in a colour and a dash of its own (so that the
+// lines stay apart in grey), the least cost (c/kg DM) on the right axis; the breakpoints
+// dotted and labelled with their value, today's value and its least cost marked, a stretch
+// without a ration shaded, and a legend.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/number_forms.hpp"
 #include "formulation/sweep_output.hpp"
@@ -13,13 +17,18 @@ namespace mixmate::formulation {
 
 namespace {
 
-constexpr double kLeft = 80, kRight = 620, kTop = 40, kBottom = 440;  // the plot area
-constexpr double kWidth = 860, kHeight = 500;
-constexpr std::array<const char*, 10> kColours = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
-                                                  "#9467bd", "#8c564b", "#e377c2", "#7f7f7f",
-                                                  "#bcbd22", "#17becf"};
-constexpr std::array<const char*, 3> kDashes = {"", "6 3", "2 2"};
+constexpr double kLeft = 80, kRight = 620, kTop = 110, kBottom = 490;  // the plot area
+constexpr double kWidth = 860, kHeight = 550;
+constexpr double kLegendLeft = kRight + 70;
+constexpr double kEntersShare = 1e-6;  // g/kg DM: a share above this enters the ration
 constexpr int kMostTicks = 12;  // an axis is cut into about five; the bound keeps every loop finite
+
+// Colours that stay apart for most eyes (Okabe and Ito's set, black kept for the cost), each
+// line also with a dash of its own: line j has colour j mod 8 and dash j mod 5, so no two
+// of the first forty lines look alike and neighbours differ in both.
+constexpr std::array<const char*, 8> kColours = {"#E69F00", "#56B4E9", "#009E73", "#0072B2",
+                                                 "#D55E00", "#CC79A7", "#999933", "#882255"};
+constexpr std::array<const char*, 5> kDashes = {"", "9 3", "2 2", "9 3 2 3", "14 4"};
 
 std::string xml(const std::string& text) {
   std::string out;
@@ -88,6 +97,26 @@ std::string line_at(double x1, double y1, double x2, double y2, const std::strin
          "\" " + style + "/>\n";
 }
 
+std::string rotated(double angle, double x, double y) {
+  return " transform=\"rotate(" + at(angle) + " " + at(x) + " " + at(y) + ")\"";
+}
+
+std::string swept_words(const SweepMap& map) {
+  return map.kind == SweepKind::price ? "Price of " + map.subject : map.subject + " requirement";
+}
+
+std::string title(const SweepMap& map, const std::string& ration) {
+  std::string out =
+      text_at(kWidth / 2, 24, "middle",
+              "Least-cost ration as the " +
+                  std::string(map.kind == SweepKind::price ? "price of " : "requirement of ") +
+                  map.subject + " moves",
+              " class=\"title\" font-size=\"16\" font-weight=\"bold\"");
+  if (!ration.empty())
+    out += text_at(kWidth / 2, 44, "middle", ration, " class=\"subtitle\" font-size=\"12\"");
+  return out;
+}
+
 std::string x_axis(const SweepMap& map, const Scale& x) {
   std::string out = line_at(kLeft, kBottom, kRight, kBottom, "stroke=\"black\"");
   const double step = tick_step(x.low, x.high);
@@ -97,9 +126,8 @@ std::string x_axis(const SweepMap& map, const Scale& x) {
     out += line_at(x(v), kBottom, x(v), kBottom + 5, "stroke=\"black\"");
     out += text_at(x(v), kBottom + 18, "middle", number_text(rounded(std::round(v / step) * step)));
   }
-  const std::string what =
-      map.kind == SweepKind::price ? "Price of " + map.subject : map.subject + " requirement";
-  return out + text_at((kLeft + kRight) / 2, kBottom + 40, "middle", what + " (" + map.unit + ")");
+  return out + text_at((kLeft + kRight) / 2, kBottom + 40, "middle",
+                       swept_words(map) + " (" + map.unit + ")");
 }
 
 std::string y_axes(const Scale& share, const Scale& cost) {
@@ -115,25 +143,84 @@ std::string y_axes(const Scale& share, const Scale& cost) {
                    number_text(rounded(std::round(v / step) * step)));
   }
   const double middle = (kTop + kBottom) / 2;
-  out += text_at(20, middle, "middle", "Share (g/kg DM)",
-                 " transform=\"rotate(-90 20 " + at(middle) + ")\"");
-  return out + text_at(kRight, kTop - 14, "middle", "Least cost (c/kg DM)");
+  out += text_at(24, middle, "middle", "Share (g/kg DM)", rotated(-90, 24, middle));
+  return out + text_at(kRight + 52, middle, "middle", "Least cost (c/kg DM)",
+                       rotated(90, kRight + 52, middle));
 }
 
-// Breakpoints dotted, a stretch without a ration shaded.
-std::string marks(const SweepMap& map, const Scale& x) {
+// The breakpoints' values to four significant digits, upright above the plot, spread so that
+// no two touch, each with a leader to its breakpoint.
+constexpr double kLabelGap = 12;  // between neighbouring labels
+constexpr double kLeaderTop = kTop - 24;
+
+std::vector<double> spread(std::vector<double> at_x) {
+  for (size_t k = 1; k < at_x.size(); ++k) at_x[k] = std::max(at_x[k], at_x[k - 1] + kLabelGap);
+  const double over = at_x.empty() ? 0 : at_x.back() - (kRight + 40);
+  for (double& x : at_x) x -= std::max(0.0, over);
+  for (size_t k = at_x.size(); k-- > 1;) at_x[k - 1] = std::min(at_x[k - 1], at_x[k] - kLabelGap);
+  return at_x;
+}
+
+std::string breakpoint_labels(const SweepMap& map, const Scale& x) {
+  std::vector<double> values, at_x;
+  for (size_t k = 1; k < map.intervals.size(); ++k) {
+    values.push_back(map.intervals[k].from);
+    at_x.push_back(x(values.back()));
+  }
+  const std::vector<double> placed = spread(at_x);
   std::string out;
+  for (size_t k = 0; k < values.size(); ++k) {
+    out +=
+        "<polyline class=\"leader\" fill=\"none\" stroke=\"#777\" stroke-width=\"0.5\" points=\"" +
+        at(placed[k]) + "," + at(kLeaderTop) + " " + at(at_x[k]) + "," + at(kTop - 4) + " " +
+        at(at_x[k]) + "," + at(kTop) + "\"/>\n";
+    out += text_at(
+        placed[k] + 3, kLeaderTop - 3, "start", significant_form(values[k], 4),
+        " class=\"breakpoint\" font-size=\"10\"" + rotated(-90, placed[k] + 3, kLeaderTop - 3));
+  }
+  return out;
+}
+
+// Breakpoints dotted and labelled, a stretch without a ration shaded.
+std::string marks(const SweepMap& map, const Scale& x) {
+  std::string out = breakpoint_labels(map, x);
   for (size_t k = 0; k < map.intervals.size(); ++k) {
     const SweepInterval& v = map.intervals[k];
     if (k > 0)
       out +=
-          line_at(x(v.from), kTop, x(v.from), kBottom, "stroke=\"#999\" stroke-dasharray=\"1 3\"");
+          line_at(x(v.from), kTop, x(v.from), kBottom, "stroke=\"#777\" stroke-dasharray=\"1 3\"");
     if (v.has_ration) continue;
     out += "<rect x=\"" + at(x(v.from)) + "\" y=\"" + at(kTop) + "\" width=\"" +
            at(x(v.to) - x(v.from)) + "\" height=\"" + at(kBottom - kTop) + "\" fill=\"#ddd\"/>\n";
     out += text_at((x(v.from) + x(v.to)) / 2, (kTop + kBottom) / 2, "middle", "no ration");
   }
   return out;
+}
+
+// The least cost at `value`, on the interval that holds it; nothing where there is no ration.
+std::optional<double> cost_at(const SweepMap& map, double value) {
+  for (const SweepInterval& v : map.intervals) {
+    if (value < v.from || value > v.to) continue;
+    if (!v.has_ration) return std::nullopt;
+    const double along = v.to > v.from ? (value - v.from) / (v.to - v.from) : 0;
+    return v.cost_from + along * (v.cost_to - v.cost_from);
+  }
+  return std::nullopt;
+}
+
+// Today's value as a line across the plot, and the least cost there as a ringed point.
+std::string today_mark(const SweepMap& map, const Scale& x, const Scale& cost) {
+  if (!map.today || *map.today < x.low || *map.today > x.high) return "";
+  const double tx = x(*map.today);
+  std::string out = line_at(tx, kTop, tx, kBottom, "class=\"today\" stroke=\"black\"");
+  out += text_at(tx + 4, kBottom - 6, "start", "today " + significant_form(*map.today, 6),
+                 " class=\"today\" font-weight=\"bold\"");
+  const std::optional<double> least = cost_at(map, *map.today);
+  if (!least) return out;
+  out += "<circle class=\"today\" cx=\"" + at(tx) + "\" cy=\"" + at(cost(*least)) +
+         "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
+  return out + text_at(tx + 8, cost(*least) - 8, "start", significant_form(*least, 4) + " c/kg DM",
+                       " class=\"today\"");
 }
 
 // Points of every interval with a ration, at both of its ends.
@@ -155,40 +242,50 @@ std::string polyline(const std::string& kind, const std::string& name, const std
          " points=\"" + pts + "\"><title>" + xml(name) + "</title></polyline>\n";
 }
 
-std::string share_style(size_t j) {
+std::string share_style(size_t line) {
   std::string style =
-      "stroke=\"" + std::string(kColours[j % kColours.size()]) + "\" stroke-width=\"1.5\"";
-  const char* dash = kDashes[(j / kColours.size()) % kDashes.size()];
+      "stroke=\"" + std::string(kColours[line % kColours.size()]) + "\" stroke-width=\"2\"";
+  const char* dash = kDashes[line % kDashes.size()];
   return *dash ? style + " stroke-dasharray=\"" + dash + "\"" : style;
 }
 
 std::string legend_entry(size_t row, const std::string& style, const std::string& name) {
-  const double y = kTop + 14.0 * static_cast<double>(row);
-  return line_at(kRight + 70, y, kRight + 95, y, style) +
-         text_at(kRight + 100, y + 4, "start", name);
+  const double y = kTop + 14.0 * static_cast<double>(row);  // 31 rows fit
+  return line_at(kLegendLeft, y, kLegendLeft + 30, y, style) +
+         text_at(kLegendLeft + 36, y + 4, "start", name, " class=\"legend\"");
+}
+
+// Whether ingredient j has a share anywhere on the map.
+bool enters(const SweepMap& map, size_t j) {
+  return std::any_of(map.intervals.begin(), map.intervals.end(), [j](const SweepInterval& v) {
+    return v.has_ration && (v.share_from[j] > kEntersShare || v.share_to[j] > kEntersShare);
+  });
 }
 
 std::string lines(const SweepMap& map, const Scale& x, const Scale& share, const Scale& cost) {
   std::string out;
-  const std::string cost_style = "stroke=\"black\" stroke-width=\"2.5\"";
+  const std::string cost_style = "stroke=\"black\" stroke-width=\"3\"";
   out += polyline("cost", "Least cost", cost_style,
                   points(map, x, cost, [](const SweepInterval& v, bool start) {
                     return start ? v.cost_from : v.cost_to;
                   }));
   out += legend_entry(0, cost_style, "Least cost");
+  size_t drawn = 0;
   for (size_t j = 0; j < map.ingredient_names.size(); ++j) {
+    if (!enters(map, j)) continue;
     const auto value = [j](const SweepInterval& v, bool start) {
       return start ? v.share_from[j] : v.share_to[j];
     };
-    out += polyline("share", map.ingredient_names[j], share_style(j), points(map, x, share, value));
-    out += legend_entry(j + 1, share_style(j), map.ingredient_names[j]);
+    const std::string style = share_style(drawn);
+    out += polyline("share", map.ingredient_names[j], style, points(map, x, share, value));
+    out += legend_entry(++drawn, style, map.ingredient_names[j]);
   }
   return out;
 }
 
 }  // namespace
 
-std::string sweep_svg(const SweepMap& map) {
+std::string sweep_svg(const SweepMap& map, const std::string& ration) {
   double low = map.intervals.empty() ? 0 : map.intervals.front().from;
   double high = map.intervals.empty() ? 1 : map.intervals.back().to;
   if (!(high > low)) {
@@ -205,7 +302,8 @@ std::string sweep_svg(const SweepMap& map) {
       at(kWidth) + "\" height=\"" + at(kHeight) +
       "\" font-family=\"sans-serif\" font-size=\"11\">\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  out += marks(map, x) + x_axis(map, x) + y_axes(share, cost) + lines(map, x, share, cost);
+  out += title(map, ration) + marks(map, x) + x_axis(map, x) + y_axes(share, cost);
+  out += lines(map, x, share, cost) + today_mark(map, x, cost);
   return out + "</svg>\n";
 }
 

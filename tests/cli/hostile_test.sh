@@ -98,4 +98,14 @@ cmp -s kept.csv feeds.csv || fail "a write over the file-size limit changed the 
 (ulimit -f 1; "$mixmate" feeds export >big.csv 2>err); [ $? -eq 2 ] || fail "standard output over the limit gave success"
 grep -qF "mixmate: standard output: File too large" err || fail "standard output over the limit said: $(cat err)"
 [ -z "$(ls -A | grep '^\.')" ] || fail "a temporary file was left: $(ls -A)"
+
+# memory that runs out is a message and status 2, never an abort (where the command starts at
+# all under the limit: a sanitizer's build does not)
+if (ulimit -v 400000; "$mixmate" --version >/dev/null 2>&1); then
+  truncate -s 1G huge.NGR
+  (ulimit -v 400000; "$mixmate" formulate huge.NGR steer.req >out 2>err); status=$?
+  [ $status -eq 2 ] || fail "running out of memory gave status $status"
+  grep -qxF "mixmate: out of memory; nothing was written" err || fail "out of memory said: $(cat err)"
+  rm -f huge.NGR
+fi
 echo "hostile: ok"

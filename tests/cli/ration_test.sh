@@ -29,6 +29,20 @@ assert d["outcome"] == "optimal" and d["cost_per_kg_dm"] > 0
 assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 0.01
 ' || fail "the JSON is not an optimal ration of 1000 g/kg"
 [ "$("$mixmate" formulate herd.NGR steer.req --format csv | head -1 | cut -d, -f1)" = name ] || fail "csv header"
+# prices as typed into MATRIX, shares in the shortest form that reads back as the same float
+"$mixmate" formulate herd.NGR steer.req --format csv >ration.csv
+"$mixmate" formulate herd.NGR steer.req --format json >ration.json
+[ "$(grep '^HOMINY,' ration.csv | cut -d, -f5)" = 150 ] || fail "HOMINY's price in CSV: $(grep '^HOMINY,' ration.csv)"
+python3 -c '
+import csv, json, struct
+rows = {r["name"]: r for r in csv.DictReader(open("ration.csv"))}
+for i in json.load(open("ration.json"))["ingredients"]:
+    share = rows[i["name"]]["share_g_per_kg_dm"]
+    assert share == "0" or len(share.replace(".", "").lstrip("0")) <= 9, share
+    assert float(share) == i["share_g_per_kg_dm"], (share, i["share_g_per_kg_dm"])
+    assert struct.unpack("f", struct.pack("f", float(share)))[0] == struct.unpack("f", struct.pack("f", i["share_g_per_kg_dm"]))[0]
+assert [i["price_fresh_per_tonne"] for i in json.load(open("ration.json"))["ingredients"]][:3] == [220, 150, 320]
+' || fail "CSV and JSON figures differ or are not as typed"
 ! "$mixmate" formulate herd.NGR steer.req --format csv | grep -q $'\r' || fail "CSV lines end in CR"
 "$mixmate" formulate herd.NGR steer.req --format csv --crlf | head -1 | grep -q $'^name,.*\r$' ||
   fail "--crlf does not end CSV lines in CR LF"
@@ -55,10 +69,12 @@ assert [round(i["price_fresh_per_tonne"]) for i in d["ingredients"] if i["name"]
 "$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --crlf |
   cmp -s - <(sed 's/$/\r/' map.csv) || fail "sweep --crlf is not the map with CR LF line ends"
 python3 -c '
-import sys, xml.dom.minidom
+import csv, xml.dom.minidom
+rows = list(csv.reader(open("map.csv")))
+entering = [name for k, name in enumerate(rows[0][4:], 4) if any(r[k] and float(r[k]) > 0 for r in rows[1:])]
 lines = [p for p in xml.dom.minidom.parse("map.svg").getElementsByTagName("polyline") if p.getAttribute("class") == "share"]
-assert len(lines) == 9, len(lines)
-' || fail "the SVG does not parse with one line per ingredient"
+assert [p.getAttribute("data-name") for p in lines] == entering, (entering, len(lines))
+' || fail "the SVG does not parse with one line per ingredient in the ration"
 "$mixmate" sweep herd.NGR steer.req --requirement ME --from 9 --to 12 --format json | python3 -c '
 import json, sys
 d = json.load(sys.stdin)

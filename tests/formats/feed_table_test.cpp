@@ -90,6 +90,7 @@ TEST(CsvTest, WriterMarksWhatASpreadsheetWouldRunAndReadsItBack) {
   EXPECT_EQ(csv_field("a\x1b[2Jb\x01"), "a?[2Jb?");
   EXPECT_EQ(csv_record({"a", "b"}), "a,b\n");
   EXPECT_EQ(csv_record({"a", "b"}, LineEnd::crlf), "a,b\r\n");
+  EXPECT_EQ(read_csv(csv_record({""}) + csv_record({""})).size(), 2u);
 }
 
 TEST(FeedTableTest, SampleDatabaseComesBackToTheSameBytesWithEitherLineEnd) {

@@ -20,6 +20,28 @@ double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
+LinearProgram as_linear_program(const FormulationProblem& p) {
+  LinearProgram lp;
+  for (int j = 1; j <= p.ingredient_count; ++j) lp.add_column(p.dm_cost[j]);
+  for (int r = 1; r <= p.row_count; ++r) {
+    const double b = p.requirement[r];
+    std::vector<std::pair<int, double>> entries;
+    for (int j = 1; j <= p.ingredient_count; ++j) entries.push_back({j - 1, p.composition[r][j]});
+    switch (row_relation(p, r)) {
+      case Relation::at_most:
+        lp.add_row(-kNoBound, b, entries, p.row_label[r]);
+        break;
+      case Relation::at_least:
+        lp.add_row(b, kNoBound, entries, p.row_label[r]);
+        break;
+      case Relation::equal:
+        lp.add_row(b, b, entries, p.row_label[r]);
+        break;
+    }
+  }
+  return lp;
+}
+
 glp_prob* glpk_program(const LinearProgram& lp) {
   glp_term_out(GLP_OFF);
   glp_prob* p = glp_create_prob();
@@ -62,6 +84,12 @@ GlpkLpAnswer glpk_simplex_answer(const LinearProgram& lp, bool exact) {
   const glp_smcp params = glpk_dual_parameters();
   glp_scale_prob(p, GLP_SF_AUTO);
   glp_simplex(p, &params);
+  if (glp_get_status(p) == GLP_INFEAS || glp_get_status(p) == GLP_UNDEF) {
+    // the dual simplex stops where no dual feasible basis exists: the primal settles it
+    glp_smcp primal = params;
+    primal.meth = GLP_PRIMAL;
+    glp_simplex(p, &primal);
+  }
   if (exact) glp_exact(p, &params);
   GlpkLpAnswer a;
   const int status = glp_get_status(p);

@@ -6,9 +6,13 @@
 
 #include <vector>
 
+#include "formulation/formulation_problem.hpp"
 #include "formulation/linear_program.hpp"
 
 namespace mixmate::testing {
+
+// Blend's problem as a linear program: a column per ingredient, a row per problem row.
+formulation::LinearProgram as_linear_program(const formulation::FormulationProblem& problem);
 
 struct GlpkLpAnswer {
   formulation::LpStatus status = formulation::LpStatus::undecided;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "formulation/diet_problems.hpp"
 #include "formulation/glpk_lp.hpp"
 #include "formulation/linear_program.hpp"
 #include "formulation/random_rations.hpp"
@@ -68,6 +69,13 @@ TEST(LpEngineGlpkTest, RandomRationProgramsAgreeWithGlpk) {
       {"60 x 40", {60, 39}, 60},
       {"200 x 100", {200, 99}, 10},
       {"large magnitudes", {30, 19, false, true}, 150},
+      {"farm of 10 pens x 60 feeds",
+       [] {
+         RationShape farm{60, 42};
+         farm.pens = 10;
+         return farm;
+       }(),
+       3},
   };
   std::mt19937 rng(2026);
   for (const Batch& batch : batches) {
@@ -80,12 +88,24 @@ TEST(LpEngineGlpkTest, RandomRationProgramsAgreeWithGlpk) {
     // each batch holds both outcomes in numbers
     EXPECT_GT(tally.optimal, batch.count / 10) << batch.name;
     EXPECT_GT(tally.infeasible, 0) << batch.name;
-    if (!batch.shape.degenerate && !batch.shape.large_magnitudes) {
+    if (!batch.shape.degenerate && !batch.shape.large_magnitudes && batch.shape.pens == 1) {
       EXPECT_GT(tally.duals_compared, tally.optimal / 2) << batch.name;
     }
     std::printf("%s: %d optimal (%d with unique duals), %d infeasible of %d\n", batch.name,
                 tally.optimal, tally.duals_compared, tally.infeasible, batch.count);
   }
+}
+
+TEST(LpEngineGlpkTest, BlendsProblemsAgreeWithGlpk) {
+  std::mt19937 rng(1984);
+  Tally tally;
+  for (int i = 0; i < 200; ++i) {
+    const FormulationProblem problem =
+        i % 2 ? testing::random_diet_problem(rng) : testing::degenerate_diet_problem(rng);
+    ASSERT_EQ(compare_with_glpk(testing::as_linear_program(problem), false, tally), "")
+        << "problem " << i;
+  }
+  EXPECT_GT(tally.optimal, 50);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ std::vector<FeedData> random_feeds(std::mt19937& rng, const RationShape& shape, 
 }
 
 // A mix of a few feeds (g/kg DM, summing to 1000) that the limits are drawn around, so that
-// most programs are feasible; in about one ration in four a limit is then made impossible.
+// most programs are feasible; in about one program in four a limit is then made impossible.
 // Whole g/kg, so that with whole nutrient values a limit met exactly is met exactly.
 std::vector<double> reference_mix(std::mt19937& rng, int n) {
   std::vector<double> mix(n, 0.0);
@@ -141,7 +141,7 @@ void add_ration_rows(std::mt19937& rng, const RationShape& shape, LinearProgram&
     }
     for (auto& e : entries) e.second *= scale;
     auto [lo, hi] = limits_around(rng, shape, supplied(entries, first, mix), largest * scale,
-                                  0.25 / plain_rows);
+                                  0.25 / (plain_rows * shape.pens));
     lp.add_row(lo, hi, entries, "nutrient " + std::to_string(k));
   }
   for (int k = 0; k < ratio_rows; ++k) {

@@ -26,7 +26,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 SweepMap two_interval_map(SweepKind kind) {
-  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "=Bad\x1b[2J"}, {}, 1};
+  SweepMap map{kind, "CP", "g/kg DM", {"Hay", "Soy, \"HP\"", "=Bad\x1b[2J"}, {}, 1, std::nullopt};
   map.intervals = {{0, 125.5, true, 10, 12.25, {600, 400, 0}, {500, 500, 0}},
                    {125.5, 200, false, 0, 0, {}, {}}};
   return map;
@@ -74,7 +74,7 @@ TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
 // with a bounded number of ticks.
 TEST(SweepOutputTest, TheDrawingOfARangeTooNarrowForItsMagnitudeEnds) {
   for (const double from : {1e15, 1e9, 10.0}) {
-    SweepMap map{SweepKind::price, "Hay", "$/t fresh", {"Hay"}, {}, 0};
+    SweepMap map{SweepKind::price, "Hay", "$/t fresh", {"Hay"}, {}, 0, std::nullopt};
     const double to = std::nextafter(from, 2 * from);
     map.intervals = {{from, to, true, 1e7, 1e7 + 1e-8, {1000}, {1000}}};
     const std::string svg = sweep_svg(map);
