@@ -29,8 +29,9 @@ Json break_even(const FormulationResult& r, size_t k) {
   return fresh_or_null(r.price_ranges[k].lowest);  // none when refused or never entering
 }
 Json price_range(const FormulationResult& r, size_t k) {
+  if (!r.has_ration()) return nullptr;  // no ranges then
   const IngredientRange& range = r.price_ranges[k];
-  if (!r.has_ration() || !range.in_ration || !range.refused.empty()) return nullptr;
+  if (!range.in_ration || !range.refused.empty()) return nullptr;
   return Json::array(
       {formulation::has_positive_low_end(range) ? fresh_or_null(range.lowest) : Json(nullptr),
        fresh_or_null(range.highest)});
