@@ -7,8 +7,9 @@
 //  - 30 feeds with a minimum level on every feed and at most K feeds, against glp_intopt.
 // GLPK's LP setting: glp_simplex with meth = GLP_DUALP, presolve off, no scaling, from the
 // standard (slack) basis each solve; the engine's time includes its scaling, set-up and the
-// certificate check. Run with --benchmark_repetitions for medians; the integer benchmarks
-// also give problem_median_us, the median over the problems of each one's mean time.
+// certificate check. BM_EngineThenGlpk runs the two one after the other on each problem so
+// that both meet the same load. Run with --benchmark_repetitions for medians; the integer
+// benchmarks also give problem_median_us, the median over the problems of each one's mean time.
 #include <benchmark/benchmark.h>
 #include <glpk.h>
 
@@ -109,6 +110,11 @@ class PerProblemTimes {
     total_[problem] +=
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     ++count_[problem];
+  }
+  double total_microseconds() const {
+    double sum = 0;
+    for (const double t : total_) sum += t;
+    return sum;
   }
   double median_microseconds() const {
     std::vector<double> means;
@@ -211,6 +217,45 @@ void BM_GlpkIntopt(benchmark::State& state) {
   label(state, programs);
 }
 
+// The engine and GLPK one after the other on each problem, so that both meet the same load:
+// per-problem medians of each and the ratio of their total times.
+void BM_EngineThenGlpk(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const std::vector<LinearProgram>& programs = programs_of(size);
+  const bool integer = size == 4;
+  std::vector<glp_prob*> loaded;
+  for (const LinearProgram& lp : programs) loaded.push_back(mixmate::testing::glpk_program(lp));
+  const glp_smcp dual = mixmate::testing::glpk_dual_parameters();
+  glp_iocp branch;
+  glp_init_iocp(&branch);
+  branch.msg_lev = GLP_MSG_OFF;
+  branch.presolve = GLP_ON;
+  PerProblemTimes engine(programs.size()), glpk(programs.size());
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % programs.size();
+    engine.time(k, [&] {
+      if (integer)
+        benchmark::DoNotOptimize(solve_mixed_integer(programs[k]).objective);
+      else
+        benchmark::DoNotOptimize(solve_linear_program(programs[k]).objective);
+    });
+    glpk.time(k, [&] {
+      if (integer) {
+        glp_intopt(loaded[k], &branch);
+      } else {
+        glp_std_basis(loaded[k]);
+        glp_simplex(loaded[k], &dual);
+      }
+    });
+  }
+  for (glp_prob* p : loaded) glp_delete_prob(p);
+  state.counters["engine_median_us"] = engine.median_microseconds();
+  state.counters["glpk_median_us"] = glpk.median_microseconds();
+  state.counters["glpk_over_engine"] = glpk.total_microseconds() / engine.total_microseconds();
+  label(state, programs);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SeedTableau)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -218,5 +263,6 @@ BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlpkDual)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BranchAndBound)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlpkIntopt)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineThenGlpk)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
-// mixmate formulate: the least-cost ration of an .NGR and a .req file in text, JSON or CSV,
-// with a herd's day and a mixer sheet on request. Exit status 1 when there is no ration.
+// mixmate formulate: the least-cost ration of an .NGR and a .req file, or of a ration file,
+// in text, JSON or CSV, with a herd's day and a mixer sheet on request. Exit status 1 when
+// there is no ration.
 #include <iostream>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/problem_run.hpp"
+#include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 
@@ -36,15 +38,27 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run,
 }
 
 int run_formulate(const FormulateRun& run) {
-  const formulation::FormulationProblem problem =
-      read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
+  std::optional<formulation::FormulationProblem> loaded;
+  const formats::LineEnd csv_end = run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf;
+  if (is_ration_file(run.feeds)) {
+    if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
+    LoadedRation ration = load_ration(run.feeds);
+    if (!ration.seed)
+      return formulate_ration_file(ration, run.format, csv_end, run.head || run.mixer);
+    loaded = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
+  } else if (run.needs.empty()) {
+    throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
+  } else {
+    loaded = read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
+  }
+  const formulation::FormulationProblem& problem = *loaded;
   warn_of_problem(problem);
   const formulation::FormulationResult result = solve_problem(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, result);
   if (run.format == "json")
     print_data(report_json(problem, result, sheet));
   else if (run.format == "csv")
-    print_data(report_csv(result, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
+    print_data(report_csv(result, csv_end));
   else
     print_text(report_text(problem, result, sheet));
   return result.has_ration() ? exit_status::produced : exit_status::no_ration;
@@ -54,10 +68,12 @@ int run_formulate(const FormulateRun& run) {
 
 void add_formulate_command(CLI::App& app, Chosen& chosen) {
   auto run = std::make_shared<FormulateRun>();
-  CLI::App* sub = add_command(
-      app, "formulate", "The least-cost ration of an .NGR and a .req file, as blend solves it");
-  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients")->required();
-  sub->add_option("NEEDS.req", run->needs, "The requirements")->required();
+  CLI::App* sub = add_command(app, "formulate",
+                              "The least-cost ration of an .NGR and a .req file, as blend solves "
+                              "it, or of a ration file (.toml)");
+  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients, or a ration file RATION.toml")
+      ->required();
+  sub->add_option("NEEDS.req", run->needs, "The requirements (not with a ration file)");
   sub->add_option("--format", run->format,
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));

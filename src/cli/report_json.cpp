@@ -29,7 +29,7 @@ Json break_even(const FormulationResult& r, size_t k) {
   return fresh_or_null(r.price_ranges[k].lowest);  // none when refused or never entering
 }
 Json price_range(const FormulationResult& r, size_t k) {
-  if (!r.has_ration()) return nullptr;  // no ranges then
+  if (!r.has_ration()) return nullptr;  // no ranges are held then
   const IngredientRange& range = r.price_ranges[k];
   if (!range.in_ration || !range.refused.empty()) return nullptr;
   return Json::array(

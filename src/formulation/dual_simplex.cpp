@@ -90,12 +90,23 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
           s == BasisStatus::free_at_zero)
         candidates.push_back({j, std::max(d_[j] / a, 0.0), a});
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-      return a.ratio != b.ratio ? a.ratio < b.ratio : a.j < b.j;
-    });
-
-    // pass breakpoints of boxed variables while the dual objective still rises
+    // pass breakpoints of boxed variables while the dual objective still rises; they are
+    // sorted only when the first of them can be passed
     double slope = std::fabs(x_[p] - target);
+    const auto earlier = [](const Candidate& a, const Candidate& b) {
+      return a.ratio != b.ratio ? a.ratio < b.ratio : a.j < b.j;
+    };
+    if (!candidates.empty()) {
+      const auto smallest = std::min_element(candidates.begin(), candidates.end(), earlier);
+      const double range = upper_[smallest->j] - lower_[smallest->j];
+      const bool passable =
+          !bland && std::isfinite(range) &&
+          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(target);
+      if (passable)
+        std::sort(candidates.begin(), candidates.end(), earlier);
+      else
+        std::iter_swap(candidates.begin(), smallest);
+    }
     std::size_t first = 0;
     flips.clear();
     while (first < candidates.size() && !bland) {
@@ -119,12 +130,13 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       double bound = kNoBound;
       for (std::size_t k = first; k < candidates.size(); ++k) {
         const Candidate& c = candidates[k];
-        if (c.ratio > bound) break;
         bound =
             std::min(bound, (std::fabs(d_[c.j]) + options_.dual_tolerance) / std::fabs(c.alpha));
       }
-      for (std::size_t k = first; k < candidates.size() && candidates[k].ratio <= bound; ++k)
-        if (std::fabs(candidates[k].alpha) > std::fabs(candidates[chosen].alpha)) chosen = k;
+      for (std::size_t k = first; k < candidates.size(); ++k)
+        if (candidates[k].ratio <= bound &&
+            std::fabs(candidates[k].alpha) > std::fabs(candidates[chosen].alpha))
+          chosen = k;
     }
     const int q = candidates[chosen].j;
     const double step = candidates[chosen].ratio;

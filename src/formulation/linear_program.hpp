@@ -49,11 +49,15 @@ struct LpBasis {
 };
 
 struct LpOptions {
-  // Pivots allowed before the engine gives up with `undecided`. 0 means automatic:
-  // 50 * (rows + columns) + 1000, far more than any problem with a solution needs (these
-  // solve in about rows to 3 * rows pivots); a stop says so in the reason.
+  // Pivots allowed (per attempt) before the engine gives up with `undecided`. 0 or less
+  // means automatic: 50 * (rows + columns) + 1000, far more than any problem with a solution
+  // needs (ration programs take about rows / 2 to 2 * rows pivots); a stop says so in the
+  // reason ("the simplex stopped after N pivots (its iteration limit) without an answer").
   int iteration_limit = 0;
-  // Feasibility and optimality tolerances on the scaled problem (absolute, after scaling).
+  // Tolerances of the simplex on the scaled problem (whose entries are near 1): a variable
+  // may pass a bound b by primal_tolerance * max(1, |b|); a reduced cost may have the wrong
+  // sign by dual_tolerance. The answer is then checked on the unscaled data (see
+  // check_certificate), so these steer the search, not what is accepted.
   double primal_tolerance = 1e-9;
   double dual_tolerance = 1e-9;
   // Power-of-two row and column scaling (exact in binary) before the simplex.
@@ -92,6 +96,13 @@ struct LpSolution {
   LpBasis basis;  // the final basis, for warm starts of neighbouring problems
 };
 
+// Solves `lp`. A program that is malformed (lists of the wrong size, a coefficient or cost
+// that is not finite, a bound that is NaN) is undecided with the reason; a bound above its
+// partner makes it infeasible at once. Otherwise the dual simplex runs from the warm start or
+// the slack basis (the primal simplex where that basis is not dual feasible), and its answer
+// is given only when its certificate checks; if not, the primal simplex from the slack basis
+// and then the other scaling are tried, and when no attempt checks the answer is undecided
+// with the reason. Never a wrong status.
 LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& options = {});
 
 // Result of checking a solution's certificate. `worst` is the largest violation found,
@@ -104,8 +115,11 @@ struct CertificateCheck {
 
 // Checks the certificate of a solution in double precision: primal and dual feasibility and
 // complementary slackness (optimal) or the Farkas condition (infeasible) or the ray
-// (unbounded), to a tolerance scaled to the data. A solution whose certificate fails is never
-// shown: solve_linear_program turns it into `undecided` with the reason.
+// (unbounded), to a tolerance scaled to the data: 1e-9 relative to the size of the terms
+// compared (a row's |a*x| summed, or its bound; a column's slip counted in every row it
+// enters; the duality gap against the objective's and the dual bound's terms; the Farkas
+// margin against its terms). A solution whose certificate fails is never shown:
+// solve_linear_program turns it into `undecided` with the reason.
 CertificateCheck check_certificate(const LinearProgram& lp, const LpSolution& solution);
 
 struct MipOptions {
@@ -118,7 +132,8 @@ struct MipOptions {
   // (relative to the best objective, and at least absolute_gap).
   double relative_gap = 1e-9;
   double absolute_gap = 1e-9;
-  // Options of every LP solve (the warm start is set by the search itself).
+  // Options of every LP solve; a warm start given here is where the root relaxation starts,
+  // the nodes start from the search's last basis.
   LpOptions lp;
 };
 
@@ -143,7 +158,12 @@ struct MipSolution {
 
 // Branch and bound over the columns marked integer: best-bound search with depth-first dives,
 // warm-started dual re-solves at each node, and bound tightening from the rows that tie a
-// column to an indicator (x <= U z, x >= L z). Deterministic for the same input and options.
+// column to an indicator (x <= U z, x >= L z: U lowered to what the other rows allow, the
+// column fixed as soon as its indicator is) and from rows of indicators with an upper limit
+// (at most K feeds: once K are in, the others are out). Integer columns that round without
+// breaking a row are rounded instead of branched on. The best solution is solved once more
+// with its integer columns fixed, by solve_linear_program, and given only when that checks.
+// Deterministic for the same input and options (unless the time limit is reached).
 MipSolution solve_mixed_integer(const LinearProgram& lp, const MipOptions& options = {});
 
 }  // namespace mixmate::formulation

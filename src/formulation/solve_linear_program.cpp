@@ -37,11 +37,11 @@ std::string malformed_program(const LinearProgram& lp) {
   for (std::size_t c = 0; c < columns; ++c)
     if (std::isnan(lp.column_lower[c]) || std::isnan(lp.column_upper[c]) ||
         lp.column_lower[c] == kNoBound || lp.column_upper[c] == -kNoBound)
-      return "a column bound is not a number";
+      return "a column bound is NaN or an infinity on the wrong side";
   for (std::size_t r = 0; r < rows; ++r)
     if (std::isnan(lp.row_lower[r]) || std::isnan(lp.row_upper[r]) || lp.row_lower[r] == kNoBound ||
         lp.row_upper[r] == -kNoBound)
-      return "a row bound is not a number";
+      return "a row bound is NaN or an infinity on the wrong side";
   return {};
 }
 

@@ -45,6 +45,11 @@ mixmate feeds export -o |farm/ feeds.csv |
 mixmate requirements -o |cow.req farm/ steer.REQ |
 mixmate requirements --sex |castrate female male |
 mixmate sweep herd.NGR cow.req --svg |farm/ map.svg |
+mixmate ra|ration |
+mixmate ration |new |
+mixmate ration new |farm/ herd.NGR lot.ngr |
+mixmate ration new herd.NGR |cow.req farm/ steer.REQ |
+mixmate ration new herd.NGR cow.req -o |farm/ plan.toml |
 CASES
 SCRIPT
 export MIXMATE_SOURCE
@@ -92,6 +97,8 @@ check 'mixmate sweep herd.NGR cow.req --requirement ph' 'Phos'
 check 'mixmate refresh l' 'mixmate refresh lot.ngr'
 check 'mixmate feeds import f' 'feeds.csv' 'farm/'
 check 'mixmate formulate herd.NGR s' 'mixmate formulate herd.NGR steer.REQ'
+check 'mixmate formulate p' 'mixmate formulate plan.toml'
+check 'mixmate ration new herd.NGR cow.req -o p' 'plan.toml'
 absent 'mixmate feeds import ' 'notes.txt' 'herd.NGR' 'cow.req'
 SCRIPT
 faults="$(zsh -f complete.zsh "$scratch" 2>&1)"

@@ -60,6 +60,10 @@ grep -qF "1,'=SUM(A1),1,880," formula-out.csv || fail "no text mark: $(cat formu
 [ "$(grep -c 'junk.csv:' err)" -eq 20 ] || fail "not twenty faults listed: $(cat err)"
 grep -qF "and 20 more faults" err || fail "no count of the rest: $(cat err)"
 [ ! -e x ] || fail "a refused import wrote a file"
+printf '1,"OATS"\r\n2,"BAD\033[2J"\r\n0,""\r\n2,1,880\r\n\032' >odd
+"$mixmate" feeds export odd >out 2>err; [ $? -eq 2 ] || fail "a name with a control byte was exported"
+grep -qF "odd:slot 2: a name holds a control character" err || fail "export refusal: $(cat err)"
+[ ! -s out ] || fail "a refused export wrote a table"
 truncate -s 100M big.csv
 "$mixmate" feeds import big.csv -o x 2>err; [ $? -eq 2 ] || fail "a 100 MB file was taken"
 grep -qF "big.csv: a feed table has at most" err || fail "no size refusal: $(cat err)"

@@ -1,0 +1,112 @@
+// The JSON form of a ration file's answer: the keys of an .NGR's answer (costs in cents,
+// prices in $ per tonne fresh; the table's single-precision figures in their shortest form),
+// each row also with its kind, unit, min, max and the limit
+// that binds, and how the answer was found.
+#include <nlohmann/json.hpp>
+
+#include "cli/json_number.hpp"
+#include "cli/ration_views.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace formulation;
+
+Json or_null(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+
+Json feeds(const RationResult& r) {
+  Json all = Json::array();
+  for (const RationFeedFigures& f : r.feeds) {
+    const auto& range = f.price_range_fresh_per_tonne;
+    all.push_back(
+        {{"name", f.name},
+         {"dm_g_per_kg", f.dm_g_per_kg},
+         {"share_g_per_kg_dm", f.share_g_per_kg_dm},
+         {"share_g_per_kg_fresh", f.share_g_per_kg_fresh},
+         {"fresh_kg_per_head_per_day", f.fresh_kg_per_head_per_day},
+         {"price_fresh_per_tonne", f.price_fresh_per_tonne},
+         {"practical_level_g_per_kg", f.practical_level_g_per_kg},
+         {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
+         {"price_range_fresh_per_tonne",
+          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)}});
+  }
+  return all;
+}
+
+Json side(BindingSide s) {
+  return s == BindingSide::min ? Json("min") : s == BindingSide::max ? Json("max") : Json(nullptr);
+}
+
+Json rows(const RationResult& r) {
+  Json all = Json::array();
+  for (const RationRowFigures& f : r.rows) {
+    const std::string relation = relation_word(f);
+    Json requirement = nullptr;  // the one limit of a ">=" or "<=" row, as an .NGR's rows give it
+    if (relation == ">=") requirement = *f.min;
+    if (relation == "<=") requirement = *f.max;
+    const bool at_limit = f.binding != BindingSide::none;
+    all.push_back({{"label", f.label},
+                   {"kind", kind_word(f.kind)},
+                   {"relation", relation},
+                   {"requirement", requirement},
+                   {"min", or_null(f.min)},
+                   {"max", or_null(f.max)},
+                   {"unit", f.unit.empty() ? Json(nullptr) : Json(f.unit)},
+                   {"supplied", or_null(f.supplied)},
+                   {"shadow_cost", f.shadow_cost},
+                   {"binding", at_limit},
+                   {"binding_limit", side(f.binding)},
+                   {"limit_range", f.limit_range ? Json::array({or_null((*f.limit_range)[0]),
+                                                                or_null((*f.limit_range)[1])})
+                                                 : Json(nullptr)},
+                   {"over_supplied", !at_limit && f.supplied.has_value()}});
+  }
+  return all;
+}
+
+Json relaxation(const RationResult& r) {
+  if (!r.relaxation) return nullptr;
+  Json all = Json::array();
+  for (const RelaxedLimit& x : *r.relaxation)
+    all.push_back({{"label", x.label},
+                   {"limit", side(x.side)},
+                   {"requirement", x.limit},
+                   {"reachable", x.relaxed}});
+  return all;
+}
+
+Json search(const RationResult& r) {
+  if (!r.integer) return nullptr;
+  return {{"nodes", r.nodes},
+          {"proven", r.status == RationStatus::optimal},
+          {"best_bound", r.status == RationStatus::stopped ? Json(r.best_bound) : Json(nullptr)},
+          {"gap", r.status == RationStatus::stopped ? Json(r.gap) : Json(nullptr)},
+          {"analysis", "shadow costs and price ranges of the final LP with each feed's use fixed"}};
+}
+
+}  // namespace
+
+std::string ration_json(const RationResult& r) {
+  const bool ration = r.status == RationStatus::optimal || r.status == RationStatus::stopped;
+  const auto figure = [ration](double value) { return ration ? Json(value) : Json(nullptr); };
+  Json out;
+  out["outcome"] = status_word(r.status);
+  out["reason"] = r.reason.empty() ? Json(nullptr) : Json(r.reason);
+  out["practical_levels"] = search(r);
+  out["description"] = r.description;
+  out["dm_intake_kg_per_head_per_day"] = json_number(static_cast<float>(r.dm_intake));
+  out["cost_per_kg_dm"] = figure(r.cost_per_kg_dm);
+  out["cost_per_kg_fresh"] = figure(r.cost_per_kg_fresh);
+  out["cost_per_head_per_day"] = figure(r.cost_per_head_per_day);
+  out["fresh_kg_per_head_per_day"] = figure(r.fresh_kg_per_head_per_day);
+  out["ingredients"] = feeds(r);
+  out["rows"] = rows(r);
+  out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
+  out["relaxation"] = relaxation(r);
+  out["explanation"] = r.explanation;
+  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace mixmate::cli

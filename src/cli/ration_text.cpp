@@ -1,0 +1,141 @@
+// The text form of a ration file's answer: the description, how it was solved, the mix and
+// its costs, every row with its limits, what the ration supplies and its shadow cost, and the
+// prices; for no ration the lines that explain it.
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/ration_views.hpp"
+
+namespace mixmate::cli {
+
+namespace {
+
+using namespace formulation;
+
+std::string fixed(double value, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  return text;
+}
+
+std::string general(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::string padded(std::string text, size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text;
+}
+
+size_t name_width(const RationResult& r) {
+  size_t width = 13;
+  for (const RationFeedFigures& f : r.feeds) width = std::max(width, f.name.size() + 1);
+  for (const RationRowFigures& f : r.rows) width = std::max(width, f.label.size() + 1);
+  return width;
+}
+
+std::string heading(const RationResult& r) {
+  if (r.status == RationStatus::stopped)
+    return "BEST RATION FOUND: " + r.reason + "; no ration costs less than " +
+           fixed(r.best_bound, 0, 2) + " c/kg DM (gap " + fixed(r.gap * 100, 0, 3) + " %)\n";
+  if (!r.integer) return "LEAST-COST RATION\n";
+  return "LEAST-COST RATION with the practical levels, proven optimal (" + std::to_string(r.nodes) +
+         (r.nodes == 1 ? " node)\n" : " nodes)\n");
+}
+
+std::string mix(const RationResult& r, size_t w) {
+  std::string out = padded("FEED", w) + "  g/kg DM  g/kg fresh  kg fresh/head/day\n";
+  for (const RationFeedFigures& f : r.feeds)
+    if (f.used)
+      out += padded(f.name, w) + fixed(f.share_g_per_kg_dm, 9, 1) +
+             fixed(f.share_g_per_kg_fresh, 12, 1) + fixed(f.fresh_kg_per_head_per_day, 19, 3) +
+             "\n";
+  out += "\nCost of ration: " + fixed(r.cost_per_kg_dm, 0, 2) + " c/kg DM, " +
+         fixed(r.cost_per_kg_fresh, 0, 2) + " c/kg fresh, " + fixed(r.cost_per_head_per_day, 0, 1) +
+         " c/head/day\n";
+  return out + "Intake: " + fixed(r.dm_intake, 0, 2) + " kg DM, " +
+         fixed(r.fresh_kg_per_head_per_day, 0, 3) + " kg fresh per head per day\n\n";
+}
+
+std::string limits(const RationRowFigures& f) {
+  if (f.min && f.max)
+    return *f.min == *f.max ? "= " + general(*f.min) : general(*f.min) + " to " + general(*f.max);
+  return f.min ? ">= " + general(*f.min) : "<= " + general(*f.max);
+}
+
+std::string trimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+std::string rows(const RationResult& r, size_t w) {
+  std::string out =
+      padded("ROW", w) + padded("LIMIT", 28) + "   SUPPLIED  SHADOW COST c/kg DM/unit\n";
+  for (const RationRowFigures& f : r.rows) {
+    const char* side = f.binding == BindingSide::min   ? "  binding min"
+                       : f.binding == BindingSide::max ? "  binding max"
+                                                       : "";
+    const std::string limit = limits(f) + (f.unit.empty() ? "" : " " + f.unit);
+    out += trimmed(padded(f.label, w) + padded(limit, 28) +
+                   (f.supplied ? fixed(*f.supplied, 11, 3) : std::string(11, ' ')) +
+                   (f.binding != BindingSide::none ? fixed(f.shadow_cost, 13, 4) + side : "")) +
+           "\n";
+  }
+  if (r.integer)
+    out += "Shadow costs and price ranges are those of the final LP with each feed's use fixed.\n";
+  return out + "\n";
+}
+
+std::string price(const std::optional<double>& value) {
+  return value ? fixed(*value, 11, 2) : std::string("          -");
+}
+
+std::string prices(const RationResult& r, size_t w) {
+  std::string out = padded("FEED", w) + "  $/t fresh  break-even   range low  range high\n";
+  for (const RationFeedFigures& f : r.feeds) {
+    std::string line = padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2);
+    const auto& be = f.break_even_fresh_per_tonne;
+    const auto& range = f.price_range_fresh_per_tonne;
+    if (be && *be <= 0)
+      line += "  not at any positive price";
+    else
+      line += price(be) + " " + price(range ? (*range)[0] : std::nullopt) + " " +
+              price(range ? (*range)[1] : std::nullopt) + (f.used ? "  in the ration" : "");
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string outcome_line(const RationResult& r) {
+  switch (r.status) {
+    case RationStatus::infeasible:
+      return "NO FEASIBLE SOLUTION FOUND\n";
+    case RationStatus::unbounded:
+      return "SOLUTION UNBOUNDED\n";
+    case RationStatus::undecided:
+      return "NO RATION SETTLED: " + r.reason + "\n";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string ration_text(const RationResult& r) {
+  std::string out;
+  for (const std::string& line : r.description)
+    if (!line.empty()) out += line + "\n";
+  out += "\n";
+  if (r.status != RationStatus::optimal && r.status != RationStatus::stopped) {
+    out += outcome_line(r);
+    if (!r.explanation.empty()) out += "\n";
+    for (const std::string& line : r.explanation) out += line + "\n";
+    return out;
+  }
+  const size_t w = name_width(r);
+  return out + heading(r) + "\n" + mix(r, w) + rows(r, w) + prices(r, w);
+}
+
+}  // namespace mixmate::cli

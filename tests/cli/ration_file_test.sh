@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Ration files from the shell on the sample database: `ration new` formulates to exactly
+# what the .NGR and .req give in all three forms, also from another folder; a file beyond
+# blend answers with every row; faults in a file stop with FILE:LINE, status 2 and no output.
+set -u
+: "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
+mixmate="$MIXMATE_BIN/mixmate"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$scratch"
+cp "$MIXMATE_SOURCE/data/MATRIX" MATRIX
+
+"$mixmate" select MAIZE MAIZESIL VELDHAY COTCAKE SOYAMEAL LIMESTON DCP --max COTCAKE=250 \
+  --min VELDHAY=50 -o cow || fail "select failed"
+"$mixmate" requirements --breed large --roughage fine --sex female --weight 550 --gain 0 \
+  --milk 25 -o cow >/dev/null || fail "requirements failed"
+
+"$mixmate" ration new cow.NGR cow.req -o cow || fail "ration new failed"
+grep -qF 'COTCAKE = { max = 250 }' cow.toml || fail "the restriction is not in the ration file"
+grep -qF '# [[ratio]]' cow.toml || fail "no commented example of a ratio"
+for format in text json csv; do
+  "$mixmate" formulate cow.NGR cow.req --format $format >blend.out || fail "formulate $format"
+  "$mixmate" formulate cow.toml --format $format >ration.out || fail "formulate cow.toml $format"
+  cmp -s blend.out ration.out || fail "the ration file's $format differs from blend's"
+done
+
+mkdir farm
+"$mixmate" ration new cow.NGR cow.req -o farm/herd.toml || fail "ration new into a folder"
+grep -qF 'table = "../cow.NGR"' farm/herd.toml || fail "the table is not named from the file's folder"
+"$mixmate" formulate farm/herd.toml --format csv >ration.out || fail "formulate from a folder"
+cmp -s blend.out ration.out || fail "the ration file in a folder differs from blend's"
+
+cat >dairy.toml <<'EOF'
+table = "MATRIX"
+requirements = "cow.req"
+[feeds]
+MAIZE = {}
+MAIZESIL = { max = 600 }
+VELDHAY = { min = 50, max = 300 }
+COTCAKE = {}
+SOYAMEAL = {}
+LIMESTON = {}
+DCP = {}
+[[limit]]
+nutrient = "CP"
+min = 150
+max = 180
+[[ratio]]
+numerator = "Ca"
+denominator = "Phos"
+min = 1.5
+max = 2.5
+[[group]]
+name = "forage"
+feeds = ["MAIZESIL", "veldhay"]
+min = 400
+EOF
+"$mixmate" formulate dairy.toml --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["outcome"] == "optimal", d["outcome"]
+assert abs(sum(i["share_g_per_kg_dm"] for i in d["ingredients"]) - 1000) < 1e-6
+rows = {(r["label"], r["relation"]): r for r in d["rows"]}
+cp = rows[("CP limit", "between")]
+assert 150 - 1e-6 <= cp["supplied"] <= 180 + 1e-6 and cp["unit"] == "g/kg DM"
+low, high = rows[("Ca:Phos", ">=")], rows[("Ca:Phos", "<=")]
+assert 1.5 - 1e-9 <= low["supplied"] <= 2.5 + 1e-9 and low["kind"] == "ratio"
+assert rows[("forage", ">=")]["supplied"] >= 400 - 1e-6
+assert rows[("VELDHAY", "between")]["kind"] == "feed"
+for r in d["rows"]:
+    assert (r["shadow_cost"] > 0) == r["binding"] and r["shadow_cost"] >= 0
+' || fail "the general ration's JSON does not hold its rows"
+text="$("$mixmate" formulate dairy.toml)" || fail "formulate dairy.toml"
+[ "$(awk '{ if (length($0) > 80) print }' <<<"$text")" = "" ] || fail "a text line is wider than 80"
+grep -qE '^CP limit +150 to 180 g/kg DM' <<<"$text" || fail "no CP limit row in the text"
+"$mixmate" formulate dairy.toml --format csv | head -1 | grep -qF 'name,dm_g_per_kg,share_g_per_kg_dm' ||
+  fail "the CSV header differs from an .NGR's"
+sed 's/min = 400/min = 990/' dairy.toml >tight.toml
+"$mixmate" formulate tight.toml >out 2>err; [ $? -eq 1 ] || fail "no ration is not status 1"
+grep -qF 'No ration meets these rows together' out || fail "no explanation"
+grep -qF 'The smallest change that gives a ration:' out || fail "no relaxation"
+
+# The shipped dairy example: the limits and the practical level solved and proven
+"$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" --format json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["outcome"] == "optimal" and d["practical_levels"]["proven"]
+used = [i for i in d["ingredients"] if i["share_g_per_kg_dm"] > 0]
+assert all(i["share_g_per_kg_dm"] >= 10 - 1e-6 or i["name"] in ("LIMESTON", "DCP", "MGOXIDE") for i in used)
+ndf = [r for r in d["rows"] if r["label"] == "NDF limit"][0]
+assert ndf["supplied"] >= 395 - 1e-6
+' || fail "the dairy example is not a proven ration within its limits"
+"$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-cow.toml" | grep -qF 'MAIZESIL' ||
+  fail "the dairy example of blend's ration"
+
+# Each fault: the file's text after the common head, the line and the words expected.
+head='requirements = "cow.req"
+[feeds]
+MAIZE = {}
+'
+check_fault() {
+  printf '%s%s' "$head" "$2" >bad.toml
+  "$mixmate" formulate bad.toml >out 2>err
+  [ $? -eq 2 ] || fail "$1: not status 2"
+  [ ! -s out ] || fail "$1: output before the fault"
+  grep -qF "bad.toml:$3" err || fail "$1: no bad.toml:$3 in $(cat err)"
+  grep -qF "$4" err || fail "$1: no '$4' in $(cat err)"
+}
+check_fault "unknown feed" 'OATMEAL = {}
+' 4 "feed OATMEAL is not in MATRIX; the feeds there: MAIZE, HOMINY"
+check_fault "min above max" 'DCP = { min = 20, max = 10 }
+' 4 "min 20 is above max 10"
+check_fault "unknown nutrient" '[[limit]]
+nutrient = "NDF"
+min = 300
+' 4 "the nutrients: Fat, ME, CP"
+check_fault "ratio to itself" '[[ratio]]
+numerator = "Ca"
+denominator = "Ca"
+max = 2
+' 6 "a nutrient to itself"
+check_fault "group of a feed not chosen" '[[group]]
+name = "forage"
+feeds = ["MAIZESIL"]
+min = 400
+' 4 "names MAIZESIL, which is not in [feeds]"
+check_fault "broken TOML" 'DCP = { min = }
+' 4 ""
+printf 'requirements = "none.req"\n[feeds]\nMAIZE = {}\n' >bad.toml
+"$mixmate" formulate bad.toml >out 2>err; [ $? -eq 2 ] || fail "a missing .req is not status 2"
+grep -qF "none.req" err || fail "the missing .req is not named"
+"$mixmate" formulate dairy.toml cow.req >out 2>err; [ $? -eq 2 ] || fail "a .req beside a ration file"
+exit 0

@@ -1,0 +1,263 @@
+// Ration files against GLPK: blend's problems mapped into the general model solve to GLPK's
+// cost; random ration files with maxima, ranges, ratios, groups and fill give GLPK's cost,
+// duals as shadow costs, and price ranges that hold exactly: inside, the same ration stays
+// least-cost; just outside, GLPK finds a cheaper one.
+#include <glpk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "diet_problems.hpp"
+#include "formulation/ration_building.hpp"
+#include "formulation/ration_result.hpp"
+#include "glpk_reference.hpp"
+
+namespace mixmate::formulation {
+namespace {
+
+struct GlpkAnswer {
+  bool optimal = false;
+  bool infeasible = false;
+  double cost = 0;
+  std::vector<double> x, dual;
+};
+
+GlpkAnswer glpk_answer(const LinearProgram& lp) {
+  glp_prob* p = glp_create_prob();
+  glp_set_obj_dir(p, GLP_MIN);
+  glp_add_cols(p, lp.columns);
+  for (int c = 0; c < lp.columns; ++c) {
+    const double lo = lp.column_lower[c], up = lp.column_upper[c];
+    glp_set_col_bnds(p, c + 1, lo == up ? GLP_FX : GLP_DB, lo, up);
+    glp_set_obj_coef(p, c + 1, lp.cost[c]);
+  }
+  glp_add_rows(p, lp.rows);
+  for (int r = 0; r < lp.rows; ++r) {
+    const double lo = lp.row_lower[r], up = lp.row_upper[r];
+    const int kind = std::isinf(lo) ? GLP_UP : std::isinf(up) ? GLP_LO : lo == up ? GLP_FX : GLP_DB;
+    glp_set_row_bnds(p, r + 1, kind, std::isinf(lo) ? 0 : lo, std::isinf(up) ? 0 : up);
+    std::vector<int> index{0};
+    std::vector<double> value{0};
+    for (int c = 0; c < lp.columns; ++c)
+      if (lp.at(r, c) != 0) index.push_back(c + 1), value.push_back(lp.at(r, c));
+    glp_set_mat_row(p, r + 1, static_cast<int>(index.size()) - 1, index.data(), value.data());
+  }
+  glp_smcp params = testing::glpk_quiet_parameters();
+  glp_simplex(p, &params);
+  GlpkAnswer a;
+  a.optimal = glp_get_status(p) == GLP_OPT;
+  a.infeasible = glp_get_status(p) == GLP_NOFEAS;
+  a.cost = glp_get_obj_val(p);
+  for (int c = 0; c < lp.columns; ++c) a.x.push_back(glp_get_col_prim(p, c + 1));
+  for (int r = 0; r < lp.rows; ++r) a.dual.push_back(glp_get_row_dual(p, r + 1));
+  glp_delete_prob(p);
+  return a;
+}
+
+TEST(RationGlpkTest, BlendProblemsMapIntoTheModelAtGlpkCost) {
+  std::mt19937 rng(2023);
+  for (int k = 0; k < 200; ++k) {
+    const FormulationProblem problem = testing::random_diet_problem(rng);
+    const testing::Reference reference = testing::glpk_solve(problem);
+    const GlpkAnswer mapped = glpk_answer(linear_program_of(ration_model_of(problem), false));
+    ASSERT_EQ(mapped.optimal, reference.outcome == SolveOutcome::optimal) << k;
+    if (mapped.optimal) {
+      EXPECT_NEAR(mapped.cost, reference.cost, 1e-6 * std::max(1.0, reference.cost));
+    }
+  }
+}
+
+// ---- random ration files ------------------------------------------------------------------
+
+double uniform(std::mt19937& rng, double low, double high) {
+  return std::uniform_real_distribution<double>(low, high)(rng);
+}
+
+RationFeedTable random_table(std::mt19937& rng, int feeds) {
+  RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "TEST");
+  const double low[] = {10, 6, 60, 40, 10, 1, 1, 1, 20},
+               high[] = {80, 14, 450, 300, 150, 40, 12, 5, 400};
+  for (int j = 0; j < feeds; ++j) {
+    std::string name = "F";
+    name += std::to_string(j);  // appended: GCC 12 warns falsely on "F" + text at -O3
+    FeedContents f{name,
+                   static_cast<float>(uniform(rng, 5, 60)),
+                   static_cast<float>(uniform(rng, 200, 950)),
+                   {},
+                   0};
+    for (size_t k = 0; k < 9; ++k) f.content.push_back(uniform(rng, low[k], high[k]));
+    table.feeds.push_back(f);
+  }
+  return table;
+}
+
+formats::RationFile random_file(std::mt19937& rng, const RationFeedTable& table) {
+  formats::RationFile file;
+  const int n = static_cast<int>(table.feeds.size());
+  for (int j = 0; j < n; ++j) {
+    formats::RationFeed feed{table.feeds[static_cast<size_t>(j)].name, {}, {}, {}, 0};
+    if (rng() % 4 == 0) feed.max = uniform(rng, 100, 600);
+    if (rng() % 6 == 0) feed.min = uniform(rng, 0, 60);
+    file.feeds.push_back(feed);
+  }
+  file.limits.push_back({"CP", uniform(rng, 100, 160), uniform(rng, 170, 260), 0});
+  if (rng() % 2) file.limits.push_back({"Fibr", std::nullopt, uniform(rng, 250, 400), 0});
+  file.ratios.push_back({"Ca", "Phos", uniform(rng, 0.8, 1.6), uniform(rng, 2, 4), 0});
+  formats::FeedGroup group{"g", {}, uniform(rng, 100, 400), std::nullopt, 0};
+  for (int j = 0; j < n; j += 2) group.feeds.push_back(file.feeds[static_cast<size_t>(j)].name);
+  if (rng() % 2) group.max = uniform(rng, 600, 900);
+  file.groups.push_back(group);
+  if (rng() % 2) file.practical.fill_max_fresh_kg = uniform(rng, 25, 45);
+  return file;
+}
+
+RationNeeds random_needs(std::mt19937& rng) {
+  RationNeeds needs;
+  needs.values = {{"Fat", 60},
+                  {"ME", uniform(rng, 8, 10.5)},
+                  {"CP", uniform(rng, 90, 130)},
+                  {"RDP", 60},
+                  {"UDP", 20},
+                  {"Ca", 3},
+                  {"Phos", 2.5},
+                  {"Mg", 1.5},
+                  {"Fibr", 100}};
+  needs.intake = uniform(rng, 6, 14);
+  return needs;
+}
+
+// The file's rows written out afresh from their meaning, for GLPK: one column per feed.
+LinearProgram reference_program(const formats::RationFile& file, const RationFeedTable& table,
+                                const RationNeeds& needs) {
+  LinearProgram lp;
+  const auto& feeds = table.feeds;  // the file chooses every feed of the table, in order
+  const size_t n = feeds.size();
+  for (const FeedContents& f : feeds) lp.add_column(f.dm_cost, 0, 1);
+  const auto row_of = [&](auto coefficient, double lo, double up) {
+    std::vector<std::pair<int, double>> e;
+    for (size_t j = 0; j < n; ++j) e.emplace_back(static_cast<int>(j), coefficient(j));
+    lp.add_row(lo, up, e);
+  };
+  for (size_t k = 0; k < needs.values.size(); ++k)
+    row_of([&](size_t j) { return feeds[j].content[k]; },
+           k == 0 ? -kNoBound : needs.values[k].second, k == 0 ? needs.values[k].second : kNoBound);
+  for (size_t j = 0; j < n; ++j) {
+    const formats::RationFeed& f = file.feeds[j];
+    if (f.min || f.max)
+      row_of([&](size_t i) { return i == j ? 1000.0 : 0.0; }, f.min.value_or(-kNoBound),
+             f.max.value_or(kNoBound));
+  }
+  for (const formats::NutrientLimit& l : file.limits) {
+    const size_t k = l.nutrient == "CP" ? 2 : 8;
+    row_of([&](size_t j) { return feeds[j].content[k]; }, l.min.value_or(-kNoBound),
+           l.max.value_or(kNoBound));
+  }
+  for (const formats::NutrientRatio& r : file.ratios) {  // Ca (5) : Phos (6)
+    row_of([&](size_t j) { return feeds[j].content[5] - *r.min * feeds[j].content[6]; }, 0,
+           kNoBound);
+    row_of([&](size_t j) { return feeds[j].content[5] - *r.max * feeds[j].content[6]; }, -kNoBound,
+           0);
+  }
+  for (const formats::FeedGroup& g : file.groups)
+    row_of([&](size_t j) { return j % 2 == 0 ? 1000.0 : 0.0; }, g.min.value_or(-kNoBound),
+           g.max.value_or(kNoBound));
+  if (file.practical.fill_max_fresh_kg)
+    row_of([&](size_t j) { return needs.intake * 1000 / feeds[j].dry_matter; }, -kNoBound,
+           *file.practical.fill_max_fresh_kg);
+  row_of([](size_t) { return 1.0; }, 1, 1);
+  return lp;
+}
+
+double cost_at(const LinearProgram& lp, const std::vector<double>& x) {
+  double sum = 0;
+  for (int c = 0; c < lp.columns; ++c) sum += lp.cost[c] * x[static_cast<size_t>(c)];
+  return sum;
+}
+
+// The result's price range of feed j (or its break-even price) in cents per kg of its DM.
+struct DmRange {
+  std::optional<double> lowest, highest;
+};
+
+DmRange dm_range(const RationFeedFigures& f) {
+  const auto dm_cost = [&f](const std::optional<double>& price) -> std::optional<double> {
+    if (!price) return std::nullopt;
+    return *price * 100 / f.dm_g_per_kg;
+  };
+  if (f.price_range_fresh_per_tonne)
+    return {dm_cost((*f.price_range_fresh_per_tonne)[0]),
+            dm_cost((*f.price_range_fresh_per_tonne)[1])};
+  return {dm_cost(f.break_even_fresh_per_tonne), std::nullopt};
+}
+
+// Inside [lowest, highest] the ration x stays least-cost; a little outside GLPK beats it.
+void expect_true_range(LinearProgram lp, const std::vector<double>& x, int j,
+                       const DmRange& range) {
+  const double cost = lp.cost[j];
+  const auto check = [&](double at, bool inside) {
+    lp.cost[j] = at;
+    const GlpkAnswer best = glpk_answer(lp);
+    const double gap = cost_at(lp, x) - best.cost, size = std::max(1.0, std::fabs(best.cost));
+    if (inside)
+      EXPECT_LE(gap, 1e-7 * size) << "at " << at;
+    else
+      EXPECT_GT(gap, 1e-9 * size) << "at " << at;
+  };
+  if (range.lowest) {
+    EXPECT_LE(*range.lowest, cost + 1e-6);
+    check(*range.lowest + 1e-4 * (cost - *range.lowest), true);
+    check(*range.lowest - 1e-2 * std::max(1.0, std::fabs(*range.lowest)), false);
+  }
+  if (range.highest) {
+    EXPECT_GE(*range.highest, cost - 1e-6);
+    check(*range.highest - 1e-4 * (*range.highest - cost), true);
+    check(*range.highest + 1e-2 * std::max(1.0, std::fabs(*range.highest)), false);
+  }
+}
+
+TEST(RationGlpkTest, RandomRationFilesGiveGlpkCostDualsAndTrueRanges) {
+  std::mt19937 rng(7);
+  int optimal = 0, infeasible = 0;
+  for (int k = 0; k < 300; ++k) {
+    SCOPED_TRACE(k);
+    const RationFeedTable table = random_table(rng, 6 + static_cast<int>(rng() % 25));
+    const formats::RationFile file = random_file(rng, table);
+    const RationNeeds needs = random_needs(rng);
+    const RationModel model = build_ration_model(file, table, needs);
+    const LinearProgram reference = reference_program(file, table, needs);
+    const GlpkAnswer glpk = glpk_answer(reference);
+    const RationResult result = solve_ration(model);
+    ASSERT_EQ(result.status == RationStatus::optimal, glpk.optimal);
+    if (!glpk.optimal) {
+      ++infeasible;
+      EXPECT_EQ(result.status, RationStatus::infeasible);
+      EXPECT_FALSE(result.conflict.empty());
+      ASSERT_TRUE(result.relaxation);
+      EXPECT_FALSE(result.relaxation->empty());
+      continue;
+    }
+    ++optimal;
+    EXPECT_NEAR(result.cost_per_kg_dm, glpk.cost, 1e-7 * std::max(1.0, glpk.cost));
+    // Rows stand in the same order in both; the ratio's shadow cost is per unit of ratio.
+    const LinearProgram lp = linear_program_of(model, false);
+    for (size_t r = 0; r < result.rows.size(); ++r) {
+      const RationRowFigures& f = result.rows[r];
+      double dual = std::fabs(glpk.dual[r]);
+      if (f.kind == RationRowKind::ratio) {
+        double den = 0;
+        for (size_t j = 0; j < table.feeds.size(); ++j)
+          den += table.feeds[j].content[6] * glpk.x[j];
+        dual *= den;
+      }
+      EXPECT_NEAR(f.shadow_cost, dual, 1e-6 * std::max(1.0, dual)) << f.label;
+    }
+    for (int j = 0; j < lp.columns; j += 3)
+      expect_true_range(reference, glpk.x, j, dm_range(result.feeds[static_cast<size_t>(j)]));
+  }
+  EXPECT_GT(optimal, 100);
+  EXPECT_GT(infeasible, 10);
+}
+
+}  // namespace
+}  // namespace mixmate::formulation
