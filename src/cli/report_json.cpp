@@ -56,6 +56,7 @@ Json ingredients(const FormulationResult& r) {
                    {"price_fresh_per_tonne", json_number(static_cast<float>(f.price.fresh_cost))},
                    {"break_even_fresh_per_tonne", break_even(r, k)},
                    {"price_range_fresh_per_tonne", price_range(r, k)},
+                   {"too_small_to_weigh", entry != nullptr && !r.listed(static_cast<int>(k) + 1)},
                    {"never_enters", never_enters(r, k)},
                    {"range_refused", range_refused(r, k)}});
   }
