@@ -36,6 +36,10 @@ grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat e
 grep -qE '^[0-9]+ feeds, all new$' out || fail "no summary after import: $(cat out)"
 "$mixmate" feeds import feeds.csv -o fresh --replace >out || fail "import over the same failed"
 grep -qE '^[0-9]+ feeds, none changed$' out || fail "unchanged import: $(cat out)"
+sed 's/^2,HOMINY,[^,]*,[^,]*,[^,]*,[^,]*,/2,HOMINY,150,890,13,3500,/' feeds.csv >urea.csv
+"$mixmate" feeds import urea.csv -o urea >out 2>err || fail "a CP past any feed's was refused: $(cat err)"
+grep -qF "urea.csv: warning: HOMINY: CP 3500 g/kg DM, but no feed has over 3000" err ||
+  fail "no warning of CP 3500: $(cat err)"
 sed 's/^2,HOMINY,[^,]*,[^,]*,/2,HOMINY,150,89,/' feeds.csv >pct.csv
 "$mixmate" feeds import pct.csv -o pct >out 2>err || fail "a doubtful DM was refused"
 grep -qF "pct.csv: warning: HOMINY: DM 89 g/kg is under 100" err || fail "no DM warning: $(cat err)"
