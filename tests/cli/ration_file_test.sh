@@ -81,6 +81,18 @@ sed 's/min = 400/min = 990/' dairy.toml >tight.toml
 grep -qF 'No ration meets these rows together' out || fail "no explanation"
 grep -qF 'The smallest change that gives a ration:' out || fail "no relaxation"
 
+# Maps of a ration file: blend's own for a file blend holds, the general engine's otherwise
+"$mixmate" sweep cow.NGR cow.req --price SOYAMEAL --from 0 --to 800 >blend.out || fail "sweep .NGR"
+"$mixmate" sweep cow.toml --price SOYAMEAL --from 0 --to 800 >ration.out || fail "sweep cow.toml"
+cmp -s blend.out ration.out || fail "the ration file's map differs from blend's"
+"$mixmate" sweep dairy.toml --price COTCAKE --from 0 --to 600 >map.csv || fail "sweep a price"
+head -1 map.csv | grep -qF 'from,to,cost_from,cost_to,MAIZE' || fail "the map's header"
+"$mixmate" sweep dairy.toml --requirement "CP limit min" --from 100 --to 200 >map.csv 2>err
+[ $? -eq 0 ] || fail "sweep a limit: $(cat err)"
+grep -qF 'no ration from 180 to 200' err || fail "no gap past the CP maximum: $(cat err)"
+"$mixmate" sweep dairy.toml --requirement "CP limit" --from 100 --to 200 >out 2>err
+[ $? -eq 2 ] && grep -qF 'name "CP limit min" or "CP limit max"' err || fail "a ranged row unnamed"
+
 # The shipped dairy example: the limits and the practical level solved and proven
 "$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" --format json | python3 -c '
 import json, sys
