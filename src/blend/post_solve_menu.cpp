@@ -27,7 +27,8 @@ NextStep post_solve_menu(Console& con, BlendSession& session) {
   for (;;) {
     switch (con.choice(4)) {
       case 1:
-        if (!session.result.has_ration() && session.result.outcome != SolveOutcome::infeasible) {
+        if (!session.result.has_ration() &&
+            (session.result.outcome != SolveOutcome::infeasible || session.result.out_of_range)) {
           con.beep();  // the last solve left nothing to print: stopped by the cycling guard or out
                        // of range
           break;

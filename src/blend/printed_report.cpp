@@ -89,7 +89,8 @@ void print_report(Console& con, BlendSession& session) {
   con.printer_notice_at(16, 1);  // where a failure would be told
   try {
     if (session.result.has_ration()) print_sections(con, session);
-    if (!session.result.has_ration() && session.result.outcome == SolveOutcome::infeasible)
+    if (!session.result.has_ration() && !session.result.out_of_range &&
+        session.result.outcome == SolveOutcome::infeasible)
       print_infeasible_report(con.printer(), con.now(), session);
   } catch (const PrintCancelled&) {
     // the user chose to go back to the menu

@@ -29,8 +29,9 @@ Json break_even(const FormulationResult& r, size_t k) {
   return fresh_or_null(r.price_ranges[k].lowest);  // none when refused or never entering
 }
 Json price_range(const FormulationResult& r, size_t k) {
+  if (!r.has_ration()) return nullptr;  // no ranges are held then
   const IngredientRange& range = r.price_ranges[k];
-  if (!r.has_ration() || !range.in_ration || !range.refused.empty()) return nullptr;
+  if (!range.in_ration || !range.refused.empty()) return nullptr;
   return Json::array(
       {formulation::has_positive_low_end(range) ? fresh_or_null(range.lowest) : Json(nullptr),
        fresh_or_null(range.highest)});
@@ -55,6 +56,7 @@ Json ingredients(const FormulationResult& r) {
                    {"price_fresh_per_tonne", json_number(static_cast<float>(f.price.fresh_cost))},
                    {"break_even_fresh_per_tonne", break_even(r, k)},
                    {"price_range_fresh_per_tonne", price_range(r, k)},
+                   {"too_small_to_weigh", entry != nullptr && !r.listed(static_cast<int>(k) + 1)},
                    {"never_enters", never_enters(r, k)},
                    {"range_refused", range_refused(r, k)}});
   }

@@ -34,13 +34,19 @@ std::string explanation(const FormulationResult& r) {
   return out;
 }
 
-// The listed entries in the order of the file.
+// The ingredients in the ration in the order of the file, each with its true share; one
+// under a tenth of a g/kg to four decimals, flagged as too small to weigh.
 std::string mix(const FormulationResult& r) {
   std::string out = "INGREDIENT      g/kg DM  g/kg fresh  kg fresh/head/day\n";
-  for (int j = 1; j <= static_cast<int>(r.ingredients.size()); ++j)
-    if (const formulation::ResultEntry* e = r.entry_of(j))
-      out += padded(e->name, 14) + fixed(e->dm_proportion, 9, 1) +
-             fixed(e->fresh_proportion, 12, 1) + fixed(e->fresh_amount, 19, 3) + "\n";
+  for (int j = 1; j <= static_cast<int>(r.ingredients.size()); ++j) {
+    const formulation::ResultEntry* e = r.entry_of(j);
+    if (!e) continue;
+    const bool listed = r.listed(j);
+    out += padded(e->name, 14) + fixed(e->dm_proportion, 9, listed ? 1 : 4) +
+           fixed(e->fresh_proportion, 12, listed ? 1 : 4) +
+           fixed(e->fresh_amount, 19, listed ? 3 : 6) + (listed ? "" : "  too small to weigh") +
+           "\n";
+  }
   out += "\nCost of ration: " + fixed(r.minimum_dm_cost, 0, 2) + " c/kg DM, " +
          fixed(r.minimum_fresh_cost, 0, 2) + " c/kg fresh, " + fixed(r.daily_cost, 0, 1) +
          " c/head/day\n";

@@ -12,30 +12,32 @@ namespace mixmate::formulation {
 
 namespace {
 
-// The ingredients basic at a listed share, in tableau row order, with fresh_per_dm.
-void list_entries(const FormulationProblem& problem, const Tableau& tableau,
+// The ingredients in the ration, in the ration's order, with fresh_per_dm: those of a listed
+// share as entries, the smaller ones apart.
+void list_entries(const FormulationProblem& problem, const RationSolution& solution,
                   FormulationResult& result) {
-  for (int i = 1; i <= tableau.m; ++i) {
-    const int c = tableau.basis[i];
-    if (!tableau.is_ingredient_column(c) || tableau.at(i, tableau.rhs_column) < kListedShare)
-      continue;
-    const int j = c - 1;
-    const float share = static_cast<float>(tableau.at(i, tableau.rhs_column));
+  for (int j : solution.order) {
+    const double exact = solution.shares[static_cast<size_t>(j - 1)];
+    if (!(exact > kNoShare)) continue;
+    const float share = static_cast<float>(exact);
     if (!(problem.dry_matter[j] > 0))
       throw ErrorCondition(error::division_by_zero, problem.ingredient_name[j]);
     result.fresh_per_dm += formats::fresh_weight_of(share, problem.dry_matter[j]);
-    result.entries.push_back({j, problem.ingredient_name[j], share, share * 1000, 0, 0});
+    (exact < kListedShare ? result.unlisted : result.entries)
+        .push_back({j, problem.ingredient_name[j], share, share * 1000, 0, 0});
   }
   if (!(result.fresh_per_dm > 0))
     throw ErrorCondition(error::division_by_zero, "no ingredient in the ration");
 }
 
 void add_fresh_figures(const FormulationProblem& problem, FormulationResult& result) {
-  for (ResultEntry& entry : result.entries) {
-    const float dry_matter = problem.dry_matter[entry.ingredient];
-    entry.fresh_proportion = entry.dm_share / (dry_matter * result.fresh_per_dm) * 1000000;
-    entry.fresh_amount = entry.dm_share / dry_matter * problem.dm_intake * 1000;
-    result.total_fresh_intake = entry.fresh_amount + result.total_fresh_intake;
+  for (std::vector<ResultEntry>* list : {&result.entries, &result.unlisted}) {
+    for (ResultEntry& entry : *list) {
+      const float dry_matter = problem.dry_matter[entry.ingredient];
+      entry.fresh_proportion = entry.dm_share / (dry_matter * result.fresh_per_dm) * 1000000;
+      entry.fresh_amount = entry.dm_share / dry_matter * problem.dm_intake * 1000;
+      result.total_fresh_intake = entry.fresh_amount + result.total_fresh_intake;
+    }
   }
   result.minimum_fresh_cost = result.minimum_dm_cost / result.fresh_per_dm;
   result.daily_cost = result.minimum_dm_cost * problem.dm_intake;
@@ -43,8 +45,9 @@ void add_fresh_figures(const FormulationProblem& problem, FormulationResult& res
 
 void add_row_contents(const FormulationProblem& problem, FormulationResult& result) {
   for (RowContent& row : result.row_contents)
-    for (const ResultEntry& entry : result.entries)
-      row.content += entry.dm_share * problem.composition[row.row][entry.ingredient];
+    for (const std::vector<ResultEntry>* list : {&result.entries, &result.unlisted})
+      for (const ResultEntry& entry : *list)
+        row.content += entry.dm_share * problem.composition[row.row][entry.ingredient];
   for (const LabelledValue& binding : result.constraining) {
     RowContent& row = result.row_contents[static_cast<size_t>(binding.row - 1)];
     row.binding = true;
@@ -56,21 +59,37 @@ void add_row_contents(const FormulationProblem& problem, FormulationResult& resu
 
 }  // namespace
 
-FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau) {
+RationSolution tableau_solution(const FormulationProblem& problem, const Tableau& tableau) {
+  RationSolution s;
+  s.shares = tableau_shares(problem, tableau);
+  for (int i = 1; i <= tableau.m; ++i)
+    if (tableau.is_ingredient_column(tableau.basis[i])) s.order.push_back(tableau.basis[i] - 1);
+  s.cost = -tableau.at(tableau.cost_row(), tableau.rhs_column);
+  s.duals = tableau_duals(problem, tableau);
+  s.binding = tableau_binding_rows(problem, tableau);
+  s.constraining = constraining_components(problem, tableau);
+  s.over_supplied = over_supplied_components(problem, tableau);
+  return s;
+}
+
+FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution) {
   FormulationResult result;
-  list_entries(problem, tableau, result);
-  result.minimum_dm_cost = static_cast<float>(-tableau.at(tableau.cost_row(), tableau.rhs_column));
+  list_entries(problem, solution, result);
+  result.minimum_dm_cost = static_cast<float>(solution.cost);
   result.dm_intake = problem.dm_intake;
   add_fresh_figures(problem, result);
-  result.constraining = constraining_components(problem, tableau);
-  result.over_supplied = over_supplied_components(problem, tableau);
+  result.constraining = solution.constraining;
+  result.over_supplied = solution.over_supplied;
   add_problem_figures(problem, result);
   add_row_contents(problem, result);
-  const Shares shares = tableau_shares(problem, tableau);
-  result.price_ranges = price_ranges(problem, shares);
-  result.row_ranges = row_ranges(problem, shares, tableau_duals(problem, tableau),
-                                 tableau_binding_rows(problem, tableau));
+  result.price_ranges = price_ranges(problem, solution.shares);
+  result.row_ranges = row_ranges(problem, solution.shares, solution.duals, solution.binding);
+  result.outcome = SolveOutcome::optimal;
   return result;
+}
+
+FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau) {
+  return make_result(problem, tableau_solution(problem, tableau));
 }
 
 void add_problem_figures(const FormulationProblem& problem, FormulationResult& result) {
@@ -91,9 +110,16 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
 }
 
 const ResultEntry* FormulationResult::entry_of(int ingredient) const {
-  for (const ResultEntry& entry : entries)
-    if (entry.ingredient == ingredient) return &entry;
+  for (const std::vector<ResultEntry>* list : {&entries, &unlisted})
+    for (const ResultEntry& entry : *list)
+      if (entry.ingredient == ingredient) return &entry;
   return nullptr;
+}
+
+bool FormulationResult::listed(int ingredient) const {
+  for (const ResultEntry& entry : entries)
+    if (entry.ingredient == ingredient) return true;
+  return false;
 }
 
 }  // namespace mixmate::formulation

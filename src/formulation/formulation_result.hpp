@@ -19,6 +19,7 @@ namespace mixmate::formulation {
 struct Tableau;
 
 inline constexpr double kListedShare = 0.0001;  // a tenth of a g/kg: smaller shares are not listed
+inline constexpr double kNoShare = 1e-9;  // the solver's round-off: a share at or below is none
 
 // One ingredient of the ration. Entries stand in the order of the tableau rows in which
 // their ingredients are basic; entry k of the screens is entries[k - 1].
@@ -60,7 +61,10 @@ struct FormulationResult {
   std::optional<LargestValue> out_of_range;
 
   // The ration, when has_ration().
-  std::vector<ResultEntry> entries;           // shares of at least kListedShare
+  std::vector<ResultEntry> entries;  // shares of at least kListedShare
+  // Shares above 0 but under kListedShare: part of every figure, too small to weigh, and
+  // not listed on the screens or in the printout.
+  std::vector<ResultEntry> unlisted;
   float fresh_per_dm = 0;                     // kg fresh feed per kg ration DM
   float minimum_dm_cost = 0;                  // c/kg ration DM
   float minimum_fresh_cost = 0;               // c/kg fresh weight
@@ -82,12 +86,29 @@ struct FormulationResult {
   std::vector<std::string> explanation;
 
   bool has_ration() const { return outcome == SolveOutcome::optimal && !out_of_range; }
-  // The entry of ingredient j (1..n), or none when it is not listed.
+  // The entry of ingredient j (1..n), listed or not, or none when it is not in the ration.
   const ResultEntry* entry_of(int ingredient) const;
+  bool listed(int ingredient) const;
 };
 
-// The result of an optimal tableau. An ingredient in the ration without dry matter, or a
+// An optimal ration as a solver gives it: the shares (shares[j - 1] of ingredient j), the
+// order in which the ration lists its ingredients, the least cost, the duals, the binding
+// rows (problem rows, in problem order) and the lists of the sensitivity screens.
+struct RationSolution {
+  Shares shares;
+  std::vector<int> order;  // ingredients
+  double cost = 0;         // c/kg ration DM
+  RationDuals duals;
+  std::vector<int> binding;
+  std::vector<LabelledValue> constraining;
+  std::vector<LabelledValue> over_supplied;
+};
+
+RationSolution tableau_solution(const FormulationProblem& problem, const Tableau& tableau);
+
+// The result of an optimal ration. An ingredient in the ration without dry matter, or a
 // ration of nothing, raises ErrorCondition 11.
+FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution);
 FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau);
 
 // The figures every result holds whatever the outcome: the rows with their requirements and

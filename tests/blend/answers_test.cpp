@@ -124,6 +124,7 @@ TEST(AnswersTest, OneIngredientRationShowsItsShareInFullAfterAPercentSign) {
   EXPECT_ROW(h2.con.screen(), 8, 34, "%1000.0");
 }
 
+// Not listed, but part of every figure.
 TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   BlendSession s = three_to_one();
   // make the silage row hold a share of 0.00005
@@ -134,7 +135,9 @@ TEST(AnswersTest, SharesBelowATenthOfAGramAreNotListed) {
   t.rhs(row) = 0.00005;  // its right-hand side
   s.result = make_result(s.problem, t);
   EXPECT_EQ(s.result.entries.size(), 1u);
-  EXPECT_NEAR(s.result.fresh_per_dm, .75f / 880 * 1000, 1e-6f);
+  ASSERT_EQ(s.result.unlisted.size(), 1u);
+  EXPECT_FLOAT_EQ(s.result.unlisted[0].dm_share, .00005f);
+  EXPECT_NEAR(s.result.fresh_per_dm, .75f / 880 * 1000 + .00005f / 250 * 1000, 1e-6f);
 }
 
 TEST(AnswersTest, AllIngredientsOfALargeRationAreListed) {

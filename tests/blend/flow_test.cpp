@@ -88,12 +88,12 @@ TEST_F(FlowFixture, ChoiceOnePrintsTheReportAndShowsTheMenuAgainOnACleanScreen) 
 // figures are not shown; the box names the value and the menu follows as after no solution.
 TEST_F(FlowFixture, ValuesOutOfRangeAreSaidInPlaceOfTheFigures) {
   session.problem = testing::load_problem(testing::ration_feeds(), testing::ration_needs());
-  session.problem.composition[3][3] = 99999999.f;
+  session.problem.composition[3][3] = 1e30f;
   EXPECT_EQ(run_work("\\1"), "(waiting)");
   EXPECT_ROW(screen(), 9, 16, "╔═══════════════════════════════════════════════╗");
   EXPECT_ROW(screen(), 10, 16, "║ VALUES OUT OF THE RANGE THE SOLVER CAN HANDLE ║");
   EXPECT_COLOURS(screen(), 10, 16, 49, 31, 14);
-  EXPECT_ROW(screen(), 12, 16, "Largest value: 1E+08 (CP of Soya)");
+  EXPECT_ROW(screen(), 12, 16, "Largest value: 1E+30 (CP of Soya)");
   EXPECT_COLOURS(screen(), 12, 16, 33, 15, 1);
   EXPECT_ROW(screen(), 19, 25, "│ (1) PRINT OUT THE RESULTS │");
   EXPECT_FALSE(session.result.has_ration());

@@ -25,6 +25,7 @@
 #include "requirements/requirement_set_file.hpp"
 #include "support/harness.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/screen_expect.hpp"
 
 namespace mixmate::cli {
 namespace {
@@ -70,8 +71,9 @@ bool screen_shows(const Screen& s, size_t a, const std::string& first, size_t b,
 
 // blend on a scripted terminal, with the two files the command reads handed to it.
 struct BlendRun {
-  explicit BlendRun(const ::mixmate::testing::ScratchDir& dir) {
-    for (const char* name : {"HERD.NGR", "HERD.req"}) h.files.put(name, dir.read(name));
+  explicit BlendRun(const ::mixmate::testing::ScratchDir& dir, const std::string& stem = "HERD") {
+    for (const std::string& name : {stem + ".NGR", stem + ".req"})
+      h.files.put(name, dir.read(name));
   }
   ::mixmate::testing::Harness h;
   void type(std::string_view keys) {
@@ -200,19 +202,19 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
             static_cast<long>(report.total_fresh_intake * 30 / 200));
 }
 
-// 99999999 as the protein of soya: blend says the values are out of range in place of the
+// 1E30 as the protein of soya: blend says the values are out of range in place of the
 // figures, and the command refuses the files with the largest value and where it stands.
 TEST(FormulateTest, ValuesOutOfRangeAreRefusedAsBlendReportsThem) {
   formulation::FormulationProblem problem = ::mixmate::testing::load_problem(
       ::mixmate::testing::ration_feeds(), ::mixmate::testing::ration_needs());
-  problem.composition[3][3] = 99999999.f;
+  problem.composition[3][3] = 1e30f;
   try {
     solve_problem(problem);
     ADD_FAILURE() << "no refusal";
   } catch (const CommandFailure& failure) {
     EXPECT_EQ(failure.status(), exit_status::unusable);
     EXPECT_STREQ(failure.what(),
-                 "values out of the range the solver can handle: largest value 1E+08 (CP of Soya)");
+                 "values out of the range the solver can handle: largest value 1E+30 (CP of Soya)");
   }
 }
 
@@ -235,6 +237,59 @@ TEST(FormulateTest, TextSaysWhenAnIngredientComesInAtNoPositivePrice) {
   EXPECT_EQ(nlohmann::json::parse(report_json(
                 problem, result, std::nullopt))["ingredients"][0]["break_even_fresh_per_tonne"],
             -4.5);
+}
+
+// A data file from its records as a line of text, separated by blanks.
+std::string records(const std::string& line) {
+  std::string bytes;
+  std::istringstream in(line);
+  for (std::string record; in >> record;) bytes += record + "\r\n";
+  return bytes + "\x1a";
+}
+
+// Four problems whose answers were wrong: a range at large values, a share too small to
+// weigh, a false "infeasible" and an only possible ration. The command now gives each true
+// answer, and blend's first answer page the ration where it said there was none.
+TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
+  ::mixmate::testing::ScratchDir dir;
+  const auto json_of = [&](const char* feeds, const char* needs) {
+    dir.write("CASE.NGR", records(feeds));
+    dir.write("CASE.req", records(needs));
+    const formulation::FormulationProblem problem = read_problem("CASE.NGR", "CASE.req");
+    return nlohmann::json::parse(report_json(problem, solve_problem(problem), std::nullopt));
+  };
+  const auto range = json_of(
+      R"(3,0,0 "SI01",0,13.49038,301.4 "ST11",0,4.771899,905.3 "LI13",0,5.788889,990 29.78 8.952 0 10.8 6.14 0 92.77 31.47 0 7.783E+09 2.66E+09 0 14.94 4.865 0 2.735 2.974 386.3 2.82 .7311 0 1.957 1.044 2.994 281.7 410.6 0)",
+      R"(43 5.868162 48.96248 4.896248E+09 0 .9819069 .80606 .3960493 150 8.264124,"case","","","")");
+  // at 12 $/t, 1000 g/kg SI01 costs 3.981 against 4.427 c/kg DM: the share changes
+  EXPECT_NEAR(range["ingredients"][0]["price_range_fresh_per_tonne"][0].get<double>(), 14.38, .01);
+  const auto tiny = json_of(
+      R"(5,0,0 "UR01",0,47.82829,990 "BY03",0,13.21552,899.7 "GR06",0,21.44332,871.6 "DC07",0,89.70103,970 "SI13",0,13.62871,273.1 0 64.96 38.92 0 37.78 0 10.78 12.36 0 11.16 2829 141.9 100.2 0 91.48 2829 90.23 63.94 0 72.47 0 51.67 36.25 0 19.01 0 .7099 .3749 226.8 3.986 0 8.558 3.046 153.7 2.49 0 2.323 1.462 0 1.558 0 83.54 63.41 0 259.5)",
+      R"(69 11.24652 93.83817 93.83817 0 3.341239 2.680002 .9998816 150 7.131845,"case","","","")");
+  EXPECT_NEAR(tiny["ingredients"][3]["share_g_per_kg_dm"].get<double>(), .0359, 1e-4);
+  EXPECT_TRUE(tiny["ingredients"][3]["too_small_to_weigh"].get<bool>());
+  const auto& ca = tiny["rows"][5];
+  EXPECT_EQ(ca["label"], "Ca");
+  EXPECT_GE(static_cast<float>(ca["supplied"].get<double>()),
+            static_cast<float>(ca["requirement"].get<double>()) * (1 - 1e-6f));
+  const char* hay =
+      R"(1,0,0 "HY03",0,7.08372,862.4 14.8 8.719 187.4 132.1 5.529E+09 11.26 1.269 2.563 387.8)";
+  const char* hay_needs =
+      R"(50 4.477736 37.36111 37.36111 0 1.013056 .8610972 .4240812 245 10.12778,"case","","","")";
+  const auto only_hay = json_of(hay, hay_needs);
+  EXPECT_EQ(only_hay["outcome"], "optimal");
+  EXPECT_NEAR(only_hay["cost_per_kg_dm"].get<double>(), 7.0837, 1e-4);
+  BlendRun blend(dir, "CASE");
+  blend.type("CASE\r CASE\r \\");  // a key after each file's warning of implausible values
+  EXPECT_TRUE(screen_shows(blend.screen(), 14, "HY03", 40, "%1000.0"))
+      << ::mixmate::testing::golden_text(blend.screen());
+  const auto degenerate = json_of(
+      R"(3,0,0 "SI01",0,8.864848,318.9 "ST06",0,5.229481,895.5 "PM09",0,47.83179,915.5 31.37 8.379 35.75 9.165 5.52 11.45 90.97 28.3 451.6 72.32 22.37 254.8 18.66 5.938 196.8 3.483 2.327 2.856 2.249 .5862 7.021 1.999 .9955 4.53 225.6 456.4 116.2)",
+      R"(50 8.858599 73.91394 73.91394 196.8 2.235366 1.700532 .5611143 103 8.766484,"case","","","")");
+  EXPECT_TRUE(degenerate["ingredients"][0]["never_enters"].get<bool>());
+  EXPECT_TRUE(degenerate["ingredients"][0]["break_even_fresh_per_tonne"].is_null());
+  EXPECT_EQ(degenerate["ingredients"][2]["price_range_fresh_per_tonne"],
+            nlohmann::json::array({nullptr, nullptr}));
 }
 
 TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {

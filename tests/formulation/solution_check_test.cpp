@@ -10,7 +10,9 @@
 
 #include "diet_problems.hpp"
 #include "formulation/formulate.hpp"
+#include "formulation/problem_program.hpp"
 #include "formulation/simplex.hpp"
+#include "glpk_lp.hpp"
 #include "glpk_reference.hpp"
 #include "solver_readout.hpp"
 
@@ -79,10 +81,11 @@ struct OutOfScale {
   const char* place;
 };
 
-// Each case ends "optimal" in the solver with figures that are wrong. The first two fail on
-// the shares, the third on the cost held against what its shares cost, the fourth on the
-// row prices that would prove a least cost.
-TEST(SolutionCheckTest, WrongOptimaOfValuesOutOfScaleAreRefused) {
+// Each case ends "optimal" in blend's simplex with figures that are wrong. The first two fail
+// on the shares, the third on the cost held against what its shares cost, the fourth on the
+// row prices that would prove a least cost. The scaled engine solves each again, to GLPK's
+// exact least cost.
+TEST(SolutionCheckTest, WrongOptimaOfValuesOutOfScaleAreSolvedAgainByTheScaledEngine) {
   const OutOfScale cases[] = {
       // 13.53 c/kg against GLPK's 13.51, the shares adding up to 1001.9 g/kg
       {"99999999 as the CP of Soya", ration, 3, 3, 99999999.f, "CP of Soya"},
@@ -96,13 +99,27 @@ TEST(SolutionCheckTest, WrongOptimaOfValuesOutOfScaleAreRefused) {
   for (const OutOfScale& c : cases) {
     FormulationProblem problem = c.problem();
     problem.composition[c.row][c.ingredient] = c.value;
+    Tableau tableau;
+    ASSERT_EQ(solve(problem, tableau), SolveOutcome::optimal) << c.name;
+    EXPECT_FALSE(solution_holds(problem, tableau)) << c.name;
+    EXPECT_EQ(largest_value(problem).place, c.place) << c.name;
     const FormulationResult result = formulate(problem);
-    EXPECT_EQ(result.outcome, SolveOutcome::optimal) << c.name;
-    EXPECT_FALSE(result.has_ration()) << c.name;
-    ASSERT_TRUE(result.out_of_range.has_value()) << c.name;
-    EXPECT_EQ(result.out_of_range->value, c.value) << c.name;
-    EXPECT_EQ(result.out_of_range->place, c.place) << c.name;
+    ASSERT_TRUE(result.has_ration()) << c.name;
+    const testing::GlpkLpAnswer exact = testing::glpk_simplex_answer(program_of(problem), true);
+    ASSERT_EQ(exact.status, LpStatus::optimal) << c.name;
+    EXPECT_FLOAT_EQ(result.minimum_dm_cost, static_cast<float>(exact.objective)) << c.name;
   }
+}
+
+// 1E30 as the protein of soya is beyond both solvers: the values are refused.
+TEST(SolutionCheckTest, ValuesBeyondBothSolversAreRefusedWithTheLargest) {
+  FormulationProblem problem = ration();
+  problem.composition[3][3] = 1e30f;
+  const FormulationResult result = formulate(problem);
+  EXPECT_FALSE(result.has_ration());
+  ASSERT_TRUE(result.out_of_range.has_value());
+  EXPECT_EQ(result.out_of_range->value, 1e30f);
+  EXPECT_EQ(result.out_of_range->place, "CP of Soya");
 }
 
 TEST(SolutionCheckTest, TheFiguresRefusedAreWrong) {
