@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/explanation_lists.hpp"
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/load_warnings.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr NumberRange kHeadRange{1, 100000, "head"};
 constexpr NumberRange kMixerRange{1, 100000, "kg"};
+constexpr size_t kErrorWidth = 80;  // standard error is read beside the data, often in a log
 
 struct FormulateRun {
   std::string feeds;
@@ -35,6 +37,28 @@ std::optional<MixerSheet> sheet_for(const FormulateRun& run,
   if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
   if (!run.head || !result.has_ration()) return std::nullopt;
   return mixer_sheet(result, *run.head, run.mixer.value_or(0));
+}
+
+// Beside a CSV without a ration, the outcome in words on standard error, with why.
+void say_outcome(const formulation::FormulationProblem& problem,
+                 const formulation::FormulationResult& result) {
+  switch (result.outcome) {
+    case formulation::SolveOutcome::infeasible: {
+      std::string why = explanation_lists(problem, result.infeasibility, kErrorWidth);
+      if (!why.empty()) why.pop_back();  // the line end print_error gives
+      print_error("no feasible solution found" + (why.empty() ? "" : "\n" + why));
+      return;
+    }
+    case formulation::SolveOutcome::unbounded:
+      print_error("the solution is unbounded");
+      return;
+    case formulation::SolveOutcome::iteration_limit:
+      print_error("no solution found after 500 iterations");
+      return;
+    case formulation::SolveOutcome::optimal:
+      print_error("the values are out of the range the solver can handle");
+      return;
+  }
 }
 
 int run_formulate(const FormulateRun& run) {
@@ -55,12 +79,14 @@ int run_formulate(const FormulateRun& run) {
   warn_of_problem(problem);
   const formulation::FormulationResult result = solve_problem(problem);
   const std::optional<MixerSheet> sheet = sheet_for(run, result);
-  if (run.format == "json")
+  if (run.format == "json") {
     print_data(report_json(problem, result, sheet));
-  else if (run.format == "csv")
+  } else if (run.format == "csv") {
     print_data(report_csv(result, csv_end));
-  else
-    print_text(report_text(problem, result, sheet));
+    if (!result.has_ration()) say_outcome(problem, result);
+  } else {
+    print_text(report_text(problem, result, sheet, output_width()));
+  }
   return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
 

@@ -1,6 +1,6 @@
 // mixmate ration new: the ration file of an .NGR and a .req, equal to what blend solves, with
-// commented examples of each kind of limit; and the formulate command's answer for a ration
-// file beyond blend, on the general engine.
+// commented examples of each kind of limit; the formulate command's answer for a ration file
+// beyond blend, on the general engine; and the sweep command's map of a ration file.
 #include "cli/ration_command.hpp"
 
 #include <filesystem>
@@ -13,7 +13,9 @@
 #include "cli/ration_views.hpp"
 #include "cli/subcommands.hpp"
 #include "formats/chosen_file.hpp"
+#include "formulation/parametric.hpp"
 #include "formulation/ration_result.hpp"
+#include "formulation/ration_sweep.hpp"
 
 namespace mixmate::cli {
 
@@ -76,6 +78,19 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   const bool ration_found = result.status == formulation::RationStatus::optimal ||
                             result.status == formulation::RationStatus::stopped;
   return ration_found ? exit_status::produced : exit_status::no_ration;
+}
+
+formulation::SweepMap sweep_ration_file(const LoadedRation& ration, const std::string& price,
+                                        const std::string& limit, double from, double to) {
+  try {
+    if (ration.seed)
+      return price.empty() ? formulation::sweep_requirement(*ration.seed, limit, from, to)
+                           : formulation::sweep_price(*ration.seed, price, from, to);
+    return price.empty() ? formulation::sweep_ration_limit(ration.model, limit, from, to)
+                         : formulation::sweep_ration_price(ration.model, price, from, to);
+  } catch (const formulation::SweepRefused& refused) {
+    throw CommandFailure(refused.what());
+  }
 }
 
 void add_ration_command(CLI::App& app, Chosen& chosen) {

@@ -1,10 +1,11 @@
-// The formulate command's work for a ration file that blend cannot hold.
+// The formulate and sweep commands' work for a ration file.
 #pragma once
 
 #include <string>
 
 #include "cli/ration_loading.hpp"
 #include "formats/csv_text.hpp"
+#include "formulation/sweep_map.hpp"
 
 namespace mixmate::cli {
 
@@ -12,5 +13,11 @@ namespace mixmate::cli {
 // the exit status: 0 with a ration, 1 without.
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
                           formats::LineEnd csv_end, bool herd_asked);
+
+// The map of a feed's price or a limit's value of a ration file: blend's exact map when
+// blend can hold the file, the general engine's otherwise. CommandFailure when it cannot be
+// made.
+formulation::SweepMap sweep_ration_file(const LoadedRation& ration, const std::string& price,
+                                        const std::string& limit, double from, double to);
 
 }  // namespace mixmate::cli

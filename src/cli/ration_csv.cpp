@@ -1,18 +1,14 @@
 // The CSV form of a ration file's answer: one row per feed, the columns of an .NGR's answer,
 // empty cells where a figure is not known.
-#include <charconv>
-
 #include "cli/ration_views.hpp"
+#include "core/number_forms.hpp"
 #include "formats/csv_text.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-std::string cell(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string cell(double value) { return shortest_form(value); }
 
 std::string cell(const std::optional<double>& value) {
   return value ? cell(*value) : std::string();

@@ -5,8 +5,11 @@
 #include "cli/failure.hpp"
 #include "cli/feed_table_files.hpp"
 #include "cli/file_access.hpp"
+#include "cli/load_warnings.hpp"
+#include "cli/output.hpp"
 #include "cli/requirement_request.hpp"
 #include "formats/matrix_file.hpp"
+#include "formats/plausible_values.hpp"
 #include "formulation/ration_building.hpp"
 #include "requirements/requirement_set_file.hpp"
 
@@ -44,16 +47,27 @@ auto read_named(const std::string& path, Read read) {
 
 RationFeedTable table_of(const std::string& ration, const formats::RationFile& file) {
   const std::string path = beside(ration, file.table);
-  if (ends_with_folded(file.table, ".ngr"))
-    return feed_table_of(read_named(path, formats::read_chosen_file), file.table);
+  if (ends_with_folded(file.table, ".ngr")) {
+    const formats::ChosenFile chosen = read_named(path, formats::read_chosen_file);
+    warn_of(path, formats::chosen_file_warnings(chosen));
+    return feed_table_of(chosen, file.table);
+  }
   if (ends_with_folded(file.table, ".csv")) {
     formats::TableFaults faults;
     const formats::FeedTable csv = formats::read_feed_table(read_table_input(path), faults);
-    if (!faults.empty()) throw CommandFailure(faults.lines(path).front());
+    if (!faults.empty()) {
+      std::vector<std::string> lines = faults.lines(path);
+      for (size_t i = 0; i + 1 < lines.size(); ++i) print_error(lines[i]);
+      throw CommandFailure(lines.back());
+    }
+    warn_of(path, formats::table_warnings(csv));
     return feed_table_of(csv, file.table);
   }
-  if (formats::folded(std::filesystem::path(file.table).filename().string()) == "matrix")
-    return feed_table_of(read_named(path, formats::read_matrix), file.table);
+  if (formats::folded(std::filesystem::path(file.table).filename().string()) == "matrix") {
+    const formats::IngredientDatabase db = read_named(path, formats::read_matrix);
+    warn_of(path, formats::database_warnings(db));
+    return feed_table_of(db, file.table);
+  }
   throw CommandFailure(
       located(ration, file.table_line,
               "table " + file.table + " is neither MATRIX, an .NGR nor a .csv feed table"));
@@ -103,8 +117,12 @@ RationNeeds needs_from_animal(const std::string& ration, const formats::AnimalAn
 }
 
 RationNeeds needs_for(const std::string& ration, const formats::RationFile& file) {
-  if (const auto* named = std::get_if<formats::RequirementFileName>(&file.requirements))
-    return needs_of(read_named(beside(ration, named->name), formats::read_requirement_file));
+  if (const auto* named = std::get_if<formats::RequirementFileName>(&file.requirements)) {
+    const std::string path = beside(ration, named->name);
+    const formats::RequirementFile req = read_named(path, formats::read_requirement_file);
+    warn_of(path, formats::requirement_warnings(req));
+    return needs_of(req);
+  }
   if (const auto* typed = std::get_if<formats::TypedRequirements>(&file.requirements))
     return needs_of(*typed);
   return needs_from_animal(ration, std::get<formats::AnimalAnswers>(file.requirements));

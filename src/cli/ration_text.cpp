@@ -2,9 +2,9 @@
 // its costs, every row with its limits, what the ration supplies and its shadow cost, and the
 // prices; for no ration the lines that explain it.
 #include <algorithm>
-#include <cstdio>
 
 #include "cli/ration_views.hpp"
+#include "core/number_forms.hpp"
 
 namespace mixmate::cli {
 
@@ -13,16 +13,10 @@ namespace {
 using namespace formulation;
 
 std::string fixed(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
+  return fixed_form(value, decimals, width);
 }
 
-std::string general(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
+std::string general(double value) { return significant_form(value, 6); }
 
 std::string padded(std::string text, size_t width) {
   text.resize(std::max(text.size(), width), ' ');

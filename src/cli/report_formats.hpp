@@ -15,10 +15,12 @@ namespace mixmate::cli {
 using formulation::FormulationProblem;
 using formulation::FormulationResult;
 
+// An infeasible problem's explanation is filled to `width` columns.
 std::string report_text(const FormulationProblem& problem, const FormulationResult& result,
-                        const std::optional<MixerSheet>& sheet);
+                        const std::optional<MixerSheet>& sheet, size_t width = 80);
 std::string report_json(const FormulationProblem& problem, const FormulationResult& result,
                         const std::optional<MixerSheet>& sheet);
+// Without a ration, nothing that looks like one: the single row "outcome,WORD".
 std::string report_csv(const FormulationResult& result,
                        formats::LineEnd end = formats::LineEnd::lf);
 

@@ -1,6 +1,7 @@
 // The text form, within 80 columns: the description, the mix, the costs, the rows beside
 // what the ration supplies, the prices, and the mixer sheet; for an infeasible problem the
-// lines that explain it.
+// lists that explain it, filled to the width given.
+#include "cli/explanation_lists.hpp"
 #include "cli/report_formats.hpp"
 #include "core/number_forms.hpp"
 
@@ -28,10 +29,9 @@ std::string description(const FormulationProblem& p) {
   return out + "\n";
 }
 
-std::string explanation(const FormulationResult& r) {
-  std::string out = r.explanation.empty() ? "" : "\n";
-  for (const std::string& line : r.explanation) out += line + "\n";
-  return out;
+std::string explanation(const FormulationProblem& p, const FormulationResult& r, size_t width) {
+  const std::string lists = explanation_lists(p, r.infeasibility, width);
+  return lists.empty() ? "" : "\n" + lists;
 }
 
 // The ingredients in the ration in the order of the file, each with its true share; one
@@ -117,7 +117,7 @@ std::string mixer(const MixerSheet& s) {
 }  // namespace
 
 std::string report_text(const FormulationProblem& problem, const FormulationResult& r,
-                        const std::optional<MixerSheet>& sheet) {
+                        const std::optional<MixerSheet>& sheet, size_t width) {
   std::string out = description(problem);
   switch (r.outcome) {
     case formulation::SolveOutcome::optimal:
@@ -127,7 +127,7 @@ std::string report_text(const FormulationProblem& problem, const FormulationResu
     case formulation::SolveOutcome::unbounded:
       return out + "SOLUTION UNBOUNDED\n";
     case formulation::SolveOutcome::infeasible:
-      return out + "NO FEASIBLE SOLUTION FOUND\n" + explanation(r);
+      return out + "NO FEASIBLE SOLUTION FOUND\n" + explanation(problem, r, width);
   }
   out += mix(r) + rows(r) + prices(r);
   if (sheet) out += mixer(*sheet);

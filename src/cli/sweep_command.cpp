@@ -10,6 +10,7 @@
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
 #include "cli/problem_run.hpp"
+#include "cli/ration_command.hpp"
 #include "cli/subcommands.hpp"
 #include "formulation/parametric.hpp"
 #include "formulation/sweep_output.hpp"
@@ -38,6 +39,12 @@ struct SweepRun {
 formulation::SweepMap map_of(const SweepRun& run) {
   if (run.price.empty() == run.requirement.empty())
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
+  if (is_ration_file(run.feeds)) {
+    if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
+    return sweep_ration_file(load_ration(run.feeds), run.price, run.requirement, run.from, run.to);
+  }
+  if (run.needs.empty())
+    throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
   const formulation::FormulationProblem problem =
       read_problem(input_file_name(run.feeds, "NGR"), input_file_name(run.needs, "REQ"));
   warn_of_problem(problem);
@@ -69,8 +76,10 @@ int run_sweep(const SweepRun& run) {
                                                                          : formats::LineEnd::lf));
   if (!run.svg.empty())
     write_output(run.svg,
-                 formulation::sweep_svg(map, "Ration of " + input_file_name(run.feeds, "NGR") +
-                                                 " and " + input_file_name(run.needs, "REQ")));
+                 formulation::sweep_svg(
+                     map, run.needs.empty() ? "Ration of " + run.feeds
+                                            : "Ration of " + input_file_name(run.feeds, "NGR") +
+                                                  " and " + input_file_name(run.needs, "REQ")));
   return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
 
@@ -80,8 +89,9 @@ void add_sweep_command(CLI::App& app, Chosen& chosen) {
   auto run = std::make_shared<SweepRun>();
   CLI::App* sub =
       add_command(app, "sweep", "The exact price map: every breakpoint where the ration changes");
-  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients")->required();
-  sub->add_option("NEEDS.req", run->needs, "The requirements")->required();
+  sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients, or a ration file RATION.toml")
+      ->required();
+  sub->add_option("NEEDS.req", run->needs, "The requirements (not with a ration file)");
   sub->add_option("--price", run->price, "The ingredient whose price moves ($ per tonne fresh)");
   sub->add_option("--requirement", run->requirement,
                   "The label of the row whose requirement moves");

@@ -17,8 +17,11 @@ termios g_program{};
 volatile sig_atomic_t g_program_mode = 0;
 int g_wake[2] = {-1, -1};
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                                 SIGFPE,  SIGILL, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+// every signal whose default ends the program, but for the stop signals, SIGXFSZ (ignored, so
+// a write over the file-size limit fails) and SIGTRAP and SIGPROF (a debugger's, a profiler's)
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGABRT,
+                                 SIGBUS,  SIGFPE,  SIGILL,    SIGPIPE, SIGALRM, SIGUSR1,
+                                 SIGUSR2, SIGXCPU, SIGVTALRM, SIGSYS};
 
 void give_terminal_back(int when) {
   if (g_program_mode == 0) return;

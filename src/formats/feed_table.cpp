@@ -15,11 +15,15 @@ namespace mixmate::formats {
 
 namespace {
 
-// The largest value each component may hold: $/tonne, g/kg fresh, MJ/kg DM, g/kg DM (crude
-// protein and RDP as protein equivalent, which for urea is near 2900).
-constexpr std::array<float, kComponentCount + 1> kLargest{0,    1e6f, 1000, 50,   3000, 3000,
-                                                          1000, 1000, 1000, 1000, 1000, 1000};
-constexpr float kLargestExtra = 1e9f;
+// The largest value a cell may hold: $/tonne, g/kg fresh (no more than the whole), then the
+// nutrients. A nutrient past what any feed holds is read and warned of (plausible_values.hpp);
+// only values past any use are refused.
+constexpr float kLargestNutrient = 1e9f;
+constexpr float kLargestExtra = kLargestNutrient;
+
+constexpr float largest_value(int c) {
+  return c == component::fw_cost ? 1e6f : c == component::dm ? 1000 : kLargestNutrient;
+}
 
 struct RowReader {
   const CsvRecord& record;
@@ -98,7 +102,7 @@ TableFeed read_row(const CsvRecord& record, const TableHeader& header, TableFaul
   feed.name = row.name(feed.slot);
   for (int c = 1; c <= kComponentCount; ++c)
     feed.value[static_cast<size_t>(c)] =
-        row.number(static_cast<size_t>(c) + 1, 0, kLargest[static_cast<size_t>(c)]);
+        row.number(static_cast<size_t>(c) + 1, 0, largest_value(c));
   for (size_t e = 0; e < header.extra_columns.size(); ++e)
     feed.extra.push_back(row.number(kFeedTableFixedColumns + e, -kLargestExtra, kLargestExtra));
   return feed;

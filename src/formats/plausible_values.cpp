@@ -106,6 +106,19 @@ std::vector<std::string> chosen_set_warnings(const ChosenSet& chosen) {
   return out;
 }
 
+std::vector<std::string> chosen_file_warnings(const ChosenFile& file) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= file.ingredient_count; ++i) {
+    const ChosenRecord& record = file.at(i);
+    std::array<float, kComponentCount + 1> value{};
+    value[component::fat] = record.fat;
+    for (int g = 0; g < kNutrientGroups; ++g)
+      value[static_cast<size_t>(component::me + g)] = record.nutrient[static_cast<size_t>(g)];
+    for (std::string& w : implausible_values(record.name, value)) out.push_back(std::move(w));
+  }
+  return out;
+}
+
 std::vector<std::string> requirement_warnings(const RequirementFile& file) {
   std::vector<std::string> out;
   for (int g = 0; g < kNutrientGroups; ++g) {

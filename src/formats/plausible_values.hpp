@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/chosen_file.hpp"
 #include "formats/chosen_set.hpp"
 #include "formats/feed_table.hpp"
 #include "formats/ingredient_database.hpp"
@@ -30,6 +31,8 @@ std::vector<std::string> implausible_values(std::string_view name,
 std::vector<std::string> database_warnings(const IngredientDatabase& db);
 // Every chosen ingredient's implausible values.
 std::vector<std::string> chosen_set_warnings(const ChosenSet& chosen);
+// Every record's implausible values, as a chosen-ingredient file holds them.
+std::vector<std::string> chosen_file_warnings(const ChosenFile& file);
 // Each requirement above what any feed could supply: "requirement CP 3200 g/kg DM, but no feed
 // has over 3000".
 std::vector<std::string> requirement_warnings(const RequirementFile& file);

@@ -1,7 +1,7 @@
 // The names a ration file compares and the numbers it writes.
 #include <cctype>
-#include <charconv>
 
+#include "core/number_forms.hpp"
 #include "formats/ration_file.hpp"
 #include "formats/ration_file_keys.hpp"
 
@@ -21,8 +21,7 @@ std::string folded(std::string_view name) {
 
 std::string number_text(double value) {
   if (value == 0) return "0";  // also -0
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  return shortest_form(value);
 }
 
 }  // namespace mixmate::formats

@@ -332,6 +332,26 @@ MipSolution solve_mixed_integer(const LinearProgram& original, const MipOptions&
       const int before = engine.iterations();
       outcome = engine.run(pivot_limit);
       answer.lp_iterations += engine.iterations() - before;
+      if (outcome == EngineOutcome::infeasible || outcome == EngineOutcome::numerical_trouble) {
+        // a node is pruned as infeasible only on a proof that checks; else solved with care
+        LinearProgram node = lp;
+        node.column_lower = lower;
+        node.column_upper = upper;
+        std::string why;
+        if (outcome == EngineOutcome::numerical_trouble ||
+            finish_solution(node, engine, outcome, why).status != LpStatus::infeasible) {
+          const LpSolution careful = solve_linear_program(node, options.lp);
+          answer.lp_iterations += careful.iterations;
+          if (careful.status == LpStatus::optimal) {
+            engine.set_basis(careful.basis);
+            outcome = EngineOutcome::optimal;
+          } else if (careful.status == LpStatus::infeasible) {
+            outcome = EngineOutcome::infeasible;
+          } else {
+            outcome = EngineOutcome::numerical_trouble;
+          }
+        }
+      }
     }
     bool branched = false;
     if (outcome == EngineOutcome::optimal) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/number_forms.hpp"
 #include "formulation/ration_analysis.hpp"
 
 namespace mixmate::formulation {
@@ -12,9 +12,7 @@ namespace mixmate::formulation {
 namespace {
 
 std::string figure(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", std::fabs(value) < 1e-9 ? 0.0 : value);
-  return text;
+  return significant_form(std::fabs(value) < 1e-9 ? 0.0 : value, 6);
 }
 
 std::string with_unit(double value, const RationRow& row) {

@@ -2,7 +2,8 @@
 # feeds export and import from the shell: the round trip gives the same MATRIX bytes, a
 # table with a bad cell leaves MATRIX untouched and names the cell, and an existing MATRIX
 # is replaced only with --replace; lines end in LF unless --crlf; an import says what it
-# changed and warns of values that look wrong; a file of junk stops with a count.
+# changed and warns of values that look wrong; a file of junk stops with a count; a broken
+# database is named with the line of its bad record.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
 mixmate="$MIXMATE_BIN/mixmate"
@@ -29,6 +30,10 @@ sed 's/^2,HOMINY,150,/2,HOMINY,175,/' feeds.csv >new.csv
 [ -z "$(ls -A | grep '^\.MATRIX')" ] || fail "a temporary file was left: $(ls -A)"
 "$mixmate" feeds export nosuch 2>err; [ $? -eq 2 ] || fail "export of a missing file"
 grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat err)"
+printf '1,"HAY"\r\n0,""\r\n1,1,CHEAP\r\n\x1a' >broken
+"$mixmate" feeds export broken 2>err; [ $? -eq 2 ] || fail "export of a broken database"
+grep -qxF "mixmate: broken:3: text stands where a number belongs" err ||
+  fail "the broken record is not named by its line: $(cat err)"
 
 ! grep -q $'\r' feeds.csv || fail "export has CR LF without --crlf"
 "$mixmate" feeds export | sed 's/$/\r/' | cmp -s - <("$mixmate" feeds export --crlf) || fail "--crlf is not CR LF"
@@ -36,6 +41,10 @@ grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat e
 grep -qE '^[0-9]+ feeds, all new$' out || fail "no summary after import: $(cat out)"
 "$mixmate" feeds import feeds.csv -o fresh --replace >out || fail "import over the same failed"
 grep -qE '^[0-9]+ feeds, none changed$' out || fail "unchanged import: $(cat out)"
+sed 's/^2,HOMINY,[^,]*,[^,]*,[^,]*,[^,]*,/2,HOMINY,150,890,13,3500,/' feeds.csv >urea.csv
+"$mixmate" feeds import urea.csv -o urea >out 2>err || fail "a CP past any feed's was refused: $(cat err)"
+grep -qF "urea.csv: warning: HOMINY: CP 3500 g/kg DM, but no feed has over 3000" err ||
+  fail "no warning of CP 3500: $(cat err)"
 sed 's/^2,HOMINY,[^,]*,[^,]*,/2,HOMINY,150,89,/' feeds.csv >pct.csv
 "$mixmate" feeds import pct.csv -o pct >out 2>err || fail "a doubtful DM was refused"
 grep -qF "pct.csv: warning: HOMINY: DM 89 g/kg is under 100" err || fail "no DM warning: $(cat err)"

@@ -134,12 +134,33 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   EXPECT_EQ(report.outcome, formulation::SolveOutcome::infeasible);
   const std::vector<std::string> shown = blend::screen_lines(report.explanation);
   ASSERT_GE(shown.size(), 2u);
-  const std::string text = report_text(problem, report, std::nullopt);
   for (size_t k = 0; k < shown.size(); ++k) {
     // two rows below the box, which stands on row 8 once the script's end has scrolled
     EXPECT_TRUE(blend.screen().row_text(10 + static_cast<int>(k)).starts_with(shown[k])) << k;
-    EXPECT_NE(text.find(shown[k] + "\n"), std::string::npos) << shown[k];
   }
+  // the command gives the same rows and changes, each part in a list of its own, filled at
+  // blanks to the width asked for
+  for (const size_t width : {80u, 36u}) {
+    const std::string text = report_text(problem, report, std::nullopt, width);
+    const size_t clash = text.find("These requirements and restrictions");
+    const size_t reach = text.find("The best these feeds reach");
+    const size_t change = text.find("The least change that allows");
+    ASSERT_TRUE(clash < reach && reach < change && change != std::string::npos) << text;
+    for (const formulation::ConflictRow& c : report.infeasibility.conflict) {
+      const size_t item = text.find("  - " + c.label + " at ", clash);
+      EXPECT_LT(item, reach) << c.label;
+      EXPECT_LT(text.find("  - " + c.label + ": ", reach), change) << c.label;
+    }
+    for (const formulation::Relaxation& r : report.infeasibility.relaxation)
+      EXPECT_NE(text.find(r.label, change), std::string::npos) << r.label;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("  ")) {
+        EXPECT_LE(line.size(), width) << line;
+      }
+    }
+  }
+  const std::string text = report_text(problem, report, std::nullopt);
   const auto json = nlohmann::json::parse(report_json(problem, report, std::nullopt));
   EXPECT_EQ(json["outcome"], "infeasible");
   EXPECT_TRUE(json["cost_per_kg_dm"].is_null());

@@ -101,7 +101,7 @@ grep -qF "mixmate: standard output: File too large" err || fail "standard output
 
 # memory that runs out is a message and status 2, never an abort (where the command starts at
 # all under the limit: a sanitizer's build does not)
-if (ulimit -v 400000; "$mixmate" --version >/dev/null 2>&1); then
+if (ulimit -v 400000; "$mixmate" --version >/dev/null 2>&1) 2>/dev/null; then
   truncate -s 1G huge.NGR
   (ulimit -v 400000; "$mixmate" formulate huge.NGR steer.req >out 2>err); status=$?
   [ $status -eq 2 ] || fail "running out of memory gave status $status"

@@ -81,6 +81,18 @@ sed 's/min = 400/min = 990/' dairy.toml >tight.toml
 grep -qF 'No ration meets these rows together' out || fail "no explanation"
 grep -qF 'The smallest change that gives a ration:' out || fail "no relaxation"
 
+# Maps of a ration file: blend's own for a file blend holds, the general engine's otherwise
+"$mixmate" sweep cow.NGR cow.req --price SOYAMEAL --from 0 --to 800 >blend.out || fail "sweep .NGR"
+"$mixmate" sweep cow.toml --price SOYAMEAL --from 0 --to 800 >ration.out || fail "sweep cow.toml"
+cmp -s blend.out ration.out || fail "the ration file's map differs from blend's"
+"$mixmate" sweep dairy.toml --price COTCAKE --from 0 --to 600 >map.csv || fail "sweep a price"
+head -1 map.csv | grep -qF 'from,to,cost_from,cost_to,MAIZE' || fail "the map's header"
+"$mixmate" sweep dairy.toml --requirement "CP limit min" --from 100 --to 200 >map.csv 2>err
+[ $? -eq 0 ] || fail "sweep a limit: $(cat err)"
+grep -qF 'no ration from 180 to 200' err || fail "no gap past the CP maximum: $(cat err)"
+"$mixmate" sweep dairy.toml --requirement "CP limit" --from 100 --to 200 >out 2>err
+[ $? -eq 2 ] && grep -qF 'name "CP limit min" or "CP limit max"' err || fail "a ranged row unnamed"
+
 # The shipped dairy example: the limits and the practical level solved and proven
 "$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" --format json | python3 -c '
 import json, sys
@@ -131,4 +143,20 @@ printf 'requirements = "none.req"\n[feeds]\nMAIZE = {}\n' >bad.toml
 "$mixmate" formulate bad.toml >out 2>err; [ $? -eq 2 ] || fail "a missing .req is not status 2"
 grep -qF "none.req" err || fail "the missing .req is not named"
 "$mixmate" formulate dairy.toml cow.req >out 2>err; [ $? -eq 2 ] || fail "a .req beside a ration file"
+
+# A CSV table: a value no feed can have is warned of and used; every fault is listed
+cat >wide.csv <<'TABLE'
+slot,name,fw_cost,dm,me,cp,rdp,udp,ca,phos,mg,fibre,fat,NDF (g/kg DM)
+1,MAIZE,220,880,13.8,95,50,45,0.3,3,1.2,24,42,100
+2,UREA,700,990,0,3500,3500,0,0,0,0,0,0,0
+3,VELDHAY,70,880,7.5,60,42,18,2.5,1.5,1.5,350,15,650
+TABLE
+printf 'table = "wide.csv"\nrequirements = "cow.req"\n[feeds]\nMAIZE = {}\nUREA = { max = 10 }\nVELDHAY = {}\n' >wide.toml
+"$mixmate" formulate wide.toml >out 2>err; [ $? -le 1 ] || fail "a table with a doubtful value: $(cat err)"
+grep -qF "mixmate: wide.csv: warning: UREA: CP 3500 g/kg DM, but no feed has over 3000" err ||
+  fail "no warning of the table's value: $(cat err)"
+sed -i 's/^1,MAIZE,220,/1,MAIZE,,/; s/^3,VELDHAY,70,880,/3,VELDHAY,70,x,/' wide.csv
+"$mixmate" formulate wide.toml >out 2>err; [ $? -eq 2 ] || fail "a table with faults was used"
+grep -qF "wide.csv:2:fw_cost: an empty cell" err && grep -qF "wide.csv:4:dm:" err ||
+  fail "not every fault of the table is listed: $(cat err)"
 exit 0

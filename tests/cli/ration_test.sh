@@ -47,6 +47,10 @@ assert [i["price_fresh_per_tonne"] for i in json.load(open("ration.json"))["ingr
 "$mixmate" formulate herd.NGR steer.req --format csv --crlf | head -1 | grep -q $'^name,.*\r$' ||
   fail "--crlf does not end CSV lines in CR LF"
 "$mixmate" formulate herd.NGR cow.req >/dev/null; [ $? -eq 1 ] || fail "no ration does not give status 1"
+"$mixmate" formulate herd.NGR cow.req --format csv >none.csv 2>err; [ $? -eq 1 ] || fail "CSV without a ration: not status 1"
+[ "$(cat none.csv)" = "outcome,infeasible" ] || fail "CSV without a ration: $(cat none.csv)"
+grep -qF "mixmate: no feasible solution found" err && grep -qF "  - lower " err ||
+  fail "CSV without a ration says on standard error: $(cat err)"
 "$mixmate" formulate herd.NGR missing.req 2>err; [ $? -eq 2 ] || fail "a missing file does not give status 2"
 grep -qF "mixmate: missing.req: " err || fail "no message for the missing file"
 

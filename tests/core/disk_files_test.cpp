@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -312,6 +313,42 @@ TEST(DiskFilesTest, ALockShutsOutOtherHoldersAcrossSavesUntilItsHolderEnds) {
     EXPECT_EQ(second.read("MATRIX"), "new") << "a lock does not stop reading";
   }
   EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX"));
+}
+
+// While one holder saves over and over, another never gets the lock: not even on a file it
+// opened just before a save renamed the new one over it.
+TEST(DiskFilesTest, NoLockIsTakenOnAFileItsHolderHasJustReplaced) {
+  ScratchDir dir;
+  dir.write("MATRIX", "0");
+  int said[2], go[2];  // the saver says "ready" and "done"; it ends when `go` is closed
+  ASSERT_EQ(::pipe(said), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    ::close(go[1]);
+    DiskFiles holder(dir.path());
+    if (!holder.lock("MATRIX")) ::_exit(2);
+    [[maybe_unused]] ssize_t ignored = ::write(said[1], "r", 1);
+    for (int save = 1; save <= 400; ++save) holder.write("MATRIX", std::to_string(save));
+    ignored = ::write(said[1], "d", 1);
+    char byte = 0;
+    ignored = ::read(go[0], &byte, 1);  // holds the lock until the other side has stopped
+    ::_exit(0);
+  }
+  ::close(go[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(said[0], &byte, 1), 1);
+  int taken = 0, tries = 0;
+  for (pollfd done{said[0], POLLIN, 0}; ::poll(&done, 1, 0) == 0; ++tries)
+    if (DiskFiles(dir.path()).lock("MATRIX")) ++taken;
+  ::close(go[1]);
+  int status = 0;
+  ::waitpid(saver, &status, 0);
+  ::close(said[0]);
+  ::close(said[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(taken, 0) << "in " << tries << " tries";
+  EXPECT_TRUE(DiskFiles(dir.path()).lock("MATRIX")) << "free once its holder has ended";
 }
 
 TEST(DiskFilesTest, AProgramStartedByExecKeepsNoLock) {

@@ -89,7 +89,7 @@ same_screen "$kept" "Ctrl-L at a typed entry"
 
 # fatal signals: the terminal's settings are as they were before the program (run under a
 # shell that does not mend the terminal itself, as an interactive one would)
-for signal in SEGV ABRT BUS FPE ILL PIPE ALRM USR1 USR2; do
+for signal in SEGV ABRT BUS FPE ILL PIPE ALRM USR1 USR2 XCPU VTALRM SYS; do
   start_shell
   e2e_type "stty -a >before; bash -c '$MIXMATE_BIN/hub; true'; stty -a >after; cmp -s before after && echo SAME; echo '[ex''it]'"
   e2e_keys Enter

@@ -11,6 +11,7 @@
 #include "diet_problems.hpp"
 #include "formulation/ration_building.hpp"
 #include "formulation/ration_result.hpp"
+#include "formulation/ration_sweep.hpp"
 #include "glpk_reference.hpp"
 
 namespace mixmate::formulation {
@@ -257,6 +258,52 @@ TEST(RationGlpkTest, RandomRationFilesGiveGlpkCostDualsAndTrueRanges) {
   }
   EXPECT_GT(optimal, 100);
   EXPECT_GT(infeasible, 10);
+}
+
+// ---- maps -----------------------------------------------------------------------------------
+
+// The map covers [from, to] without gaps, and inside every interval GLPK finds the cost the
+// map gives (a ration where it has one, none where it has none).
+template <typename Change>
+void expect_map_matches_glpk(const SweepMap& map, double from, double to, LinearProgram lp,
+                             Change change) {
+  ASSERT_FALSE(map.intervals.empty());
+  EXPECT_EQ(map.intervals.front().from, from);
+  EXPECT_EQ(map.intervals.back().to, to);
+  for (size_t k = 0; k < map.intervals.size(); ++k) {
+    const SweepInterval& i = map.intervals[k];
+    if (k > 0) {
+      EXPECT_EQ(i.from, map.intervals[k - 1].to);
+    }
+    for (const double t : {0.25, 0.75}) {
+      const double at = i.from + t * (i.to - i.from);
+      change(lp, at);
+      const GlpkAnswer glpk = glpk_answer(lp);
+      ASSERT_EQ(glpk.optimal, i.has_ration) << "at " << at;
+      if (!i.has_ration) continue;
+      const double cost = i.cost_from + t * (i.cost_to - i.cost_from);
+      EXPECT_NEAR(glpk.cost, cost, 1e-6 * std::max(1.0, cost)) << "at " << at;
+    }
+  }
+}
+
+TEST(RationGlpkTest, MapsOfRandomRationFilesHoldGlpkCostInEveryInterval) {
+  std::mt19937 rng(11);
+  for (int k = 0; k < 40; ++k) {
+    SCOPED_TRACE(k);
+    const RationFeedTable table = random_table(rng, 6 + static_cast<int>(rng() % 15));
+    const RationModel model = build_ration_model(random_file(rng, table), table, random_needs(rng));
+    const LinearProgram lp = linear_program_of(model, false);
+    const RationFeedColumn& feed = model.feeds[0];
+    const double top = 3 * feed.fresh_price;
+    expect_map_matches_glpk(
+        sweep_ration_price(model, feed.name, 0, top), 0, top, lp,
+        [&feed](LinearProgram& p, double price) { p.cost[0] = price * 100 / feed.dry_matter; });
+    int row = 0;
+    while (model.rows[static_cast<size_t>(row)].label != "CP limit") ++row;
+    expect_map_matches_glpk(sweep_ration_limit(model, "cp limit min", 80, 260), 80, 260, lp,
+                            [row](LinearProgram& p, double value) { p.row_lower[row] = value; });
+  }
 }
 
 }  // namespace
