@@ -8,6 +8,7 @@
 #include "cli/load_warnings.hpp"
 #include "cli/output.hpp"
 #include "cli/requirement_request.hpp"
+#include "formats/file_refused.hpp"
 #include "formats/matrix_file.hpp"
 #include "formats/plausible_values.hpp"
 #include "formulation/ration_building.hpp"
@@ -33,15 +34,22 @@ std::string beside(const std::string& ration, const std::string& name) {
   return folder.empty() ? name : (folder / path).string();
 }
 
-// A file the ration file names: any fault is the named file's, shown with it.
+std::string reason_of(const ErrorCondition& e) {
+  return e.detail().empty() ? std::string(error_description(e.number())) : e.detail();
+}
+
+// A file the ration file names: any fault is the named file's, shown with it (a record
+// as its line).
 template <typename Read>
 auto read_named(const std::string& path, Read read) {
   const std::string contents = read_input(path);
   try {
     return read(contents);
+  } catch (const formats::FileRefused& e) {
+    if (e.record() > 0) throw CommandFailure(located(path, e.record(), e.fault()));
+    throw CommandFailure(located(path, 0, reason_of(e)));
   } catch (const ErrorCondition& e) {
-    throw CommandFailure(located(
-        path, 0, e.detail().empty() ? std::string(error_description(e.number())) : e.detail()));
+    throw CommandFailure(located(path, 0, reason_of(e)));
   }
 }
 

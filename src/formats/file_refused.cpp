@@ -3,6 +3,20 @@
 
 namespace mixmate::formats {
 
+namespace {
+
+std::string at_record(std::string_view file, int record, const std::string& fault) {
+  std::string text(file);
+  return text.append(", record ").append(std::to_string(record)).append(": ").append(fault);
+}
+
+}  // namespace
+
+FileRefused::FileRefused(int number, std::string_view file, int record, std::string fault)
+    : ErrorCondition(number, at_record(file, record, fault)),
+      record_(record),
+      fault_(std::move(fault)) {}
+
 std::string read_fault(int number) {
   if (number == error::type_mismatch) return "text stands where a number belongs";
   if (number == error::overflow) return "a number is out of range";

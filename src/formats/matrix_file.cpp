@@ -15,8 +15,7 @@ namespace mixmate::formats {
 namespace {
 
 [[noreturn]] void refuse(int number, int record, const std::string& fault) {
-  throw FileRefused(number,
-                    std::string(kMatrixName) + ", record " + std::to_string(record) + ": " + fault);
+  throw FileRefused(number, kMatrixName, record, fault);
 }
 
 // A whole number from 1 to `last`, or the fault named after `what`.

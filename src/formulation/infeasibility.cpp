@@ -31,6 +31,14 @@ ConflictRow conflict_row(const FormulationProblem& p, const std::vector<int>& se
           best_content(p, without(set, r), r)};
 }
 
+// The set cannot hold, and without any one of its rows it can: proved, not assumed.
+bool proven_minimal(const FormulationProblem& p, const std::vector<int>& set) {
+  if (rows_proven_to_hold(p, set) != false) return false;
+  for (int r : set)
+    if (rows_proven_to_hold(p, without(set, r)) != true) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<int> conflicting_rows(const FormulationProblem& p) {
@@ -46,7 +54,7 @@ std::vector<int> conflicting_rows(const FormulationProblem& p) {
 Infeasibility explain_infeasibility(const FormulationProblem& p) {
   Infeasibility why;
   const std::vector<int> set = conflicting_rows(p);
-  if (set.empty()) return why;
+  if (set.empty() || !proven_minimal(p, set)) return why;
   why.explained = true;
   for (int r : set) why.conflict.push_back(conflict_row(p, set, r));
   if (std::optional<std::vector<Relaxation>> relaxation = smallest_relaxation(p)) {

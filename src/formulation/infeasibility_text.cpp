@@ -22,8 +22,7 @@ struct Ranked {
 
 // A value in the row's unit: MJ/kg to two decimals, g/kg to one.
 std::string figure(const FormulationProblem& p, int r, double value) {
-  std::string text =
-      picture_form(value, row_unit(p, r) == std::string("MJ/kg") ? "######.##" : "#######.#");
+  std::string text = picture_form(value, shown_decimals(p, r) == 2 ? "######.##" : "#######.#");
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }

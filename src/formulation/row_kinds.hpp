@@ -11,6 +11,11 @@ inline const char* row_unit(const FormulationProblem& p, int r) {
   return r == p.le_row_count + 1 ? "MJ/kg" : "g/kg";
 }
 
+// The decimals a row's value is shown with in explanations: two in MJ/kg, one in g/kg.
+inline int shown_decimals(const FormulationProblem& p, int r) {
+  return r == p.le_row_count + 1 ? 2 : 1;
+}
+
 // Rows 2..le hold the maximum restrictions, the rows after the eight nutrient rows the
 // minimum ones.
 inline bool is_restriction_row(const FormulationProblem& p, int r) {

@@ -2,6 +2,11 @@
 // rows, ">=" rows, then "Tie"), and solved with costs that ask the question at hand.
 #include "formulation/row_subset.hpp"
 
+#include <algorithm>
+
+#include "formulation/linear_program.hpp"
+#include "formulation/problem_program.hpp"
+#include "formulation/row_kinds.hpp"
 #include "formulation/simplex.hpp"
 
 namespace mixmate::formulation {
@@ -33,10 +38,16 @@ void place(const FormulationProblem& p, const std::vector<SourceRow>& rows, Rela
     if (placed_relation(p, s) == relation) copy_row(p, s, q, ++last);
 }
 
-std::optional<double> optimum(const FormulationProblem& q) {
-  Tableau t;
-  if (solve(q, t) != SolveOutcome::optimal) return std::nullopt;
-  return -t.at(t.cost_row(), t.rhs_column);
+// The problem's program with the requirement rows not in `rows` let go ("Tie" and "Excl"
+// stay), in the problem's own values: nothing is turned or rounded to single precision.
+LinearProgram program_with_rows(const FormulationProblem& p, const std::vector<int>& rows) {
+  LinearProgram lp = program_of(p);
+  for (int r = 1; r <= last_requirement_row(p); ++r) {
+    if (std::find(rows.begin(), rows.end(), r) != rows.end()) continue;
+    lp.row_lower[static_cast<size_t>(r - 1)] = -kNoBound;
+    lp.row_upper[static_cast<size_t>(r - 1)] = kNoBound;
+  }
+  return lp;
 }
 
 }  // namespace
@@ -60,22 +71,30 @@ FormulationProblem problem_with_rows(const FormulationProblem& p, const std::vec
   return q;
 }
 
+std::optional<bool> rows_proven_to_hold(const FormulationProblem& p, const std::vector<int>& rows) {
+  LinearProgram lp = program_with_rows(p, rows);
+  std::fill(lp.cost.begin(), lp.cost.end(), 0.0);
+  const LpStatus status = solve_linear_program(lp).status;
+  if (status == LpStatus::optimal) return true;
+  if (status == LpStatus::infeasible) return false;
+  return std::nullopt;
+}
+
 bool rows_can_hold(const FormulationProblem& p, const std::vector<int>& rows) {
-  FormulationProblem q = problem_with_rows(p, rows);
-  q.dm_cost.fill(0);
-  Tableau t;
-  return solve(q, t) != SolveOutcome::infeasible;
+  LinearProgram lp = program_with_rows(p, rows);
+  std::fill(lp.cost.begin(), lp.cost.end(), 0.0);
+  return solve_linear_program(lp).status != LpStatus::infeasible;
 }
 
 std::optional<double> best_content(const FormulationProblem& p, const std::vector<int>& others,
                                    int row) {
-  FormulationProblem q = problem_with_rows(p, others);
+  LinearProgram lp = program_with_rows(p, others);
   const bool highest = row_relation(p, row) == Relation::at_least;
   for (int j = 1; j <= p.ingredient_count; ++j)
-    q.dm_cost[j] = highest ? -p.composition[row][j] : p.composition[row][j];
-  const std::optional<double> value = optimum(q);
-  if (!value) return std::nullopt;
-  return highest ? -*value : *value;
+    lp.cost[static_cast<size_t>(j - 1)] = highest ? -p.composition[row][j] : p.composition[row][j];
+  const LpSolution s = solve_linear_program(lp);
+  if (s.status != LpStatus::optimal) return std::nullopt;
+  return highest ? -s.objective : s.objective;
 }
 
 }  // namespace mixmate::formulation

@@ -1,5 +1,6 @@
-// Small problems over the same ingredients that keep only some of the rows, solved with the
-// simplex: whether the rows can hold together, and the best content of a row while they hold.
+// Problems over the same ingredients that keep only some of the rows, solved by the scaled
+// engine with checked certificates: whether the rows can hold together, and the best content
+// of a row while they hold.
 #pragma once
 
 #include <optional>
@@ -14,9 +15,13 @@ namespace mixmate::formulation {
 // -1 and its relation turned, so that every right-hand side is 0 or above.
 FormulationProblem problem_with_rows(const FormulationProblem& p, const std::vector<int>& rows);
 
-// Whether some mixture meets every given row. A solve stopped by the cycling guard counts
-// as a yes: the callers then keep a row they could perhaps have dropped.
+// Whether some mixture meets every given row. A question the engine cannot settle counts as
+// a yes: the callers then keep a row they could perhaps have dropped.
 bool rows_can_hold(const FormulationProblem& p, const std::vector<int>& rows);
+
+// Whether some mixture meets every given row, as the engine proves it (a ration, or Farkas
+// multipliers); none when it cannot settle the question.
+std::optional<bool> rows_proven_to_hold(const FormulationProblem& p, const std::vector<int>& rows);
 
 // The highest content of a ">=" row (the lowest of a "<=" row) in a mixture that meets the
 // rows `others`; none when no mixture meets them or the cycling guard stops the solve.

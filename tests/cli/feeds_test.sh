@@ -2,7 +2,8 @@
 # feeds export and import from the shell: the round trip gives the same MATRIX bytes, a
 # table with a bad cell leaves MATRIX untouched and names the cell, and an existing MATRIX
 # is replaced only with --replace; lines end in LF unless --crlf; an import says what it
-# changed and warns of values that look wrong; a file of junk stops with a count.
+# changed and warns of values that look wrong; a file of junk stops with a count; a broken
+# database is named with the line of its bad record.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
 mixmate="$MIXMATE_BIN/mixmate"
@@ -29,6 +30,10 @@ sed 's/^2,HOMINY,150,/2,HOMINY,175,/' feeds.csv >new.csv
 [ -z "$(ls -A | grep '^\.MATRIX')" ] || fail "a temporary file was left: $(ls -A)"
 "$mixmate" feeds export nosuch 2>err; [ $? -eq 2 ] || fail "export of a missing file"
 grep -qF "mixmate: nosuch: " err || fail "no message for a missing file: $(cat err)"
+printf '1,"HAY"\r\n0,""\r\n1,1,CHEAP\r\n\x1a' >broken
+"$mixmate" feeds export broken 2>err; [ $? -eq 2 ] || fail "export of a broken database"
+grep -qxF "mixmate: broken:3: text stands where a number belongs" err ||
+  fail "the broken record is not named by its line: $(cat err)"
 
 ! grep -q $'\r' feeds.csv || fail "export has CR LF without --crlf"
 "$mixmate" feeds export | sed 's/$/\r/' | cmp -s - <("$mixmate" feeds export --crlf) || fail "--crlf is not CR LF"
@@ -68,6 +73,9 @@ printf '1,"OATS"\r\n2,"BAD\033[2J"\r\n0,""\r\n2,1,880\r\n\032' >odd
 "$mixmate" feeds export odd >out 2>err; [ $? -eq 2 ] || fail "a name with a control byte was exported"
 grep -qF "odd:slot 2: a name holds a control character" err || fail "export refusal: $(cat err)"
 [ ! -s out ] || fail "a refused export wrote a table"
+printf 'damaged' >broken
+"$mixmate" feeds import feeds.csv -o broken --replace >out || fail "a damaged database was not replaced"
+cmp -s broken fresh || fail "the damaged database does not hold the table"
 truncate -s 100M big.csv
 "$mixmate" feeds import big.csv -o x 2>err; [ $? -eq 2 ] || fail "a 100 MB file was taken"
 grep -qF "big.csv: a feed table has at most" err || fail "no size refusal: $(cat err)"

@@ -125,6 +125,10 @@ TEST(MatrixFileTest, RefusesFilesThatDoNotLoadNamingRecordAndFault) {
     } catch (const FileRefused& e) {
       EXPECT_EQ(e.number(), c.number) << c.what;
       EXPECT_TRUE(e.reason().starts_with(c.detail)) << c.what << ": " << e.reason();
+      // the record and the fault are also held apart, for messages that name the file
+      EXPECT_GT(e.record(), 0) << c.what;
+      EXPECT_EQ("MATRIX, record " + std::to_string(e.record()) + ": " + e.fault(), e.reason())
+          << c.what;
     }
   }
 }

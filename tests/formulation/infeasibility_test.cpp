@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "diet_problems.hpp"
+#include "formulation/row_kinds.hpp"
 #include "formulation/simplex.hpp"
 #include "glpk_sensitivity.hpp"
 
@@ -42,7 +43,11 @@ TEST(InfeasibilityTest, AnMeAboveEveryFeedsIsTheWholeReason) {
   std::vector<int> others;
   for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r)
     if (r != me) others.push_back(r);
-  EXPECT_NEAR(why.relaxation[0].relaxed, *testing::glpk_best_content(p, others, me), 1e-4);
+  // rounded down to the two decimals shown, so that typing it in gives a ration
+  const double most = *testing::glpk_best_content(p, others, me);
+  EXPECT_LE(why.relaxation[0].relaxed, most);
+  EXPECT_GT(why.relaxation[0].relaxed, most - .01);
+  EXPECT_NEAR(why.relaxation[0].relaxed * 100, std::round(why.relaxation[0].relaxed * 100), 1e-6);
 }
 
 TEST(InfeasibilityTest, TwoMinimumsBeyondTheWholeRationConflictWithEachOther) {
@@ -119,16 +124,25 @@ void expect_smallest_relaxation(const FormulationProblem& p, const Infeasibility
   std::vector<std::pair<int, double>> moved;
   std::vector<int> all;
   double total = 0;
+  double rounding = 0;  // what rounding the figures toward feasibility may add
   for (const Relaxation& r : why.relaxation) {
-    moved.push_back({r.row, r.relaxed});
-    total += std::fabs(r.relaxed - r.requirement) /
-             (r.requirement != 0 ? std::fabs(r.requirement) : 1.0);
+    // typed in as the file holds it, the shown figure gives a ration
+    moved.push_back({r.row, static_cast<float>(r.relaxed)});
+    const double size = r.requirement != 0 ? std::fabs(r.requirement) : 1.0;
+    total += std::fabs(r.relaxed - r.requirement) / size;
+    const double unit = std::pow(10.0, -shown_decimals(p, r.row));
+    rounding += 6 * unit / size;
+    EXPECT_NEAR(r.relaxed / unit, std::round(r.relaxed / unit), 1e-6) << "row " << r.row;
+    EXPECT_TRUE(r.relation == Relation::at_least ? r.relaxed < r.requirement
+                                                 : r.relaxed > r.requirement)
+        << "row " << r.row;
   }
   for (int r = 1; r <= p.le_row_count + p.ge_row_count; ++r) all.push_back(r);
   EXPECT_TRUE(testing::glpk_rows_can_hold(p, all, moved));
   const std::optional<double> least = testing::glpk_smallest_relaxation(p);
   ASSERT_TRUE(least.has_value());
-  EXPECT_NEAR(total, *least, 2e-5 + 1e-6 * *least);
+  EXPECT_GE(total, *least - 2e-5 - 1e-6 * *least);
+  EXPECT_LE(total, *least + rounding + 2e-5);
 }
 
 TEST(InfeasibilityTest, RandomInfeasibleProblemsAgreeWithGlpk) {
