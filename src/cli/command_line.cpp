@@ -131,6 +131,7 @@ int run(int argc, char** argv) {
   if (named.wants({"select", "refresh"})) add_select_commands(app, chosen);
   if (named.wants({"sweep"})) add_sweep_command(app, chosen);
   if (named.wants({"ration"})) add_ration_command(app, chosen);
+  if (named.wants({"sheet"})) add_sheet_command(app, chosen);
   try {
     const int status = parse_and_run(app, top, chosen, argc, argv);
     finish_standard_output();  // a write that failed late is still a failure

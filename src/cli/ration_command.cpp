@@ -64,23 +64,23 @@ int run_ration_new(const RationNewRun& run) {
 }  // namespace
 
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
-                          formats::LineEnd csv_end, bool herd_asked) {
-  if (herd_asked)
-    throw CommandFailure(
-        "--head and --mixer take an .NGR and a .req, or a ration file blend can hold");
+                          formats::LineEnd csv_end, const AnswerAddition& add) {
   formulation::RationSolveOptions options;
   const formats::PracticalLevels& practical = ration.file.practical;
   if (practical.node_limit) options.search.node_limit = *practical.node_limit;
   if (practical.time_limit) options.search.time_limit_seconds = *practical.time_limit;
   const formulation::RationResult result = formulation::solve_ration(ration.model, options);
+  const bool ration_found = result.status == formulation::RationStatus::optimal ||
+                            result.status == formulation::RationStatus::stopped;
+  const auto added = [&](const std::string& answer) {
+    return ration_found && add ? add(answer, result) : answer;
+  };
   if (format == "json")
-    print_data(ration_json(result));
+    print_data(added(ration_json(result)));
   else if (format == "csv")
     print_data(ration_csv(result, csv_end));
   else
-    print_text(ration_text(result));
-  const bool ration_found = result.status == formulation::RationStatus::optimal ||
-                            result.status == formulation::RationStatus::stopped;
+    print_text(added(ration_text(result)));
   return ration_found ? exit_status::produced : exit_status::no_ration;
 }
 

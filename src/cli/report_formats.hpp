@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "cli/mixer_sheet.hpp"
 #include "formats/csv_text.hpp"
 #include "formulation/formulation_problem.hpp"
 #include "formulation/formulation_result.hpp"
@@ -17,9 +16,8 @@ using formulation::FormulationResult;
 
 // An infeasible problem's explanation is filled to `width` columns.
 std::string report_text(const FormulationProblem& problem, const FormulationResult& result,
-                        const std::optional<MixerSheet>& sheet, size_t width = 80);
-std::string report_json(const FormulationProblem& problem, const FormulationResult& result,
-                        const std::optional<MixerSheet>& sheet);
+                        size_t width = 80);
+std::string report_json(const FormulationProblem& problem, const FormulationResult& result);
 // Without a ration, nothing that looks like one: the single row "outcome,WORD".
 std::string report_csv(const FormulationResult& result,
                        formats::LineEnd end = formats::LineEnd::lf);
