@@ -14,6 +14,7 @@
 #include "cli/repeated_values.hpp"
 #include "cli/stream_output.hpp"
 #include "cli/subcommands.hpp"
+#include "core/choice_list.hpp"
 
 namespace mixmate::cli {
 
@@ -58,12 +59,14 @@ int show_help(const CLI::App& app, const std::string& topic) {
     std::cout << launcher_usage(this_installation());
     return exit_status::produced;
   }
+  std::vector<std::string> names;
   for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names.push_back(sub->get_name());
     if (sub->get_name() != topic) continue;
     std::cout << sub->help("mixmate");
     return exit_status::produced;
   }
-  print_error("no command called " + topic + "; try 'mixmate help'.");
+  print_error("no command called " + topic + choice_list("there are", names) + ".");
   return exit_status::unusable;
 }
 

@@ -39,6 +39,15 @@ int export_table(const FeedsRun& run) {
   return exit_status::produced;
 }
 
+// The database about to be replaced, for the summary; a damaged one is replaced all the same.
+std::optional<formats::IngredientDatabase> readable_database(const std::string& name) {
+  try {
+    return read_database(name);
+  } catch (const CommandFailure&) {
+    return std::nullopt;
+  }
+}
+
 int import_table(const FeedsRun& run) {
   formats::TableFaults faults;
   const formats::FeedTable table = formats::read_feed_table(read_table_input(run.table), faults);
@@ -59,7 +68,7 @@ int import_table(const FeedsRun& run) {
   const bool exists = target.exists();
   if (!run.replace && exists) refuse_existing(run.database);
   const std::optional<formats::IngredientDatabase> before =
-      exists ? std::optional(read_database(run.database)) : std::nullopt;
+      exists ? readable_database(run.database) : std::nullopt;
   target.write(formats::matrix_bytes(db), run.replace);
   print_text(import_summary(before, db) + "\n");
   return exit_status::produced;

@@ -73,6 +73,9 @@ printf '1,"OATS"\r\n2,"BAD\033[2J"\r\n0,""\r\n2,1,880\r\n\032' >odd
 "$mixmate" feeds export odd >out 2>err; [ $? -eq 2 ] || fail "a name with a control byte was exported"
 grep -qF "odd:slot 2: a name holds a control character" err || fail "export refusal: $(cat err)"
 [ ! -s out ] || fail "a refused export wrote a table"
+printf 'damaged' >broken
+"$mixmate" feeds import feeds.csv -o broken --replace >out || fail "a damaged database was not replaced"
+cmp -s broken fresh || fail "the damaged database does not hold the table"
 truncate -s 100M big.csv
 "$mixmate" feeds import big.csv -o x 2>err; [ $? -eq 2 ] || fail "a 100 MB file was taken"
 grep -qF "big.csv: a feed table has at most" err || fail "no size refusal: $(cat err)"
