@@ -70,4 +70,9 @@ std::string input_file_name(const std::string& name, std::string_view extension_
                                                      : (place.folder / completed).string();
 }
 
+std::string output_file_name(const std::string& name,
+                             const std::function<std::string(const std::string&)>& completed) {
+  return output_target(name).kind == TargetKind::stream ? name : completed(name);
+}
+
 }  // namespace mixmate::cli

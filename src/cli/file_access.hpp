@@ -6,6 +6,7 @@
 // CommandFailure (status 2) with "FILE: reason".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,11 @@ bool output_exists(const std::string& name);
 // An input file as blend takes a typed name: without an extension it gets "." and the word
 // ("STEER" is STEER.NGR), unless a file of the name as given is there.
 std::string input_file_name(const std::string& name, std::string_view extension_word);
+
+// The name an output is written to: a FIFO, a terminal or a device (and a name of one of the
+// command's own streams, /dev/stdout) as given; any other name `completed` by its kind's
+// default extension.
+std::string output_file_name(const std::string& name,
+                             const std::function<std::string(const std::string&)>& completed);
 
 }  // namespace mixmate::cli

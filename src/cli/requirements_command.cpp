@@ -51,7 +51,7 @@ int run_requirements(const RequirementsRun& run) {
     return exit_status::no_ration;
   }
   if (!run.output.empty())
-    write_output(requirements::requirement_file_name(run.output),
+    write_output(output_file_name(run.output, requirements::requirement_file_name),
                  formats::requirement_file_bytes(requirements::requirement_file(*set)));
   print_text(run.format == "json" ? requirement_table_json(*set) : requirement_table_text(*set));
   return exit_status::produced;

@@ -50,7 +50,10 @@ int run_select(const SelectRun& run) {
   if (run.output.empty())
     print_data(bytes);
   else
-    write_output(with_default_extension(run.output, "NGR"), bytes);
+    write_output(
+        output_file_name(run.output,
+                         [](const std::string& n) { return with_default_extension(n, "NGR"); }),
+        bytes);
   return exit_status::produced;
 }
 

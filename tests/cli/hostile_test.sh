@@ -69,6 +69,12 @@ cat link-to-fifo >from-link & reader=$!
 wait "$reader"
 [ -L link-to-fifo ] && [ -p fifo ] || fail "the link or the FIFO was replaced"
 cmp -s from-link feeds.csv || fail "the FIFO did not get the table"
+mkfifo req-fifo
+timeout 20 cat req-fifo >from-req-fifo & reader=$!
+"$mixmate" requirements "${steer[@]}" -o req-fifo >/dev/null || fail "requirements -o a FIFO failed"
+wait "$reader"
+cmp -s from-req-fifo steer.req || fail "the FIFO did not get the .req file"
+[ ! -e req-fifo.req ] || fail "a FIFO was given the default extension"
 "$mixmate" sweep herd.NGR steer.req --price HOMINY --from 0 --to 1750 --svg /dev/stdout >both ||
   fail "--svg /dev/stdout failed"
 [ "$(head -1 both | cut -d, -f1)" = from ] && [ "$(tail -1 both)" = "</svg>" ] ||
