@@ -41,8 +41,8 @@ void add_help_command(CLI::App& app, TopLevel& top) {
 class NamedFirst {
  public:
   NamedFirst(int argc, char** argv) : first_(argc > 1 ? argv[1] : "") {
-    static constexpr std::string_view kCommands[] = {"requirements", "feeds", "formulate", "select",
-                                                     "refresh",      "sweep", "ration"};
+    static constexpr std::string_view kCommands[] = {
+        "requirements", "feeds", "formulate", "select", "refresh", "sweep", "ration", "verify"};
     known_ = std::find(std::begin(kCommands), std::end(kCommands), first_) != std::end(kCommands);
   }
   bool wants(std::initializer_list<std::string_view> names) const {
@@ -142,6 +142,7 @@ int run(int argc, char** argv) {
   if (named.wants({"select", "refresh"})) add_select_commands(app, chosen);
   if (named.wants({"sweep"})) add_sweep_command(app, chosen);
   if (named.wants({"ration"})) add_ration_command(app, chosen);
+  if (named.wants({"verify"})) add_verify_command(app, chosen);
   try {
     const int status = parse_and_run(app, top, chosen, argc, argv);
     finish_standard_output();  // a write that failed late is still a failure
