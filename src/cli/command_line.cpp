@@ -14,6 +14,7 @@
 #include "cli/repeated_values.hpp"
 #include "cli/stream_output.hpp"
 #include "cli/subcommands.hpp"
+#include "core/choice_list.hpp"
 
 namespace mixmate::cli {
 
@@ -40,8 +41,8 @@ void add_help_command(CLI::App& app, TopLevel& top) {
 class NamedFirst {
  public:
   NamedFirst(int argc, char** argv) : first_(argc > 1 ? argv[1] : "") {
-    static constexpr std::string_view kCommands[] = {"requirements", "feeds", "formulate", "select",
-                                                     "refresh",      "sweep", "ration"};
+    static constexpr std::string_view kCommands[] = {
+        "requirements", "feeds", "formulate", "select", "refresh", "sweep", "ration", "verify"};
     known_ = std::find(std::begin(kCommands), std::end(kCommands), first_) != std::end(kCommands);
   }
   bool wants(std::initializer_list<std::string_view> names) const {
@@ -58,12 +59,14 @@ int show_help(const CLI::App& app, const std::string& topic) {
     std::cout << launcher_usage(this_installation());
     return exit_status::produced;
   }
+  std::vector<std::string> names;
   for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names.push_back(sub->get_name());
     if (sub->get_name() != topic) continue;
     std::cout << sub->help("mixmate");
     return exit_status::produced;
   }
-  print_error("no command called " + topic + "; try 'mixmate help'.");
+  print_error("no command called " + topic + choice_list("there are", names) + ".");
   return exit_status::unusable;
 }
 
@@ -128,6 +131,7 @@ int run(int argc, char** argv) {
   if (named.wants({"select", "refresh"})) add_select_commands(app, chosen);
   if (named.wants({"sweep"})) add_sweep_command(app, chosen);
   if (named.wants({"ration"})) add_ration_command(app, chosen);
+  if (named.wants({"verify"})) add_verify_command(app, chosen);
   try {
     const int status = parse_and_run(app, top, chosen, argc, argv);
     finish_standard_output();  // a write that failed late is still a failure

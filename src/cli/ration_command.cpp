@@ -68,7 +68,11 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   if (herd_asked)
     throw CommandFailure(
         "--head and --mixer take an .NGR and a .req, or a ration file blend can hold");
-  const formulation::RationResult result = formulation::solve_ration(ration.model);
+  formulation::RationSolveOptions options;
+  const formats::PracticalLevels& practical = ration.file.practical;
+  if (practical.node_limit) options.search.node_limit = *practical.node_limit;
+  if (practical.time_limit) options.search.time_limit_seconds = *practical.time_limit;
+  const formulation::RationResult result = formulation::solve_ration(ration.model, options);
   if (format == "json")
     print_data(ration_json(result));
   else if (format == "csv")

@@ -12,7 +12,6 @@ namespace {
 
 using namespace requirements;
 
-constexpr float kLongestPregnancy = 280;
 constexpr float kDefaultMilkFat = 36.8f;
 
 struct Answers {
@@ -61,9 +60,9 @@ bool describe_pregnancy(const RequirementOptions& o, Answers& a, std::string& no
   if (o.parity.empty()) refuse("--pregnant needs --parity first or --parity later");
   Description& d = a.description;
   d.days_pregnant = *o.pregnant;
-  if (d.days_pregnant > kLongestPregnancy) {
+  if (d.days_pregnant > requirements::kLongestPregnancy) {
     notes += "Cow assumed to be 280 days pregnant\n";
-    d.days_pregnant = kLongestPregnancy;
+    d.days_pregnant = requirements::kLongestPregnancy;
   }
   d.parity = o.parity == "first" ? 1 : 2;
   if (d.parity == 1) {

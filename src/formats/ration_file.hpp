@@ -80,6 +80,10 @@ struct PracticalLevels {
   std::vector<std::string> except;  // feeds without the default level
   std::optional<int> max_feeds;
   Bound fill_max_fresh_kg;  // fresh weight eaten per head per day at most
+  // Limits of the search for the practical levels: nodes (LP solves) and seconds; absent,
+  // the search's own (100000 nodes, 10 s).
+  std::optional<int> node_limit;
+  Bound time_limit;
   int line = 0, min_share_line = 0, max_feeds_line = 0, fill_line = 0;
 };
 

@@ -14,8 +14,8 @@ inline const std::vector<std::string> feed = {"min", "max", "min_share"};
 inline const std::vector<std::string> limit = {"nutrient", "min", "max"};
 inline const std::vector<std::string> ratio = {"numerator", "denominator", "min", "max"};
 inline const std::vector<std::string> group = {"name", "feeds", "min", "max"};
-inline const std::vector<std::string> practical = {"min_share", "except", "max_feeds",
-                                                   "fill_max_fresh_kg"};
+inline const std::vector<std::string> practical = {"min_share",         "except",     "max_feeds",
+                                                   "fill_max_fresh_kg", "node_limit", "time_limit"};
 inline const std::vector<std::string> animal = {"breed",    "roughage", "sex",      "weight",
                                                 "gain",     "pregnant", "parity",   "milk",
                                                 "milk_fat", "fat_max",  "fibre_min"};

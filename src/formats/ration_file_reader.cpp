@@ -211,6 +211,17 @@ void read_practical(const toml::node& node, PracticalLevels& p) {
     p.fill_line = line_of(*n);
     if (*p.fill_max_fresh_kg <= 0) refuse(*n, "fill_max_fresh_kg must be above 0");
   }
+  if (const toml::node* n = t.get("node_limit")) {
+    const std::optional<int64_t> k = n->is_integer() ? n->value<int64_t>() : std::nullopt;
+    if (!k || *k < 1 || *k > 100000000)
+      refuse(*n, "node_limit must be a whole number, 1 to 100000000");
+    p.node_limit = static_cast<int>(*k);
+  }
+  if (const toml::node* n = t.get("time_limit")) {
+    p.time_limit = number_at(*n, "time_limit");
+    if (*p.time_limit <= 0 || *p.time_limit > 86400)
+      refuse(*n, "time_limit must be above 0 and at most 86400 seconds");
+  }
 }
 
 }  // namespace

@@ -137,19 +137,24 @@ std::string groups_text(const RationFile& file) {
 }
 
 std::string practical_text(const PracticalLevels& p) {
-  const bool any = p.min_share || !p.except.empty() || p.max_feeds || p.fill_max_fresh_kg;
+  const bool any = p.min_share || !p.except.empty() || p.max_feeds || p.fill_max_fresh_kg ||
+                   p.node_limit || p.time_limit;
   if (!any)
     return "# [practical]\n"
            "# min_share = 10                 # a feed in the ration is there at 10 g/kg DM or "
            "more,\n"
            "# except = [\"LIMESTON\"]          # except these\n"
            "# max_feeds = 5                  # at most this many feeds\n"
-           "# fill_max_fresh_kg = 40         # fresh weight eaten per head per day at most\n";
+           "# fill_max_fresh_kg = 40         # fresh weight eaten per head per day at most\n"
+           "# node_limit = 100000            # the search for the levels stops after so many\n"
+           "# time_limit = 10                # nodes or seconds, with its best ration\n";
   std::string out = "[practical]\n";
   add_bound(out, "min_share", p.min_share);
   if (!p.except.empty()) out += "except = " + list_text(p.except) + "\n";
   if (p.max_feeds) out += "max_feeds = " + std::to_string(*p.max_feeds) + "\n";
   add_bound(out, "fill_max_fresh_kg", p.fill_max_fresh_kg);
+  if (p.node_limit) out += "node_limit = " + std::to_string(*p.node_limit) + "\n";
+  add_bound(out, "time_limit", p.time_limit);
   return out;
 }
 

@@ -25,7 +25,8 @@ struct Candidate {
 EngineOutcome BoundedSimplex::dual_simplex(int limit) {
   std::vector<double> row_alpha(n_ + m_, 0.0), column;
   std::vector<Candidate> candidates;
-  std::vector<int> flips;
+  std::vector<int> flips, moved_rows;
+  std::vector<double> moved;
   double best_objective = -kNoBound;
   int stalled = 0;
   while (true) {
@@ -159,7 +160,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
 
     // primal: the flips, then the step that takes the leaving variable to its bound
     if (!flips.empty()) {
-      std::vector<double> moved(m_, 0.0);
+      moved.assign(m_, 0.0);
       for (const int j : flips) {
         const bool up = status_[j] == BasisStatus::at_lower;
         const double change = up ? upper_[j] - lower_[j] : lower_[j] - upper_[j];
@@ -171,11 +172,23 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
           for (int e = col_start_[j]; e < col_start_[j + 1]; ++e)
             moved[col_row_[e]] += col_val_[e] * change;
       }
-      for (int k = 0; k < m_; ++k) {
-        const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
-        double sum = 0;
-        for (int i = 0; i < m_; ++i) sum += row[i] * moved[i];
-        x_[head_[k]] -= sum;
+      moved_rows.clear();
+      for (int i = 0; i < m_; ++i)
+        if (moved[i] != 0) moved_rows.push_back(i);
+      if (4 * moved_rows.size() > static_cast<std::size_t>(m_)) {
+        for (int k = 0; k < m_; ++k) {
+          const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+          double sum = 0;
+          for (int i = 0; i < m_; ++i) sum += row[i] * moved[i];
+          x_[head_[k]] -= sum;
+        }
+      } else {  // few rows moved: only their columns of the inverse
+        for (int k = 0; k < m_; ++k) {
+          const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+          double sum = 0;
+          for (const int i : moved_rows) sum += row[i] * moved[i];
+          x_[head_[k]] -= sum;
+        }
       }
     }
     const double entering_change = (x_[p] - target) / column[r];

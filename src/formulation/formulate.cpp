@@ -48,6 +48,13 @@ RationSolution engine_solution(const FormulationProblem& p, const LpSolution& s)
   }
   r.constraining = at_least;
   r.constraining.insert(r.constraining.end(), at_most.begin(), at_most.end());
+  if (s.basis.empty()) return r;
+  for (int j = 1; j <= p.ingredient_count; ++j)
+    if (s.basis.column_status[static_cast<size_t>(j - 1)] == BasisStatus::basic)
+      r.certificate.basic_ingredients.push_back(j);
+  for (int row = 1; row <= p.row_count; ++row)
+    if (s.basis.row_status[static_cast<size_t>(row - 1)] == BasisStatus::basic)
+      r.certificate.basic_rows.push_back(row);
   return r;
 }
 
@@ -64,6 +71,7 @@ FormulationResult formulate(const FormulationProblem& problem) {
   add_problem_figures(problem, result);
   if (s.status == LpStatus::infeasible) {
     result.outcome = SolveOutcome::infeasible;
+    result.certificate.farkas = s.farkas;
     result.infeasibility = explain_infeasibility(problem);
     result.explanation = explanation_lines(problem, result.infeasibility);
     return result;

@@ -110,7 +110,8 @@ void explain_no_integer_ration(const RationModel& model, RationResult& result) {
   result.explanation.push_back("No ration meets the practical levels together with the rows:");
   if (!levels.empty()) result.explanation.push_back("  in use at least (g/kg DM): " + levels);
   if (model.max_feeds)
-    result.explanation.push_back("  at most " + std::to_string(*model.max_feeds) + " feeds");
+    result.explanation.push_back("  at most " + std::to_string(*model.max_feeds) +
+                                 (*model.max_feeds == 1 ? " feed" : " feeds"));
   if (s.status == LpStatus::optimal)
     result.explanation.push_back("Without them the least cost is " + figure(s.objective) +
                                  " c/kg DM.");

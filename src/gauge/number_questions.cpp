@@ -13,7 +13,6 @@ namespace {
 
 using requirements::Input;
 
-constexpr float kLongestPregnancy = 280;
 constexpr float kDefaultMilkFat = 36.8f;
 constexpr float kConfirmedYield = 50;
 constexpr size_t kQuestionRowWidth = Screen::kColumns - kQuestionColumn + 1;
@@ -87,10 +86,10 @@ void ask_days_pregnant(Console& con, Answers& a) {
     days = con.input_number();
     if (days < 0) refuse_negative(con, "The number of days");
   }
-  if (days > kLongestPregnancy) {
+  if (days > requirements::kLongestPregnancy) {
     con.print("Cow assumed to be 280 days pregnant");
     con.pause();
-    days = kLongestPregnancy;
+    days = requirements::kLongestPregnancy;
   }
   a.description.days_pregnant = days;
 }

@@ -26,6 +26,7 @@ std::optional<OtherUnit> other_unit(Input input) {
     case Input::fibre_minimum:
       return OtherUnit{"a percentage", "%", 10, 0};
     case Input::weight:
+    case Input::days_pregnant:
     case Input::milk_yield:
       break;
   }
@@ -40,6 +41,8 @@ PlausibleRange plausible_range(Input input) {
       return {50, 1000, "kg"};
     case Input::weight_change:
       return {-2, 3, "kg/day"};
+    case Input::days_pregnant:
+      return {1, kLongestPregnancy, "days"};
     case Input::milk_yield:
       return {0, 100, "kg/day"};
     case Input::milk_fat:

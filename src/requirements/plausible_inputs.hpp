@@ -9,7 +9,18 @@
 
 namespace mixmate::requirements {
 
-enum class Input { weight, weight_change, milk_yield, milk_fat, fat_maximum, fibre_minimum };
+enum class Input {
+  weight,
+  weight_change,
+  days_pregnant,
+  milk_yield,
+  milk_fat,
+  fat_maximum,
+  fibre_minimum
+};
+
+// A pregnancy counted as longer than this is a cow at term, and taken as this many days.
+inline constexpr float kLongestPregnancy = 280;
 
 struct PlausibleRange {
   float low;
@@ -17,7 +28,8 @@ struct PlausibleRange {
   std::string_view unit;
 };
 
-// Weight 50 to 1000 kg; weight change -2 to 3 kg/day; milk yield 0 to 100 kg/day; milk fat
+// Weight 50 to 1000 kg; weight change -2 to 3 kg/day; days pregnant 1 to 280 (a longer
+// count is taken as 280, not refused); milk yield 0 to 100 kg/day; milk fat
 // 20 to 80 g/kg; the fat maximum 10 and the fibre minimum 30 to 1000 g/kg of diet DM. (The
 // defaults for an answer of 0 are applied before the range is asked.)
 PlausibleRange plausible_range(Input input);

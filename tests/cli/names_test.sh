@@ -35,6 +35,8 @@ grep -qF "ME, CP, RDP" err || fail "the unknown row's message lists no labels: $
 "$mixmate" sweep STEER STEER --price OATS --from 0 --to 9 2>err; [ $? -eq 2 ] || fail "an unknown feed swept"
 grep -qF "MAIZE, HOMINY" err || fail "the unknown feed's message lists no feeds: $(cat err)"
 "$mixmate" select --help | grep -qF -- "--max NAME=G" || fail "the help does not show NAME=G"
+"$mixmate" help frobnicate 2>err; [ $? -eq 2 ] || fail "help of an unknown command"
+grep -qF "(there are: help, requirements, feeds, formulate," err || fail "help lists no commands: $(cat err)"
 
 # what formulate refuses, select refuses at once in the same words
 names="$("$mixmate" feeds export | tail -n +2 | cut -d, -f2 | head -30 | tr '\n' ' ')"

@@ -126,6 +126,8 @@ TEST(RationFileTest, RefusesFaultsWithLineAndReason) {
        "max_feeds must be a whole number of 1 or more"},
       {"fill not above 0", kHead + "[practical]\nfill_max_fresh_kg = 0\n", 6,
        "fill_max_fresh_kg must be above 0"},
+      {"node limit not whole", kHead + "[practical]\nnode_limit = 0\n", 6,
+       "node_limit must be a whole number"},
       {"no requirements", "[feeds]\nA = {}\n", 0, "no requirements"},
       {"requirements twice", kHead + "[animal]\nbreed = \"large\"\n", 5,
        "give the requirements once"},
@@ -186,7 +188,7 @@ RationFile random_file(std::mt19937& rng) {
     f.ratios.push_back({"Ca", "Phos", random_bound(rng, 0, 1), 2.5, 0});
     f.groups.push_back({"g" + std::to_string(k), {f.feeds[0].name}, std::nullopt, 500, 0});
   }
-  if (rng() % 2) f.practical = {10, {f.feeds.back().name}, 4, 38.5, 0, 0, 0, 0};
+  if (rng() % 2) f.practical = {10, {f.feeds.back().name}, 4, 38.5, 500, 2.5, 0, 0, 0, 0};
   return f;
 }
 
@@ -209,6 +211,8 @@ void expect_same(const RationFile& a, const RationFile& b) {
   EXPECT_EQ(a.practical.except, b.practical.except);
   EXPECT_EQ(a.practical.max_feeds, b.practical.max_feeds);
   EXPECT_EQ(a.practical.fill_max_fresh_kg, b.practical.fill_max_fresh_kg);
+  EXPECT_EQ(a.practical.node_limit, b.practical.node_limit);
+  EXPECT_EQ(a.practical.time_limit, b.practical.time_limit);
   if (const auto* t = std::get_if<TypedRequirements>(&a.requirements)) {
     const auto& u = std::get<TypedRequirements>(b.requirements);
     EXPECT_EQ(t->values, u.values);

@@ -213,5 +213,56 @@ TEST(RationModelTest, RefusesWhatTheTableDoesNotHave) {
   }
 }
 
+// ---- practical levels ----------------------------------------------------------------------
+
+TEST(RationModelTest, PracticalLevelsHoldInTheAnswerAndSayHowItWasFound) {
+  std::mt19937 rng(43);
+  int proven = 0;
+  for (int k = 0; k < 60; ++k) {
+    SCOPED_TRACE(k);
+    Written w = ration_new(testing::random_diet_problem(rng));
+    w.file.practical.min_share = 30;
+    w.file.practical.max_feeds = 4;
+    const RationModel model = build_ration_model(w.file, w.table, w.needs);
+    RationModel relaxed = model;
+    relaxed.max_feeds.reset();
+    for (RationFeedColumn& feed : relaxed.feeds) feed.practical_level = 0;
+    const RationResult lp = solve_ration(relaxed), mip = solve_ration(model);
+    EXPECT_TRUE(mip.integer);
+    if (mip.status == RationStatus::infeasible) {
+      EXPECT_FALSE(mip.conflict.empty());
+      continue;
+    }
+    ASSERT_EQ(mip.status, RationStatus::optimal) << mip.reason;
+    ++proven;
+    int used = 0;
+    for (const RationFeedFigures& f : mip.feeds) {
+      if (!f.used) continue;
+      ++used;
+      EXPECT_GE(f.share_g_per_kg_dm, 30 - 1e-6) << f.name;
+    }
+    EXPECT_LE(used, 4);
+    ASSERT_EQ(lp.status, RationStatus::optimal);
+    EXPECT_GE(mip.cost_per_kg_dm, lp.cost_per_kg_dm - 1e-9);
+  }
+  EXPECT_GT(proven, 20);
+}
+
+TEST(RationModelTest, TooFewFeedsForTheRowsIsExplainedAsThePracticalLevels) {
+  RationFeedTable table = feed_table_of(formats::IngredientDatabase{}, "T");
+  table.feeds = {{"HAY", 10, 880, {20, 8, 90, 60, 30, 4, 2, 1.5, 300}, 88},
+                 {"MAIZE", 20, 880, {40, 13, 95, 50, 45, 0.3, 3, 1.2, 25}, 176}};
+  const formats::RationFile file = formats::read_ration_file(
+      "[requirements]\nME = 10\nFibr = 150\nintake = 10\n[feeds]\nHAY = {}\nMAIZE = {}\n"
+      "[practical]\nmax_feeds = 1\n");
+  const RationResult r = solve_ration(build_ration_model(
+      file, table, needs_of(std::get<formats::TypedRequirements>(file.requirements))));
+  EXPECT_EQ(r.status, RationStatus::infeasible);
+  EXPECT_EQ(r.conflict, std::vector<std::string>{"practical levels"});
+  ASSERT_EQ(r.explanation.size(), 3u);
+  EXPECT_EQ(r.explanation[1], "  at most 1 feed");
+  EXPECT_NE(r.explanation[2].find("Without them the least cost is"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mixmate::formulation

@@ -23,6 +23,8 @@ TEST(PlausibleInputsTest, RangesEndsAndHints) {
       {Input::weight_change, 800, false, "800 looks like g/day: 800 g/day is .8 kg/day"},
       {Input::weight_change, -1500, false, "-1500 looks like g/day: -1500 g/day is -1.5 kg/day"},
       {Input::weight_change, 5000, false, nullptr},  // no reading brings it into range
+      {Input::days_pregnant, 280, true, nullptr},
+      {Input::days_pregnant, 281, false, nullptr},  // taken as 280 by the callers
       {Input::milk_yield, 100, true, nullptr},
       {Input::milk_yield, -1, false, nullptr},
       {Input::milk_fat, 20, true, nullptr},
