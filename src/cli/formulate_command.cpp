@@ -68,7 +68,7 @@ int run_formulate(const FormulateRun& run) {
     if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
     LoadedRation ration = load_ration(run.feeds);
     if (!ration.seed)
-      return formulate_ration_file(ration, run.format, csv_end, run.head || run.mixer);
+      return formulate_ration_file(ration, run.format, csv_end, {run.head, run.mixer});
     loaded = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
   } else if (run.needs.empty()) {
     throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");

@@ -26,5 +26,8 @@ struct MixerSheet {
 
 // Requires a result with a ration, head >= 1 and capacity >= 0.
 MixerSheet mixer_sheet(const formulation::FormulationResult& result, int head, double capacity_kg);
+// The same from each feed's kg fresh per head per day in the ration and their total.
+MixerSheet mixer_sheet(const std::vector<LoadLine>& per_head, double per_head_total, int head,
+                       double capacity_kg);
 
 }  // namespace mixmate::cli

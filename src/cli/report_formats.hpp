@@ -2,6 +2,7 @@
 // and CSV (one row per ingredient).
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ std::string report_json(const FormulationProblem& problem, const FormulationResu
 // Without a ration, nothing that looks like one: the single row "outcome,WORD".
 std::string report_csv(const FormulationResult& result,
                        formats::LineEnd end = formats::LineEnd::lf);
+
+// The mixer sheet in the text and the JSON form, for any view that ends with one.
+std::string mixer_text(const MixerSheet& sheet);
+nlohmann::ordered_json mixer_json(const MixerSheet& sheet);
 
 // "optimal", "infeasible", "unbounded", "iteration_limit".
 std::string outcome_word(formulation::SolveOutcome outcome);

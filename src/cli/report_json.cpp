@@ -142,6 +142,8 @@ Json description(const FormulationProblem& p) {
 
 }  // namespace
 
+nlohmann::ordered_json mixer_json(const MixerSheet& sheet) { return mixer(sheet); }
+
 std::string report_json(const FormulationProblem& problem, const FormulationResult& r,
                         const std::optional<MixerSheet>& sheet) {
   Json out;

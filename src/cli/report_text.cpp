@@ -134,4 +134,6 @@ std::string report_text(const FormulationProblem& problem, const FormulationResu
   return out;
 }
 
+std::string mixer_text(const MixerSheet& sheet) { return mixer(sheet); }
+
 }  // namespace mixmate::cli
