@@ -115,6 +115,7 @@ std::string launcher_usage(const Installation& installation) {
          "  select         an .NGR of named database ingredients with restrictions\n"
          "  refresh        an .NGR's prices and analyses taken anew from MATRIX\n"
          "  sweep          the exact price map of a price or a requirement\n"
+         "  verify         a saved JSON answer of formulate proved exactly\n"
          "  help           the help of a command\n"
          "\n"
          "mixmate keeps all its data in the current folder: MATRIX (the ingredient database),\n"

@@ -100,6 +100,24 @@ void explanation(const FormulationResult& r, Json& out) {
   out["relaxation"] = all;
 }
 
+// The proof of the outcome: an optimum's basis, or the Farkas multipliers of each problem
+// row; the shares in full precision beside the basis.
+Json certificate(const FormulationResult& r) {
+  if (r.has_ration()) {
+    Json shares = Json::array();
+    for (size_t k = 0; k < r.ingredients.size(); ++k) {
+      const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
+      shares.push_back(entry ? r.price_ranges[k].share : 0.0);
+    }
+    return {{"basic_ingredients", r.certificate.basic_ingredients},
+            {"basic_rows", r.certificate.basic_rows},
+            {"shares", shares}};
+  }
+  if (r.outcome == formulation::SolveOutcome::infeasible && !r.certificate.farkas.empty())
+    return {{"farkas", r.certificate.farkas}};
+  return nullptr;
+}
+
 Json description(const FormulationProblem& p) {
   Json lines = Json::array();
   for (int line = 1; line <= formulation::kDescriptionLines; ++line)
@@ -122,6 +140,7 @@ std::string report_json(const FormulationProblem& problem, const FormulationResu
   out["ingredients"] = ingredients(r);
   out["rows"] = rows(r);
   explanation(r, out);
+  out["certificate"] = certificate(r);
   return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

@@ -69,6 +69,13 @@ RationSolution tableau_solution(const FormulationProblem& problem, const Tableau
   s.binding = tableau_binding_rows(problem, tableau);
   s.constraining = constraining_components(problem, tableau);
   s.over_supplied = over_supplied_components(problem, tableau);
+  for (int i = 1; i <= tableau.m; ++i) {
+    const int c = tableau.basis[i];
+    if (tableau.is_ingredient_column(c)) s.certificate.basic_ingredients.push_back(c - 1);
+  }
+  // a row's surplus, slack or artificial in the basis (the all-zero "Excl" keeps its own)
+  for (int r = 1; r <= problem.row_count; ++r)
+    if (row_column_is_basic(problem, tableau, r)) s.certificate.basic_rows.push_back(r);
   return s;
 }
 
@@ -85,6 +92,7 @@ FormulationResult make_result(const FormulationProblem& problem, const RationSol
   result.price_ranges = price_ranges(problem, solution.shares);
   result.row_ranges = row_ranges(problem, solution.shares, solution.duals, solution.binding);
   result.outcome = SolveOutcome::optimal;
+  result.certificate = solution.certificate;
   return result;
 }
 

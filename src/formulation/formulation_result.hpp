@@ -54,8 +54,19 @@ struct IngredientCost {
   Price price;                  // the same price in double precision
 };
 
+// What proves a result, for a third party to check: an optimum's basis (its ingredients and
+// the problem rows whose surplus or slack is in it, each 1-based), from which the shares
+// and the duals follow exactly; an infeasible problem's Farkas multipliers, one per problem
+// row (the signs of LpSolution::farkas).
+struct Certificate {
+  std::vector<int> basic_ingredients;
+  std::vector<int> basic_rows;
+  std::vector<double> farkas;
+};
+
 struct FormulationResult {
   SolveOutcome outcome = SolveOutcome::infeasible;
+  Certificate certificate;
   // An optimum that does not hold against the problem: its values are beyond what the
   // solver can handle, and the largest is named in place of a ration.
   std::optional<LargestValue> out_of_range;
@@ -102,6 +113,7 @@ struct RationSolution {
   std::vector<int> binding;
   std::vector<LabelledValue> constraining;
   std::vector<LabelledValue> over_supplied;
+  Certificate certificate;
 };
 
 RationSolution tableau_solution(const FormulationProblem& problem, const Tableau& tableau);

@@ -113,6 +113,13 @@ RationDuals tableau_duals(const FormulationProblem& p, const Tableau& t) {
   return duals;
 }
 
+bool row_column_is_basic(const FormulationProblem& p, const Tableau& t, int r) {
+  if (row_relation(p, r) != Relation::equal) return basic_row_of(t, row_column(p, t, r)) != 0;
+  // the "=" rows stand after the "<=" rows in the tableau, before the ">=" rows
+  const int i = p.le_row_count + (r - p.le_row_count - p.ge_row_count);
+  return basic_row_of(t, t.identity_column(i)) != 0;
+}
+
 std::vector<int> tableau_binding_rows(const FormulationProblem& p, const Tableau& t) {
   std::vector<int> list;
   for (int r = 1; r <= last_requirement_row(p); ++r)

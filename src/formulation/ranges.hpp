@@ -90,5 +90,7 @@ std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shar
 Shares tableau_shares(const FormulationProblem& p, const Tableau& t);
 RationDuals tableau_duals(const FormulationProblem& p, const Tableau& t);
 std::vector<int> tableau_binding_rows(const FormulationProblem& p, const Tableau& t);
+// Whether problem row r's surplus or slack ("<=", ">=") or its artificial ("=") is basic.
+bool row_column_is_basic(const FormulationProblem& p, const Tableau& t, int r);
 
 }  // namespace mixmate::formulation
