@@ -87,6 +87,17 @@ int launch(const TopLevel& top, int argc) {
   return start_package(this_installation());
 }
 
+// After a parse error: the commands that could have been meant, where the error arose at a
+// command that takes one (" (there are: export, import)" after "feeds exprt"), else nothing.
+std::string commands_meant(const CLI::App& app) {
+  const CLI::App* at = &app;
+  while (!at->get_subcommands().empty()) at = at->get_subcommands().front();
+  std::vector<std::string> names;
+  for (const CLI::App* sub : at->get_subcommands([](const CLI::App*) { return true; }))
+    names.push_back(sub->get_name());
+  return choice_list("there are", names);
+}
+
 int parse_and_run(CLI::App& app, TopLevel& top, Chosen& chosen, int argc, char** argv) {
   try {
     std::vector<std::string> args = spread_repeated_values(argc, argv);
@@ -96,7 +107,7 @@ int parse_and_run(CLI::App& app, TopLevel& top, Chosen& chosen, int argc, char**
     std::cout << app.help();  // the help of the subcommand given
     return exit_status::produced;
   } catch (const CLI::ParseError& e) {
-    print_error(std::string(e.what()) + "\nTry 'mixmate help'.");
+    print_error(std::string(e.what()) + commands_meant(app) + "\nTry 'mixmate help'.");
     return exit_status::unusable;
   }
   if (top.help_command) return show_help(app, top.help_topic);

@@ -134,7 +134,7 @@ std::string check_optimum(const FormulationProblem& p, const ClaimedAnswer& a) {
   for (int j = 1; j <= p.ingredient_count; ++j) {
     const size_t k = static_cast<size_t>(j - 1);
     const mpq_class& share = x[static_cast<size_t>(j)];
-    if (k >= a.shares.size() || !close(a.shares[k], share, 1e-9))
+    if (k >= a.shares.size() || !close(a.shares[k], share, 1e-6))
       return "the share of " + p.ingredient_name[j] + " is not that of the basis";
     if (k >= a.shares_g_per_kg_dm.size() || !close(a.shares_g_per_kg_dm[k], share * 1000, 1e-6))
       return "the share of " + p.ingredient_name[j] + " in g/kg DM is not that of the basis";

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/files.hpp"
 #include "core/number_forms.hpp"
 #include "formats/feed_table_header.hpp"
+#include "formats/ration_file.hpp"
 
 namespace mixmate::formats {
 
@@ -111,18 +113,16 @@ TableFeed read_row(const CsvRecord& record, const TableHeader& header, TableFaul
 // Slots and names once each; names without regard to letter case.
 void check_repeats(const FeedTable& table, TableFaults& faults) {
   std::vector<bool> slot_seen(kMaxTableFeeds + 1, false);
-  for (size_t i = 0; i < table.feeds.size(); ++i) {
-    const TableFeed& feed = table.feeds[i];
+  std::unordered_map<std::string, int> line_of_name;
+  for (const TableFeed& feed : table.feeds) {
     if (slot_seen[static_cast<size_t>(feed.slot)])
       faults.add({feed.line, "slot", "slot " + std::to_string(feed.slot) + " is given twice"});
     slot_seen[static_cast<size_t>(feed.slot)] = true;
-    for (size_t j = 0; j < i; ++j) {
-      if (!same_name(table.feeds[j].name, feed.name)) continue;
+    const auto [first, added] = line_of_name.emplace(folded(feed.name), feed.line);
+    if (!added)
       faults.add({feed.line, "name",
-                  "\"" + feed.name + "\" is on line " + std::to_string(table.feeds[j].line) +
+                  "\"" + feed.name + "\" is on line " + std::to_string(first->second) +
                       " already (names are the same without regard to letter case)"});
-      break;
-    }
   }
 }
 

@@ -3,18 +3,15 @@
 // the screens, so a nutrient is never named twice.
 #include "formats/feed_table_header.hpp"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
 #include "core/files.hpp"
+#include "formats/ration_file.hpp"
 
 namespace mixmate::formats {
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kNutrientLabels{"Fat", "ME",   "CP", "RDP", "UDP",
-                                                          "Ca",  "Phos", "Mg", "Fibr"};
 
 bool is_word(std::string_view text) {
   if (text.empty() || std::isalpha(static_cast<unsigned char>(text[0])) == 0) return false;
@@ -33,7 +30,7 @@ bool is_unit(std::string_view text) {
 bool name_taken(std::string_view name, const TableHeader& header) {
   for (const std::string& fixed : split_fixed_header())
     if (same_name(fixed, name)) return true;
-  for (const std::string_view label : kNutrientLabels)
+  for (const std::string& label : matrix_nutrients())
     if (same_name(label, name)) return true;
   for (const ExtraColumn& column : header.extra_columns)
     if (same_name(column.name, name)) return true;

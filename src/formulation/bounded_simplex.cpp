@@ -517,8 +517,16 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
   if (outcome == EngineOutcome::optimal) {
     s.status = LpStatus::optimal;
     s.row_dual.resize(m_);
-    for (int r = 0; r < m_; ++r)
-      s.row_dual[r] = position_[n_ + r] >= 0 ? 0.0 : d_[n_ + r] * scaling_.row[r] / scaling_.cost;
+    double cost_size = 0;
+    for (int c = 0; c < n_; ++c) cost_size = std::max(cost_size, std::fabs(lp_.cost[c]));
+    for (int r = 0; r < m_; ++r) {
+      double& y = s.row_dual[r];
+      y = position_[n_ + r] >= 0 ? 0.0 : d_[n_ + r] * scaling_.row[r] / scaling_.cost;
+      // a price too small to move any cost is rounding noise of a 0
+      double largest_entry = 0;
+      for (int c = 0; c < n_; ++c) largest_entry = std::max(largest_entry, std::fabs(lp_.at(r, c)));
+      if (std::fabs(y) * largest_entry <= 1e-13 * cost_size) y = 0;
+    }
     s.reduced_cost.resize(n_);
     for (int c = 0; c < n_; ++c) {
       double sum = lp_.cost[c];
@@ -544,7 +552,10 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
       largest = std::max(largest, std::fabs(s.ray[c]));
     }
     if (largest > 0)
-      for (double& v : s.ray) v /= largest;
+      for (double& v : s.ray) {
+        v /= largest;
+        if (std::fabs(v) <= 1e-12) v = 0;  // rounding noise of entries that are 0
+      }
   }
   return s;
 }

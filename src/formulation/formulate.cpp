@@ -16,6 +16,9 @@ namespace mixmate::formulation {
 
 namespace {
 
+// The largest cost, coefficient or requirement blend's simplex answers alone.
+constexpr double kRealisticLargest = 1e5;
+
 // A dual whose part of the cost is below this is round-off.
 constexpr double kDualNoise = 1e-12;
 
@@ -58,12 +61,27 @@ RationSolution engine_solution(const FormulationProblem& p, const LpSolution& s)
   return r;
 }
 
+// The multipliers with the round-off of the wrong sign taken out: one below 0 on a ">=" row,
+// or above 0 on a "<=" row, would pair with a bound the row does not have.
+std::vector<double> signed_farkas(const FormulationProblem& p, std::vector<double> farkas) {
+  for (int r = 1; r <= p.row_count && r <= static_cast<int>(farkas.size()); ++r) {
+    double& f = farkas[static_cast<size_t>(r - 1)];
+    const Relation relation = row_relation(p, r);
+    if ((relation == Relation::at_least && f < 0) || (relation == Relation::at_most && f > 0))
+      f = 0;
+  }
+  return farkas;
+}
+
 }  // namespace
 
 FormulationResult formulate(const FormulationProblem& problem) {
   Tableau tableau;
   const SolveOutcome seed = solve(problem, tableau);
-  if (seed == SolveOutcome::optimal && solution_holds(problem, tableau))
+  // Beyond realistic magnitudes the check's tolerance, relative to a row's largest term, can
+  // hide errors in the smaller shares: such a problem is always solved again scaled.
+  if (seed == SolveOutcome::optimal && solution_holds(problem, tableau, kShownTolerance) &&
+      std::fabs(largest_value(problem).value) <= kRealisticLargest)
     return make_result(problem, tableau);
   const LpSolution s = solve_linear_program(program_of(problem));
   if (s.status == LpStatus::optimal) return make_result(problem, engine_solution(problem, s));
@@ -71,7 +89,7 @@ FormulationResult formulate(const FormulationProblem& problem) {
   add_problem_figures(problem, result);
   if (s.status == LpStatus::infeasible) {
     result.outcome = SolveOutcome::infeasible;
-    result.certificate.farkas = s.farkas;
+    result.certificate.farkas = signed_farkas(problem, s.farkas);
     result.infeasibility = explain_infeasibility(problem);
     result.explanation = explanation_lines(problem, result.infeasibility);
     return result;

@@ -143,23 +143,24 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     heaviest = std::max(heaviest, weight[r]);
   }
   if (!(heaviest > 0)) return failed("no proof of infeasibility");
+  // the proof checked is the one without that noise: every multiplier that light is 0
+  std::vector<double> farkas = s.farkas;
+  for (int r = 0; r < lp.rows; ++r)
+    if (weight[r] <= 1e-14 * heaviest) farkas[r] = 0;
   double rows_side = 0, columns_side = 0, size = 0;
   for (int r = 0; r < lp.rows; ++r) {
-    const double f = s.farkas[r];
+    const double f = farkas[r];
     if (f == 0) continue;
     const double bound = paired_bound(f, lp.row_lower[r], lp.row_upper[r]);
-    if (!std::isfinite(bound)) {
-      if (weight[r] <= 1e-14 * heaviest) continue;
-      return failed("the proof of infeasibility uses a missing bound");
-    }
+    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
     rows_side += f * bound;
     size += std::fabs(f * bound);
   }
   for (int c = 0; c < lp.columns; ++c) {
     double g = 0, g_size = 0;
     for (int r = 0; r < lp.rows; ++r) {
-      g += s.farkas[r] * lp.at(r, c);
-      g_size += std::fabs(s.farkas[r] * lp.at(r, c));
+      g += farkas[r] * lp.at(r, c);
+      g_size += std::fabs(farkas[r] * lp.at(r, c));
     }
     if (std::fabs(g) <= 1e-11 * g_size) continue;
     const double bound = g > 0 ? lp.column_upper[c] : lp.column_lower[c];

@@ -25,7 +25,7 @@ Shares shares_of(const Tableau& tableau) {
   return shares;
 }
 
-bool row_met(const FormulationProblem& problem, const Shares& shares, int r) {
+bool row_met(const FormulationProblem& problem, const Shares& shares, int r, double tolerance) {
   double sum = 0;
   double magnitude = 0;
   for (int j = 1; j <= problem.ingredient_count; ++j) {
@@ -35,7 +35,7 @@ bool row_met(const FormulationProblem& problem, const Shares& shares, int r) {
     magnitude += std::fabs(term);
   }
   const double requirement = problem.requirement[r];
-  const double slack = kCheckTolerance * std::max(std::fabs(requirement), magnitude);
+  const double slack = tolerance * std::max(std::fabs(requirement), magnitude);
   switch (row_relation(problem, r)) {
     case Relation::at_most:
       return sum <= requirement + slack;
@@ -47,17 +47,18 @@ bool row_met(const FormulationProblem& problem, const Shares& shares, int r) {
   return false;
 }
 
-bool shares_whole(const FormulationProblem& problem, const Shares& shares) {
+bool shares_whole(const FormulationProblem& problem, const Shares& shares, double tolerance) {
   double total = 0;
   for (int j = 1; j <= problem.ingredient_count; ++j) {
-    if (shares[static_cast<size_t>(j)] < -kCheckTolerance) return false;
+    if (shares[static_cast<size_t>(j)] < -tolerance) return false;
     total += shares[static_cast<size_t>(j)];
   }
-  return std::fabs(total - 1) <= kCheckTolerance;
+  return std::fabs(total - 1) <= tolerance;
 }
 
 // The minimum cost the tableau holds against the cost of its shares.
-bool cost_matches(const FormulationProblem& problem, const Tableau& tableau, const Shares& shares) {
+bool cost_matches(const FormulationProblem& problem, const Tableau& tableau, const Shares& shares,
+                  double tolerance) {
   const double held = -tableau.at(tableau.cost_row(), tableau.rhs_column);
   double cost = 0;
   double magnitude = std::fabs(held);
@@ -66,7 +67,7 @@ bool cost_matches(const FormulationProblem& problem, const Tableau& tableau, con
     cost += term;
     magnitude = std::max(magnitude, std::fabs(term));
   }
-  return std::fabs(held - cost) <= kCheckTolerance * magnitude;
+  return std::fabs(held - cost) <= tolerance * magnitude;
 }
 
 void consider(LargestValue& largest, float value, const std::string& place) {
@@ -75,13 +76,13 @@ void consider(LargestValue& largest, float value, const std::string& place) {
 
 }  // namespace
 
-bool solution_holds(const FormulationProblem& problem, const Tableau& tableau) {
+bool solution_holds(const FormulationProblem& problem, const Tableau& tableau, double tolerance) {
   const Shares shares = shares_of(tableau);
-  if (!shares_whole(problem, shares)) return false;
+  if (!shares_whole(problem, shares, tolerance)) return false;
   for (int r = 1; r <= problem.row_count; ++r)
-    if (!row_met(problem, shares, r)) return false;
-  return cost_matches(problem, tableau, shares) &&
-         basis_proves_optimal(problem, tableau, shares, kCheckTolerance);
+    if (!row_met(problem, shares, r, tolerance)) return false;
+  return cost_matches(problem, tableau, shares, tolerance) &&
+         basis_proves_optimal(problem, tableau, shares, tolerance);
 }
 
 LargestValue largest_value(const FormulationProblem& problem) {

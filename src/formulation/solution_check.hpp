@@ -19,7 +19,13 @@ inline constexpr double kCheckTolerance = 1e-5;
 // problem row (each within kCheckTolerance of the larger of its requirement and the sum of
 // the magnitudes of its terms), when the minimum cost it holds is what the shares cost, and
 // when the row prices of its basis prove that no mixture costs less.
-bool solution_holds(const FormulationProblem& problem, const Tableau& tableau);
+bool solution_holds(const FormulationProblem& problem, const Tableau& tableau,
+                    double tolerance = kCheckTolerance);
+
+// The tolerance an answer is shown at: blend's simplex answer stands when it holds to this;
+// else the scaled engine solves the problem again. Its figures are then right to the single
+// precision they are shown in.
+inline constexpr double kShownTolerance = 1e-7;
 
 // The cost, coefficient or requirement of largest magnitude that the solve takes in, and
 // where it stands: "DM cost of Hay", "ME of Hay" or "requirement of ME".

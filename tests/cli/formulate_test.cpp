@@ -273,11 +273,14 @@ std::string records(const std::string& line) {
 // answer, and blend's first answer page the ration where it said there was none.
 TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
   ::mixmate::testing::ScratchDir dir;
+  std::string text;  // of the last problem
   const auto json_of = [&](const char* feeds, const char* needs) {
     dir.write("CASE.NGR", records(feeds));
     dir.write("CASE.req", records(needs));
     const formulation::FormulationProblem problem = read_problem("CASE.NGR", "CASE.req");
-    return nlohmann::json::parse(report_json(problem, solve_problem(problem), std::nullopt));
+    const formulation::FormulationResult result = solve_problem(problem);
+    text = report_text(problem, result, std::nullopt);
+    return nlohmann::json::parse(report_json(problem, result, std::nullopt));
   };
   const auto range = json_of(
       R"(3,0,0 "SI01",0,13.49038,301.4 "ST11",0,4.771899,905.3 "LI13",0,5.788889,990 29.78 8.952 0 10.8 6.14 0 92.77 31.47 0 7.783E+09 2.66E+09 0 14.94 4.865 0 2.735 2.974 386.3 2.82 .7311 0 1.957 1.044 2.994 281.7 410.6 0)",
@@ -289,6 +292,10 @@ TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
       R"(69 11.24652 93.83817 93.83817 0 3.341239 2.680002 .9998816 150 7.131845,"case","","","")");
   EXPECT_NEAR(tiny["ingredients"][3]["share_g_per_kg_dm"].get<double>(), .0359, 1e-4);
   EXPECT_TRUE(tiny["ingredients"][3]["too_small_to_weigh"].get<bool>());
+  EXPECT_NE(
+      text.find("DC07             0.0359      0.0115           0.000264  too small to weigh\n"),
+      std::string::npos)
+      << text;
   const auto& ca = tiny["rows"][5];
   EXPECT_EQ(ca["label"], "Ca");
   EXPECT_GE(static_cast<float>(ca["supplied"].get<double>()),
@@ -311,6 +318,12 @@ TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
   EXPECT_TRUE(degenerate["ingredients"][0]["break_even_fresh_per_tonne"].is_null());
   EXPECT_EQ(degenerate["ingredients"][2]["price_range_fresh_per_tonne"],
             nlohmann::json::array({nullptr, nullptr}));
+  EXPECT_NE(text.find("SI01               28.27  never at any price\n"), std::string::npos) << text;
+  EXPECT_NE(
+      text.find(
+          "PM09              437.90           - any lower price           -  in the ration\n"),
+      std::string::npos)
+      << text;
 }
 
 TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {

@@ -79,10 +79,9 @@ cmp -s from-req-fifo steer.req || fail "the FIFO did not get the .req file"
   fail "--svg /dev/stdout failed"
 [ "$(head -1 both | cut -d, -f1)" = from ] && [ "$(tail -1 both)" = "</svg>" ] ||
   fail "the map and the drawing are not both on standard output in order"
-# device nodes of the test's own (as root only), never the system's: a command built before
-# this rule would replace them
-if [ "$(id -u)" -eq 0 ]; then
-  mknod null c 1 3 && mknod full c 1 7 || fail "cannot make the test's device nodes"
+# device nodes of the test's own (where root may make them), never the system's: a command
+# built before this rule would replace them
+if [ "$(id -u)" -eq 0 ] && mknod null c 1 3 2>/dev/null && mknod full c 1 7 2>/dev/null; then
   "$mixmate" feeds export -o null || fail "-o a device node failed"
   [ -c null ] || fail "the device node was replaced by a file"
   "$mixmate" feeds export -o full 2>err; [ $? -eq 2 ] || fail "-o a full device gave success"

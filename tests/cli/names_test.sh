@@ -37,6 +37,10 @@ grep -qF "MAIZE, HOMINY" err || fail "the unknown feed's message lists no feeds:
 "$mixmate" select --help | grep -qF -- "--max NAME=G" || fail "the help does not show NAME=G"
 "$mixmate" help frobnicate 2>err; [ $? -eq 2 ] || fail "help of an unknown command"
 grep -qF "(there are: help, requirements, feeds, formulate," err || fail "help lists no commands: $(cat err)"
+"$mixmate" frobnicate 2>err; [ $? -eq 2 ] || fail "an unknown command"
+grep -qF "formulate, select, refresh, sweep" err || fail "an unknown command lists no commands: $(cat err)"
+"$mixmate" feeds exprt 2>err; [ $? -eq 2 ] || fail "an unknown feeds command"
+grep -qF "(there are: export, import)" err || fail "feeds lists no commands: $(cat err)"
 
 # what formulate refuses, select refuses at once in the same words
 names="$("$mixmate" feeds export | tail -n +2 | cut -d, -f2 | head -30 | tr '\n' ' ')"

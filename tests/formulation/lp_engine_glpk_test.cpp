@@ -96,6 +96,49 @@ TEST(LpEngineGlpkTest, RandomRationProgramsAgreeWithGlpk) {
   }
 }
 
+// Programs of no particular shape: costs of both signs, free, one-sided and boxed columns,
+// rows of every kind, sparse entries; many need the primal phase and some are unbounded.
+LinearProgram random_general_program(std::mt19937& rng) {
+  std::uniform_real_distribution<double> u(-1, 1);
+  std::uniform_int_distribution<int> size(1, 12), kind(0, 3);
+  LinearProgram lp;
+  const int columns = size(rng), rows = size(rng);
+  for (int c = 0; c < columns; ++c) {
+    const int k = kind(rng);
+    const double lo = std::round(u(rng) * 5), hi = lo + std::round((u(rng) + 1) * 5);
+    lp.add_column(std::round(u(rng) * 10), k == 0 || k == 1 ? lo : -kNoBound,
+                  k == 0 || k == 2 ? hi : kNoBound);
+  }
+  for (int r = 0; r < rows; ++r) {
+    std::vector<std::pair<int, double>> entries;
+    for (int c = 0; c < columns; ++c)
+      if (u(rng) > 0) entries.push_back({c, std::round(u(rng) * 9)});
+    const int k = kind(rng);
+    const double lo = std::round(u(rng) * 20), hi = lo + std::round((u(rng) + 1) * 10);
+    lp.add_row(k == 0 || k == 1 ? lo : -kNoBound,
+               k == 0   ? hi
+               : k == 2 ? lo
+               : k == 3 ? lo
+                        : kNoBound,
+               entries);
+  }
+  return lp;
+}
+
+TEST(LpEngineGlpkTest, GeneralProgramsAgreeWithGlpk) {
+  std::mt19937 rng(77);
+  Tally tally;
+  int unbounded = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const LinearProgram lp = random_general_program(rng);
+    ASSERT_EQ(compare_with_glpk(lp, false, tally), "") << "problem " << i;
+    unbounded += solve_linear_program(lp).status == LpStatus::unbounded;
+  }
+  EXPECT_GT(tally.optimal, 300);
+  EXPECT_GT(tally.infeasible, 300);
+  EXPECT_GT(unbounded, 300);
+}
+
 TEST(LpEngineGlpkTest, BlendsProblemsAgreeWithGlpk) {
   std::mt19937 rng(1984);
   Tally tally;
