@@ -309,7 +309,56 @@ void check_feed_names(const RationFile& file, const std::vector<std::string>& na
   }
 }
 
+// Where a quoted text starting at `at` ends (just past its closing quote), or npos when it is
+// not closed (the parser then says so). Basic
+// texts ("...", """...""") take backslash escapes, literal ones ('...', '''...''') none.
+size_t text_end(std::string_view text, size_t at) {
+  const char quote = text[at];
+  const bool multi_line = text.substr(at, 3) == std::string(3, quote);
+  const std::string close(multi_line ? 3 : 1, quote);
+  for (size_t k = at + close.size(); k < text.size(); ++k) {
+    if (quote == '"' && text[k] == '\\') {
+      ++k;
+    } else if (text.substr(k, close.size()) == close) {
+      return k + close.size();
+    } else if (!multi_line && text[k] == '\n') {
+      break;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A ration file is ASCII outside its comments, as every name and text the system keeps is;
+// toml++ mishandles some bytes beyond ASCII elsewhere, so none reaches it there. Quoted
+// texts are skipped whole, so a "#" in one starts no comment.
+void check_ascii_outside_comments(std::string_view text) {
+  int line = 1;
+  const auto refuse_beyond_ascii = [&line](char c) {
+    if (static_cast<unsigned char>(c) >= 0x80)
+      throw RationRefused(line,
+                          "a character beyond ASCII: names and texts in a ration file are "
+                          "ASCII (comments may hold any)");
+  };
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '#') {
+      k = std::min(text.find('\n', k), text.size()) - 1;
+      continue;
+    }
+    refuse_beyond_ascii(text[k]);
+    if (text[k] == '\n') ++line;
+    if (text[k] != '"' && text[k] != '\'') continue;
+    size_t end = text_end(text, k);
+    if (end == std::string_view::npos) end = text.size();  // unclosed: the rest is in it
+    for (size_t j = k; j < end; ++j) {
+      refuse_beyond_ascii(text[j]);
+      line += text[j] == '\n' ? 1 : 0;
+    }
+    k = end - 1;
+  }
+}
+
 toml::table parsed(std::string_view text) {
+  check_ascii_outside_comments(text);
   try {
     return toml::parse(text);
   } catch (const toml::parse_error& e) {

@@ -140,6 +140,17 @@ TEST(RationFileTest, RefusesFaultsWithLineAndReason) {
        "[animal]\nbreed = \"large\"\nroughage = \"fine\"\nsex = \"male\"\ngain = 1\n[feeds]\nA = "
        "{}\n",
        1, "[animal] needs the key \"weight\""},
+      {"non-ASCII bare key",
+       kHead + "SOY\xc3\xb2"
+               "EAL = {}\n",
+       5, "a character beyond ASCII: names and texts in a ration file are ASCII"},
+      {"non-ASCII quoted name",
+       kHead + "\"MA\xc3\x8f"
+               "S\" = {}\n",
+       5, "beyond ASCII"},
+      {"unclosed text", kHead + "\"MAIZE = {}\n# caf\xc3\xa9\n", 6, "beyond ASCII"},
+      {"comment may hold any", kHead + "# caf\xc3\xa9\n[[limit]]\nnutrient = \"CP\"\n", 6,
+       "limit on CP needs min, max or both"},
       {"infinite value", kHead + "[[limit]]\nnutrient = \"CP\"\nmin = inf\n", 7,
        "must be a finite number"},
   };
