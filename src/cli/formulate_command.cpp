@@ -1,8 +1,10 @@
 // mixmate formulate: the least-cost ration of an .NGR and a .req file, or of a ration file,
-// in text, JSON or CSV, with a herd's day and a mixer sheet on request. Exit status 1 when
+// in text, JSON or CSV, with the feeding sheet of a pen on request (the sheet command's
+// options --head and --mixer). Exit status 1 when
 // there is no ration.
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "cli/explanation_lists.hpp"
 #include "cli/failure.hpp"
@@ -13,30 +15,44 @@
 #include "cli/problem_run.hpp"
 #include "cli/ration_command.hpp"
 #include "cli/report_formats.hpp"
+#include "cli/sheet_options.hpp"
+#include "cli/sheet_source.hpp"
 #include "cli/subcommands.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-constexpr NumberRange kHeadRange{1, 100000, "head"};
-constexpr NumberRange kMixerRange{1, 100000, "kg"};
 constexpr size_t kErrorWidth = 80;  // standard error is read beside the data, often in a log
 
 struct FormulateRun {
   std::string feeds;
   std::string needs;
   std::string format = "text";
-  std::optional<int> head;
-  std::optional<double> mixer;
+  SheetChoice sheet;
   bool crlf = false;
+  bool sheet_asked() const { return sheet.head || sheet.mixer; }
 };
 
-std::optional<MixerSheet> sheet_for(const FormulateRun& run,
-                                    const formulation::FormulationResult& result) {
-  if (run.mixer && !run.head) throw CommandFailure("--mixer needs --head");
-  if (!run.head || !result.has_ration()) return std::nullopt;
-  return mixer_sheet(result, *run.head, run.mixer.value_or(0));
+// The feeding sheet of --head and --mixer, after the answer: as text, or in JSON under
+// "sheet". CSV holds one table, so it is refused there.
+std::string with_sheet(const FormulateRun& run, const std::string& answer,
+                       const std::vector<formulation::SheetFeed>& feeds,
+                       const SheetHeading& heading) {
+  if (!run.sheet_asked()) return answer;
+  const formulation::FeedingSheet sheet = sheet_of(feeds, run.sheet);
+  if (run.format != "json") return answer + "\n" + sheet_text(heading, sheet);
+  nlohmann::ordered_json out = nlohmann::ordered_json::parse(answer);
+  out["sheet"] = nlohmann::ordered_json::parse(sheet_json(heading, sheet));
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+void check_sheet_request(const FormulateRun& run) {
+  if (run.sheet.mixer && !run.sheet.head) throw CommandFailure("--mixer needs --head");
+  if (run.sheet_asked() && run.format == "csv")
+    throw CommandFailure(
+        "--head and --mixer add a feeding sheet, which the ration's CSV cannot hold: use "
+        "mixmate sheet --format csv");
 }
 
 // Beside a CSV without a ration, the outcome in words on standard error, with why.
@@ -63,12 +79,19 @@ void say_outcome(const formulation::FormulationProblem& problem,
 
 int run_formulate(const FormulateRun& run) {
   std::optional<formulation::FormulationProblem> loaded;
+  check_sheet_request(run);
   const formats::LineEnd csv_end = run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf;
   if (is_ration_file(run.feeds)) {
     if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
     LoadedRation ration = load_ration(run.feeds);
     if (!ration.seed)
-      return formulate_ration_file(ration, run.format, csv_end, {run.head, run.mixer});
+      return formulate_ration_file(
+          ration, run.format, csv_end,
+          [&run, &name = run.feeds](const std::string& answer,
+                                    const formulation::RationResult& result) {
+            return with_sheet(run, answer, sheet_feeds(result),
+                              {ration_name(name), {name}, "", today()});
+          });
     loaded = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
   } else if (run.needs.empty()) {
     throw CommandFailure("give FEEDS.NGR and NEEDS.req, or a ration file RATION.toml");
@@ -78,14 +101,25 @@ int run_formulate(const FormulateRun& run) {
   const formulation::FormulationProblem& problem = *loaded;
   warn_of_problem(problem);
   const formulation::FormulationResult result = solve_problem(problem);
-  const std::optional<MixerSheet> sheet = sheet_for(run, result);
+  const bool from_ration_file = is_ration_file(run.feeds);
+  const SheetHeading heading{
+      ration_name(from_ration_file ? run.feeds : problem.ingredient_file_name),
+      from_ration_file
+          ? std::vector<std::string>{run.feeds}
+          : std::vector<std::string>{problem.ingredient_file_name, problem.requirement_file_name},
+      "", today()};
+  const std::vector<formulation::SheetFeed> feeds =
+      result.has_ration() ? sheet_feeds(problem, result) : std::vector<formulation::SheetFeed>{};
+  const bool sheet = result.has_ration();
   if (run.format == "json") {
-    print_data(report_json(problem, result, sheet));
+    const std::string answer = report_json(problem, result);
+    print_data(sheet ? with_sheet(run, answer, feeds, heading) : answer);
   } else if (run.format == "csv") {
     print_data(report_csv(result, csv_end));
     if (!result.has_ration()) say_outcome(problem, result);
   } else {
-    print_text(report_text(problem, result, sheet, output_width()));
+    const std::string answer = report_text(problem, result, output_width());
+    print_text(sheet ? with_sheet(run, answer, feeds, heading) : answer);
   }
   return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
@@ -104,10 +138,7 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
                   "text (80 columns), json, or csv (one row per ingredient)")
       ->check(CLI::IsMember({"text", "json", "csv"}));
   sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
-  add_number_option(sub, "--head", run->head, kHeadRange,
-                    "Number of head: the herd's feed for a day");
-  add_number_option(sub, "--mixer", run->mixer, kMixerRange,
-                    "Mixer capacity, kg fresh: the day in full loads and a last load");
+  add_sheet_options(sub, run->sheet, false);
   sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
 }
 

@@ -11,7 +11,6 @@
 #include "cli/output.hpp"
 #include "cli/problem_run.hpp"
 #include "cli/ration_views.hpp"
-#include "cli/report_formats.hpp"
 #include "cli/subcommands.hpp"
 #include "formats/chosen_file.hpp"
 #include "formulation/parametric.hpp"
@@ -62,37 +61,26 @@ int run_ration_new(const RationNewRun& run) {
   return exit_status::produced;
 }
 
-// The herd's day from the answer: each feed's kg fresh per head per day.
-std::optional<MixerSheet> sheet_of(const formulation::RationResult& result, const HerdRun& herd) {
-  if (herd.mixer && !herd.head) throw CommandFailure("--mixer needs --head");
-  const bool ration_found = result.status == formulation::RationStatus::optimal ||
-                            result.status == formulation::RationStatus::stopped;
-  if (!herd.head || !ration_found) return std::nullopt;
-  std::vector<LoadLine> per_head;
-  for (const formulation::RationFeedFigures& f : result.feeds)
-    if (f.used) per_head.push_back({f.name, f.fresh_kg_per_head_per_day});
-  return mixer_sheet(per_head, result.fresh_kg_per_head_per_day, *herd.head,
-                     herd.mixer.value_or(0));
-}
-
 }  // namespace
 
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
-                          formats::LineEnd csv_end, const HerdRun& herd) {
+                          formats::LineEnd csv_end, const AnswerAddition& add) {
   formulation::RationSolveOptions options;
   const formats::PracticalLevels& practical = ration.file.practical;
   if (practical.node_limit) options.search.node_limit = *practical.node_limit;
   if (practical.time_limit) options.search.time_limit_seconds = *practical.time_limit;
   const formulation::RationResult result = formulation::solve_ration(ration.model, options);
-  const std::optional<MixerSheet> sheet = sheet_of(result, herd);
+  const bool ration_found = result.status == formulation::RationStatus::optimal ||
+                            result.status == formulation::RationStatus::stopped;
+  const auto added = [&](const std::string& answer) {
+    return ration_found && add ? add(answer, result) : answer;
+  };
   if (format == "json")
-    print_data(ration_json(result, sheet ? mixer_json(*sheet) : nlohmann::ordered_json()));
+    print_data(added(ration_json(result)));
   else if (format == "csv")
     print_data(ration_csv(result, csv_end));
   else
-    print_text(ration_text(result) + (sheet ? mixer_text(*sheet) : ""));
-  const bool ration_found = result.status == formulation::RationStatus::optimal ||
-                            result.status == formulation::RationStatus::stopped;
+    print_text(added(ration_text(result)));
   return ration_found ? exit_status::produced : exit_status::no_ration;
 }
 

@@ -88,7 +88,7 @@ Json search(const RationResult& r) {
 
 }  // namespace
 
-std::string ration_json(const RationResult& r, const Json& mixer) {
+std::string ration_json(const RationResult& r) {
   const bool ration = r.status == RationStatus::optimal || r.status == RationStatus::stopped;
   const auto figure = [ration](double value) { return ration ? Json(value) : Json(nullptr); };
   Json out;
@@ -106,7 +106,6 @@ std::string ration_json(const RationResult& r, const Json& mixer) {
   out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
-  if (!mixer.is_null()) out["mixer"] = mixer;
   return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -3,7 +3,6 @@
 // of an .NGR's answer).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "formats/csv_text.hpp"
@@ -12,9 +11,7 @@
 namespace mixmate::cli {
 
 std::string ration_text(const formulation::RationResult& result);
-// `mixer`: the mixer sheet's JSON, or null for none.
-std::string ration_json(const formulation::RationResult& result,
-                        const nlohmann::ordered_json& mixer);
+std::string ration_json(const formulation::RationResult& result);
 std::string ration_csv(const formulation::RationResult& result, formats::LineEnd end);
 
 }  // namespace mixmate::cli

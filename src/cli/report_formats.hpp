@@ -2,11 +2,9 @@
 // and CSV (one row per ingredient).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include "cli/mixer_sheet.hpp"
 #include "formats/csv_text.hpp"
 #include "formulation/formulation_problem.hpp"
 #include "formulation/formulation_result.hpp"
@@ -18,16 +16,11 @@ using formulation::FormulationResult;
 
 // An infeasible problem's explanation is filled to `width` columns.
 std::string report_text(const FormulationProblem& problem, const FormulationResult& result,
-                        const std::optional<MixerSheet>& sheet, size_t width = 80);
-std::string report_json(const FormulationProblem& problem, const FormulationResult& result,
-                        const std::optional<MixerSheet>& sheet);
+                        size_t width = 80);
+std::string report_json(const FormulationProblem& problem, const FormulationResult& result);
 // Without a ration, nothing that looks like one: the single row "outcome,WORD".
 std::string report_csv(const FormulationResult& result,
                        formats::LineEnd end = formats::LineEnd::lf);
-
-// The mixer sheet in the text and the JSON form, for any view that ends with one.
-std::string mixer_text(const MixerSheet& sheet);
-nlohmann::ordered_json mixer_json(const MixerSheet& sheet);
 
 // "optimal", "infeasible", "unbounded", "iteration_limit".
 std::string outcome_word(formulation::SolveOutcome outcome);

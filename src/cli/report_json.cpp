@@ -1,5 +1,5 @@
 // The JSON form: costs in cents, prices in $ per tonne fresh, every ingredient of the file,
-// the rows, the explanation of an infeasible problem (null otherwise) and the mixer sheet.
+// the rows, the explanation of an infeasible problem (null otherwise).
 // A break-even price of 0 or below is given as it is: the ingredient would come in at no
 // positive price. A price range without a low end above 0 has null there: any lower price.
 #include <nlohmann/json.hpp>
@@ -118,21 +118,6 @@ Json certificate(const FormulationResult& r) {
   return nullptr;
 }
 
-Json load(const std::vector<LoadLine>& lines) {
-  Json all = Json::array();
-  for (const LoadLine& line : lines) all.push_back({{"name", line.name}, {"kg", line.kg}});
-  return all;
-}
-
-Json mixer(const MixerSheet& s) {
-  return {{"head", s.head},
-          {"capacity_kg", s.capacity_kg},
-          {"day_kg", s.day_kg},
-          {"full_loads", s.full_loads},
-          {"full_load", load(s.full_load)},
-          {"last_load", load(s.last_load)}};
-}
-
 Json description(const FormulationProblem& p) {
   Json lines = Json::array();
   for (int line = 1; line <= formulation::kDescriptionLines; ++line)
@@ -142,10 +127,7 @@ Json description(const FormulationProblem& p) {
 
 }  // namespace
 
-nlohmann::ordered_json mixer_json(const MixerSheet& sheet) { return mixer(sheet); }
-
-std::string report_json(const FormulationProblem& problem, const FormulationResult& r,
-                        const std::optional<MixerSheet>& sheet) {
+std::string report_json(const FormulationProblem& problem, const FormulationResult& r) {
   Json out;
   out["outcome"] = outcome_word(r.outcome);
   out["description"] = description(problem);
@@ -159,7 +141,6 @@ std::string report_json(const FormulationProblem& problem, const FormulationResu
   out["rows"] = rows(r);
   explanation(r, out);
   out["certificate"] = certificate(r);
-  if (sheet) out["mixer"] = mixer(*sheet);
   return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

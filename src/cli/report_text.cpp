@@ -1,5 +1,5 @@
 // The text form, within 80 columns: the description, the mix, the costs, the rows beside
-// what the ration supplies, the prices, and the mixer sheet; for an infeasible problem the
+// what the ration supplies, the prices; for an infeasible problem the
 // lists that explain it, filled to the width given.
 #include "cli/explanation_lists.hpp"
 #include "cli/report_formats.hpp"
@@ -96,28 +96,10 @@ std::string prices(const FormulationResult& r) {
   return out;
 }
 
-std::string load(const std::string& title, const std::vector<LoadLine>& lines) {
-  std::string out = title + "\n";
-  for (const LoadLine& line : lines)
-    out += "  " + padded(line.name, 14) + fixed(line.kg, 10, 1) + " kg\n";
-  return out;
-}
-
-std::string mixer(const MixerSheet& s) {
-  std::string out = "\nMIXER SHEET for " + std::to_string(s.head) +
-                    " head: " + fixed(s.day_kg, 0, 1) + " kg fresh a day";
-  if (s.capacity_kg <= 0) return out + "\n" + load("The day's feed:", s.last_load);
-  out += " in loads of " + fixed(s.capacity_kg, 0, 1) + " kg\n";
-  if (s.full_loads > 0)
-    out += load(std::to_string(s.full_loads) + " full load(s), each:", s.full_load);
-  if (!s.last_load.empty()) out += load("Last load:", s.last_load);
-  return out;
-}
-
 }  // namespace
 
 std::string report_text(const FormulationProblem& problem, const FormulationResult& r,
-                        const std::optional<MixerSheet>& sheet, size_t width) {
+                        size_t width) {
   std::string out = description(problem);
   switch (r.outcome) {
     case formulation::SolveOutcome::optimal:
@@ -130,10 +112,7 @@ std::string report_text(const FormulationProblem& problem, const FormulationResu
       return out + "NO FEASIBLE SOLUTION FOUND\n" + explanation(problem, r, width);
   }
   out += mix(r) + rows(r) + prices(r);
-  if (sheet) out += mixer(*sheet);
   return out;
 }
-
-std::string mixer_text(const MixerSheet& sheet) { return mixer(sheet); }
 
 }  // namespace mixmate::cli

@@ -132,6 +132,17 @@ std::string check_bound_range(const LinearProgram& lp, const std::vector<double>
   std::string why;
   if (lowest) why = check_bound_end(lp, x, r, slope, *lowest, highest, -1);
   if (why.empty() && highest) why = check_bound_end(lp, x, r, slope, *highest, lowest, 1);
+  // an end that is absent: far beyond the other, the least cost is still on the line
+  const double value = active_bound(lp, x, r);
+  double scale = std::max(1.0, std::fabs(value));
+  for (int c = 0; c < lp.columns; ++c) scale = std::max(scale, std::fabs(lp.at(r, c)));
+  for (const auto& [end, outward] : {std::pair{lowest, -1.0}, {highest, 1.0}}) {
+    if (!why.empty() || end) continue;
+    const double from = outward < 0 ? highest.value_or(value) : lowest.value_or(value);
+    const BoundAt far = bound_at(lp, x, r, slope, from + outward * kFarStep * scale);
+    if (!far.least || std::fabs(*far.least - far.line) > far.tolerance)
+      why = "the row's range has an end that could not be found";
+  }
   return why;
 }
 

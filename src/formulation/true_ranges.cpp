@@ -190,7 +190,14 @@ LinearProgram row_face(const LinearProgram& lp, const std::vector<double>& x, co
     if (std::isfinite(bound)) face.column_lower[c] = face.column_upper[c] = bound;
   }
   const double value = row_activity(lp, x, r);
-  const double reach = kFarthest * std::max({row_magnitude(lp, x, r), std::fabs(value), 1e-300});
+  double largest_entry = 0;
+  double largest_value = 1;
+  for (int c = 0; c < lp.columns; ++c) {
+    largest_entry = std::max(largest_entry, std::fabs(lp.at(r, c)));
+    largest_value = std::max(largest_value, std::fabs(x[c]));
+  }
+  const double reach = kFarthest * std::max({row_magnitude(lp, x, r), std::fabs(value),
+                                             largest_entry * largest_value, 1e-300});
   face.row_lower[r] = value - reach;
   face.row_upper[r] = value + reach;
   for (int c = 0; c < lp.columns; ++c) face.cost[c] = sense * lp.at(r, c);
@@ -270,6 +277,13 @@ BoundRange bound_range(const LinearProgram& lp, const std::vector<double>& x, co
   if (!range.refused.empty()) return range;
   range.lowest = low.value;
   range.highest = high.value;
+  // A row without a shadow cost need not be met exactly: below its least (above its most)
+  // the same solution still meets it, at the same cost.
+  if (slope == 0) {
+    const RowPlace place = row_place(lp, x, r);
+    if (place == RowPlace::at_lower || std::isinf(lp.row_upper[r])) range.lowest.reset();
+    if (place == RowPlace::at_upper || std::isinf(lp.row_lower[r])) range.highest.reset();
+  }
   range.refused = check_bound_range(lp, x, r, slope, range.lowest, range.highest);
   return range;
 }

@@ -109,7 +109,7 @@ TEST(AnswersCheckedTest, NoWrongNumberIsShownAsASuccessAtAnyMagnitude) {
     }
     const testing::GlpkLpAnswer glpk =
         testing::glpk_simplex_answer(formulation::program_of(p), true);
-    const std::string proof = first_violation(p, answer_from_json(report_json(p, r, std::nullopt)));
+    const std::string proof = first_violation(p, answer_from_json(report_json(p, r)));
     if (r.has_ration()) {
       ++optimal;
       ASSERT_EQ(glpk.status, LpStatus::optimal);

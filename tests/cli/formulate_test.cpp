@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,11 +14,11 @@
 #include "blend/infeasible_explanation.hpp"
 #include "cli/failure.hpp"
 #include "cli/json_number.hpp"
-#include "cli/mixer_sheet.hpp"
 #include "cli/problem_run.hpp"
 #include "cli/report_formats.hpp"
 #include "cli/requirement_request.hpp"
 #include "cli/selection.hpp"
+#include "cli/sheet_source.hpp"
 #include "core/number_forms.hpp"
 #include "formats/chosen_set_file.hpp"
 #include "formats/matrix_file.hpp"
@@ -141,7 +142,7 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   // the command gives the same rows and changes, each part in a list of its own, filled at
   // blanks to the width asked for
   for (const size_t width : {80u, 36u}) {
-    const std::string text = report_text(problem, report, std::nullopt, width);
+    const std::string text = report_text(problem, report, width);
     const size_t clash = text.find("These requirements and restrictions");
     const size_t reach = text.find("The best these feeds reach");
     const size_t change = text.find("The least change that allows");
@@ -160,8 +161,8 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
       }
     }
   }
-  const std::string text = report_text(problem, report, std::nullopt);
-  const auto json = nlohmann::json::parse(report_json(problem, report, std::nullopt));
+  const std::string text = report_text(problem, report);
+  const auto json = nlohmann::json::parse(report_json(problem, report));
   EXPECT_EQ(json["outcome"], "infeasible");
   EXPECT_TRUE(json["cost_per_kg_dm"].is_null());
   ASSERT_FALSE(json["conflict"].empty());
@@ -179,13 +180,12 @@ TEST(FormulateTest, InfeasibleAsInBlendWithItsExplanation) {
   }
 }
 
-TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
+TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientAndRowAndTheSheetHoldsTheDay) {
   ::mixmate::testing::ScratchDir dir;
   write_problem_files(dir, 10);
   const formulation::FormulationProblem problem = read_problem("HERD.NGR", "HERD.req");
   const formulation::FormulationResult report = solve_problem(problem);
-  const auto json =
-      nlohmann::json::parse(report_json(problem, report, mixer_sheet(report, 30, 200)));
+  const auto json = nlohmann::json::parse(report_json(problem, report));
   EXPECT_EQ(json["outcome"], "optimal");
   // single-precision figures are written in their shortest form and read back exactly
   EXPECT_EQ(static_cast<float>(json["cost_per_kg_dm"].get<double>()), report.minimum_dm_cost);
@@ -213,14 +213,16 @@ TEST(FormulateTest, JsonHasTheKeysOfEveryIngredientRowAndLoad) {
   for (const auto& row : json["rows"])
     for (const char* key : {"label", "relation", "requirement", "supplied", "shadow_cost"})
       EXPECT_TRUE(row.contains(key)) << key;
-  const auto& mixer = json["mixer"];
+  formulation::SheetRequest herd;
+  herd.head = 30;
+  herd.mixer_kg = 200;
+  const formulation::FeedingSheet sheet =
+      formulation::feeding_sheet(sheet_feeds(problem, report), herd);
   double day = 0;
-  for (const auto& line : mixer["full_load"])
-    day += line["kg"].get<double>() * mixer["full_loads"].get<double>();
-  for (const auto& line : mixer["last_load"]) day += line["kg"].get<double>();
+  for (const formulation::SheetLine& line : sheet.lines) day += line.exact_kg * sheet.loads;
   EXPECT_NEAR(day, report.total_fresh_intake * 30, 1e-3);
-  EXPECT_EQ(mixer["full_loads"].get<long>(),
-            static_cast<long>(report.total_fresh_intake * 30 / 200));
+  EXPECT_EQ(sheet.loads, static_cast<int>(std::ceil(report.total_fresh_intake * 30 / 200)));
+  EXPECT_LE(sheet.weighed_load_kg, 200);
 }
 
 // 1E30 as the protein of soya: blend says the values are out of range in place of the
@@ -251,12 +253,12 @@ TEST(FormulateTest, TextSaysWhenAnIngredientComesInAtNoPositivePrice) {
     range.lowest = formulation::Price{break_even / 0.9, break_even};
     result.price_ranges.push_back(range);
   }
-  const std::string text = report_text(problem, result, std::nullopt);
+  const std::string text = report_text(problem, result);
   EXPECT_NE(text.find("LIMESTON            0.00  not at any positive price\n"), std::string::npos);
   EXPECT_NE(text.find("MGOXIDE             0.00  not at any positive price\n"), std::string::npos);
   EXPECT_NE(text.find("DCP                 0.00       12.50"), std::string::npos);
-  EXPECT_EQ(nlohmann::json::parse(report_json(
-                problem, result, std::nullopt))["ingredients"][0]["break_even_fresh_per_tonne"],
+  EXPECT_EQ(nlohmann::json::parse(
+                report_json(problem, result))["ingredients"][0]["break_even_fresh_per_tonne"],
             -4.5);
 }
 
@@ -279,8 +281,8 @@ TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
     dir.write("CASE.req", records(needs));
     const formulation::FormulationProblem problem = read_problem("CASE.NGR", "CASE.req");
     const formulation::FormulationResult result = solve_problem(problem);
-    text = report_text(problem, result, std::nullopt);
-    return nlohmann::json::parse(report_json(problem, result, std::nullopt));
+    text = report_text(problem, result);
+    return nlohmann::json::parse(report_json(problem, result));
   };
   const auto range = json_of(
       R"(3,0,0 "SI01",0,13.49038,301.4 "ST11",0,4.771899,905.3 "LI13",0,5.788889,990 29.78 8.952 0 10.8 6.14 0 92.77 31.47 0 7.783E+09 2.66E+09 0 14.94 4.865 0 2.735 2.974 386.3 2.82 .7311 0 1.957 1.044 2.994 281.7 410.6 0)",
@@ -324,27 +326,6 @@ TEST(FormulateTest, ProblemsOnceAnsweredWronglyGiveTheTrueAnswers) {
           "PM09              437.90           - any lower price           -  in the ration\n"),
       std::string::npos)
       << text;
-}
-
-TEST(MixerSheetTest, WholeLoadsLeaveNoLastLoad) {
-  formulation::FormulationResult result;
-  result.outcome = formulation::SolveOutcome::optimal;
-  result.total_fresh_intake = 10;
-  int j = 0;
-  for (const auto& [name, kg] : {std::pair{"A", 7.5f}, {"B", 2.5f}, {"C", 0.0f}}) {
-    result.ingredients.push_back({name, 900, 0, 0, {}});
-    ++j;
-    if (kg > 0) result.entries.push_back({j, name, 0, 0, 0, kg});
-  }
-  const MixerSheet sheet = mixer_sheet(result, 20, 50);
-  EXPECT_EQ(sheet.full_loads, 4);
-  ASSERT_EQ(sheet.full_load.size(), 2u);
-  EXPECT_DOUBLE_EQ(sheet.full_load[0].kg, 37.5);
-  EXPECT_TRUE(sheet.last_load.empty());
-  const MixerSheet small = mixer_sheet(result, 3, 50);
-  EXPECT_EQ(small.full_loads, 0);
-  ASSERT_EQ(small.last_load.size(), 2u);
-  EXPECT_DOUBLE_EQ(small.last_load[1].kg, 7.5);
 }
 
 }  // namespace

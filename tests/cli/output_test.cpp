@@ -21,7 +21,7 @@ TEST(OutputTest, JsonOfNamesThatAreNotUtf8IsWritten) {
   formulation::FormulationResult result;
   formulation::add_problem_figures(problem, result);
   std::string json;
-  EXPECT_NO_THROW(json = report_json(problem, result, std::nullopt));
+  EXPECT_NO_THROW(json = report_json(problem, result));
   EXPECT_NE(json.find("\\u001b"), std::string::npos);
   EXPECT_EQ(json.find('\x1b'), std::string::npos);
 }

@@ -72,7 +72,7 @@ for r in d["rows"]:
     assert (r["shadow_cost"] > 0) == r["binding"] and r["shadow_cost"] >= 0
 ' || fail "the general ration's JSON does not hold its rows"
 text="$("$mixmate" formulate dairy.toml --head 40 --mixer 250)" || fail "formulate dairy.toml"
-grep -qF "MIXER SHEET for 40 head" <<<"$text" || fail "no mixer sheet for the general ration"
+grep -qF "FEEDING SHEET" <<<"$text" || fail "no feeding sheet for the general ration"
 [ "$(awk '{ if (length($0) > 80) print }' <<<"$text")" = "" ] || fail "a text line is wider than 80"
 grep -qE '^CP limit +150 to 180 g/kg DM' <<<"$text" || fail "no CP limit row in the text"
 "$mixmate" formulate dairy.toml --format csv | head -1 | grep -qF 'name,dm_g_per_kg,share_g_per_kg_dm' ||

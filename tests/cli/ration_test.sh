@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # From the shell on the sample database: select, requirements, formulate in its three forms
-# with a mixer sheet, the exit status of a ration and of none, and refresh after a price
+# with a feeding sheet, the exit status of a ration and of none, and refresh after a price
 # change.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
@@ -21,7 +21,7 @@ cp "$MIXMATE_SOURCE/data/MATRIX" MATRIX
 
 text="$("$mixmate" formulate herd.NGR steer.req --head 40 --mixer 250)" || fail "formulate failed"
 [ "$(awk '{ if (length($0) > 80) print }' <<<"$text")" = "" ] || fail "a text line is wider than 80 columns"
-grep -qF "MIXER SHEET for 40 head" <<<"$text" || fail "no mixer sheet"
+grep -qF "FEEDING SHEET" <<<"$text" || fail "no feeding sheet"
 "$mixmate" formulate herd.NGR steer.req --format json | python3 -c '
 import json, sys
 d = json.load(sys.stdin)

@@ -58,7 +58,7 @@ Answered random_answer(const ::mixmate::testing::ScratchDir& dir,
   dir.write("P.req", formats::requirement_file_bytes(
                          requirements::requirement_file(*requirement_set_for(o, notes))));
   Answered a{read_problem("P.NGR", "P.req"), {}};
-  a.json = report_json(a.problem, solve_problem(a.problem), std::nullopt);
+  a.json = report_json(a.problem, solve_problem(a.problem));
   return a;
 }
 

@@ -165,11 +165,13 @@ std::optional<double> dm(const std::optional<Price>& price) {
 }
 
 // At degenerate optima the final basis is one of several, and GLPK's ranging of it can put
-// an end where the ration does not change; the true ends are where it does.
+// an end where the ration does not change; the true ends are where it does, and a binding
+// row's range ends where the least cost leaves the line of its shadow cost.
 TEST(RangesGlpkTest, DegenerateProblemsGiveTheTrueRangesWhereBasisRangesAreWrong) {
   std::mt19937 rng(15);
   int checked = 0;
   int basis_wrong = 0;
+  int refused = 0;
   for (int k = 1; k <= 600; ++k) {
     const FormulationProblem p = testing::degenerate_diet_problem(rng);
     Tableau t;
@@ -198,10 +200,34 @@ TEST(RangesGlpkTest, DegenerateProblemsGiveTheTrueRangesWhereBasisRangesAreWrong
         ++basis_wrong;
       }
     }
+    const double cost = -t.at(t.cost_row(), t.rhs_column);
+    for (const RowRange& range :
+         row_ranges(p, shares, tableau_duals(p, t), tableau_binding_rows(p, t))) {
+      if (!range.refused.empty()) {  // refused, never shown wrong
+        ++refused;
+        continue;
+      }
+      // GLPK's least cost with the value moved: on the shadow cost's line just inside an end,
+      // above it (or no ration) just outside
+      const auto on_line = [&](double value) {
+        const std::optional<double> least = testing::glpk_cost_with(p, range.row, value);
+        const double line = cost + range.shadow_cost * (value - range.value);
+        return least && std::fabs(*least - line) <= 1e-7 * std::max(1.0, std::fabs(line));
+      };
+      for (const auto& [end, outward] : {std::pair{range.lowest, -1.0}, {range.highest, 1.0}}) {
+        if (!end) continue;
+        const double step = 1e-6 * std::max(1.0, std::fabs(*end));
+        const std::optional<double>& other = outward < 0 ? range.highest : range.lowest;
+        const double inside = other ? std::min(step, std::fabs(*other - *end) / 2) : step;
+        EXPECT_TRUE(on_line(*end - outward * inside)) << "row " << range.row;
+        EXPECT_FALSE(on_line(*end + outward * 1e3 * step)) << "row " << range.row;
+      }
+    }
     ++checked;
   }
   EXPECT_GT(checked, 50);
   EXPECT_GT(basis_wrong, 5);
+  EXPECT_LE(refused, 5);
 }
 
 }  // namespace
