@@ -109,9 +109,10 @@ Run run_to_exit(const fs::path& folder, const std::string& program, std::vector<
 // formulate and glpsol on the same problem, one after the other in each iteration so that
 // both meet the same load on the machine: the iteration's time is formulate's wall-clock
 // time, the counters give glpsol's, the ratio, and both processor times with their ratio. glpsol
-// reads the problem as a CPLEX LP file written by GLPK, solves it and writes its solution (to
-// /dev/null, as formulate's report). The third argument: 0 the text report (formulate's default), 1
-// the JSON one.
+// reads the problem as a CPLEX LP file written by GLPK, solves it and writes its solution to a
+// file in the problem's folder: glpsol removes its output file before writing it, so it must never
+// be pointed at /dev/null. The third argument: 0 the text report (formulate's default), 1 the JSON
+// one.
 void BM_FormulateBesideGlpsol(benchmark::State& state) {
   if (std::string(MIXMATE_GLPSOL).empty()) return state.SkipWithError("glpsol is not installed");
   const fs::path folder = problem_folder(state);
@@ -125,7 +126,7 @@ void BM_FormulateBesideGlpsol(benchmark::State& state) {
   Run formulate_total, glpsol_total;
   for (auto _ : state) {
     const Run formulate = run_to_exit(folder, mixmate, args);
-    const Run glpsol = run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "/dev/null"});
+    const Run glpsol = run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "LARGE.sol"});
     formulate_total.wall += formulate.wall;
     formulate_total.processor += formulate.processor;
     glpsol_total.wall += glpsol.wall;
