@@ -1,4 +1,5 @@
-// mixmate sheet: the feeding sheet of a ration for a pen, in text, CSV or JSON.
+// mixmate sheet: the feeding sheet of a ration for a pen, in text, CSV or JSON, or printed
+// through the printer destinations blend uses.
 #include <memory>
 
 #include "cli/failure.hpp"
@@ -7,6 +8,7 @@
 #include "cli/sheet_options.hpp"
 #include "cli/sheet_source.hpp"
 #include "cli/subcommands.hpp"
+#include "core/printer_destination.hpp"
 
 namespace mixmate::cli {
 
@@ -18,12 +20,22 @@ struct SheetRun {
   SheetChoice choice;
   std::string format = "text";
   bool crlf = false;
+  bool print = false;
 };
 
 int run_sheet(const SheetRun& run) {
   SheetSource source = load_sheet_source(run.feeds, run.needs);
   source.heading.pen = run.choice.pen;
   const formulation::FeedingSheet sheet = sheet_of(source.feeds, run.choice);
+  if (run.print) {
+    if (run.format != "text") throw CommandFailure("--print takes the text form");
+    try {
+      print_job(visible(sheet_text(source.heading, sheet)) + "\f");
+    } catch (const PrinterFailure& failure) {
+      throw CommandFailure(std::string("the printer: ") + failure.what());
+    }
+    return exit_status::produced;
+  }
   if (run.format == "json")
     print_data(sheet_json(source.heading, sheet));
   else if (run.format == "csv")
@@ -48,6 +60,8 @@ void add_sheet_command(CLI::App& app, Chosen& chosen) {
   sub->add_option("--format", run->format, "text (80 columns), csv (one row per feed), or json")
       ->check(CLI::IsMember({"text", "json", "csv"}));
   sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
+  sub->add_flag("--print", run->print,
+                "Print the sheet where blend prints: PRINTER.TXT, or what MIXMATE_PRINTER names");
   sub->callback([run, &chosen] { chosen = [run] { return run_sheet(*run); }; });
 }
 

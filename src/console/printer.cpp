@@ -1,39 +1,10 @@
 // Printer output: lines built with tabs and sent to the destination as they end, every
-// character in its visible form; the destination is chosen from the environment.
+// character in its visible form.
 #include "console/printer.hpp"
 
-#include <poll.h>
-
-#include <cstdlib>
-
-#include "console/printer_destinations.hpp"
 #include "console/screen.hpp"
 
 namespace mixmate {
-
-namespace {
-
-// The wait of a printer with no console: a plain sleep, never cancelled.
-class PlainWait : public PrinterWait {
- public:
-  bool wait(int ms) override {
-    ::poll(nullptr, 0, ms);
-    return true;
-  }
-  void done() override {}
-  std::chrono::system_clock::time_point now() override { return std::chrono::system_clock::now(); }
-};
-
-PlainWait g_plain_wait;
-
-}  // namespace
-
-std::unique_ptr<PrinterDestination> printer_from_environment() {
-  const char* setting = std::getenv("MIXMATE_PRINTER");
-  std::string target = setting != nullptr && *setting != '\0' ? setting : "PRINTER.TXT";
-  if (target[0] == '|') return pipe_printer(target.substr(1));
-  return file_printer(target);
-}
 
 void CapturedPrinter::open(PrinterWait&) {
   if (!failure_.empty()) throw PrinterFailure(failure_);
@@ -41,9 +12,11 @@ void CapturedPrinter::open(PrinterWait&) {
 }
 
 Printer::Printer(PrinterDestination& destination)
-    : destination_(destination), wait_(&g_plain_wait) {}
+    : destination_(destination), wait_(&plain_printer_wait()) {}
 
-void Printer::set_wait(PrinterWait* wait) { wait_ = wait != nullptr ? wait : &g_plain_wait; }
+void Printer::set_wait(PrinterWait* wait) {
+  wait_ = wait != nullptr ? wait : &plain_printer_wait();
+}
 
 void Printer::begin() {
   if (open_) abandon();

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "console/console.hpp"
-#include "console/wait_scale.hpp"
+#include "core/wait_scale.hpp"
 #include "shell/hand_over.hpp"
 
 namespace mixmate::shell {

@@ -63,6 +63,16 @@ assert d["sheet"]["loads"] == s["loads"] and d["sheet"]["day_kg"] == s["day_kg"]
   fail "formulate --head in CSV was not refused"
 [ ! -s out ] && grep -qF "mixmate sheet --format csv" err || fail "the CSV refusal says: $(cat err)"
 
+# printed where blend prints: PRINTER.TXT appended, or a command piped to; a failure is status 2
+"$mixmate" sheet herd.NGR steer.req --head 40 --print >out || fail "--print failed"
+"$mixmate" sheet herd.NGR steer.req --head 40 --print >>out || fail "--print failed again"
+[ ! -s out ] && [ "$(grep -c "FEEDING SHEET  " PRINTER.TXT)" = 2 ] || fail "PRINTER.TXT does not hold two sheets"
+MIXMATE_PRINTER="|cat >piped.txt" "$mixmate" sheet herd.NGR steer.req --head 40 --print ||
+  fail "--print to a command failed"
+grep -q "^FEEDING SHEET" piped.txt || fail "the command was not given the sheet"
+MIXMATE_PRINTER="|exit 3" "$mixmate" sheet herd.NGR steer.req --head 40 --print 2>err
+[ $? -eq 2 ] && grep -qF "mixmate: the printer: " err || fail "a failed printer says: $(cat err)"
+
 # a ration file, too
 "$mixmate" ration new herd.NGR steer.req -o herd >/dev/null || fail "ration new failed"
 "$mixmate" sheet herd.toml --head 40 | grep -qF "Files: herd.toml" || fail "no sheet of a ration file"

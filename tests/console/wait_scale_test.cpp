@@ -1,6 +1,6 @@
 // The tests' wait scale: only a number above 0 and at most 1 shortens the waits; anything
 // else leaves them whole, so a stray setting can neither lengthen nor remove a wait.
-#include "console/wait_scale.hpp"
+#include "core/wait_scale.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/printer.hpp"
+#include "core/printer_destination.hpp"
 
 namespace mixmate {
 

@@ -1,6 +1,6 @@
 // Print job output: a write that would block waits in poll() for the reader, and a write to
 // a reader that has gone is a failed job, not a SIGPIPE that ends the program.
-#include "console/job_output.hpp"
+#include "core/job_output.hpp"
 
 #include <poll.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/wait_scale.hpp"
+#include "core/wait_scale.hpp"
 
 namespace mixmate {
 

@@ -1,5 +1,5 @@
 // Reads the end-to-end tests' wait scale once and applies it.
-#include "console/wait_scale.hpp"
+#include "core/wait_scale.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "console/printer.hpp"
+#include "core/printer_destination.hpp"
 
 namespace mixmate {
 

@@ -1,7 +1,7 @@
 // A file (or FIFO) opened without blocking, so a FIFO with no reader is a failure at once;
 // and a command run by the shell in a process group of its own, so a job that takes too
 // long or is cancelled can be stopped whole. Its exit is awaited through a pidfd in poll().
-#include "console/printer_destinations.hpp"
+#include "core/printer_destinations.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/job_output.hpp"
+#include "core/job_output.hpp"
 
 namespace mixmate {
 
