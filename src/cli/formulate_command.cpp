@@ -14,7 +14,9 @@
 #include "cli/output.hpp"
 #include "cli/problem_run.hpp"
 #include "cli/ration_command.hpp"
+#include "cli/ration_views.hpp"
 #include "cli/report_formats.hpp"
+#include "cli/saved_records.hpp"
 #include "cli/sheet_options.hpp"
 #include "cli/sheet_source.hpp"
 #include "cli/subcommands.hpp"
@@ -30,6 +32,7 @@ struct FormulateRun {
   std::string needs;
   std::string format = "text";
   SheetChoice sheet;
+  std::optional<std::string> save;  // the record to write
   bool crlf = false;
   bool sheet_asked() const { return sheet.head || sheet.mixer; }
 };
@@ -80,6 +83,7 @@ void say_outcome(const formulation::FormulationProblem& problem,
 int run_formulate(const FormulateRun& run) {
   std::optional<formulation::FormulationProblem> loaded;
   check_sheet_request(run);
+  if (run.save) record_file_name(*run.save);  // a name that cannot be used, at once
   const formats::LineEnd csv_end = run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf;
   if (is_ration_file(run.feeds)) {
     if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
@@ -91,6 +95,13 @@ int run_formulate(const FormulateRun& run) {
                                     const formulation::RationResult& result) {
             return with_sheet(run, answer, sheet_feeds(result),
                               {ration_name(name), {name}, "", today()});
+          },
+          [&run](const formulation::RationResult& result) {
+            if (!run.save) return;
+            formats::SavedRation record = saved_ration(*run.save, result, {run.feeds});
+            record.text = ration_text(result);
+            record.json = ration_json(result);
+            write_record(*run.save, std::move(record));
           });
     loaded = std::move(ration.seed);  // blend can hold it: blend's numbers exactly
   } else if (run.needs.empty()) {
@@ -111,15 +122,28 @@ int run_formulate(const FormulateRun& run) {
   const std::vector<formulation::SheetFeed> feeds =
       result.has_ration() ? sheet_feeds(problem, result) : std::vector<formulation::SheetFeed>{};
   const bool sheet = result.has_ration();
+  // all of the answer first: a refused sheet keeps the record from being written
+  std::string answer;
   if (run.format == "json") {
-    const std::string answer = report_json(problem, result);
-    print_data(sheet ? with_sheet(run, answer, feeds, heading) : answer);
+    answer = report_json(problem, result);
+    if (sheet) answer = with_sheet(run, answer, feeds, heading);
   } else if (run.format == "csv") {
-    print_data(report_csv(result, csv_end));
-    if (!result.has_ration()) say_outcome(problem, result);
+    answer = report_csv(result, csv_end);
   } else {
-    const std::string answer = report_text(problem, result, output_width());
-    print_text(sheet ? with_sheet(run, answer, feeds, heading) : answer);
+    answer = report_text(problem, result, output_width());
+    if (sheet) answer = with_sheet(run, answer, feeds, heading);
+  }
+  if (run.save) {
+    formats::SavedRation record = saved_ration(*run.save, problem, result, heading.files);
+    record.text = report_text(problem, result);
+    record.json = report_json(problem, result);
+    write_record(*run.save, std::move(record));
+  }
+  if (run.format == "text") {
+    print_text(answer);
+  } else {
+    print_data(answer);
+    if (run.format == "csv" && !result.has_ration()) say_outcome(problem, result);
   }
   return result.has_ration() ? exit_status::produced : exit_status::no_ration;
 }
@@ -139,6 +163,9 @@ void add_formulate_command(CLI::App& app, Chosen& chosen) {
       ->check(CLI::IsMember({"text", "json", "csv"}));
   sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   add_sheet_options(sub, run->sheet, false);
+  sub->add_option("--save", run->save,
+                  "Keep a dated record of everything asked and answered in NAME.json, for "
+                  "mixmate show and compare");
   sub->callback([run, &chosen] { chosen = [run] { return run_formulate(*run); }; });
 }
 

@@ -64,7 +64,8 @@ int run_ration_new(const RationNewRun& run) {
 }  // namespace
 
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
-                          formats::LineEnd csv_end, const AnswerAddition& add) {
+                          formats::LineEnd csv_end, const AnswerAddition& add,
+                          const AnswerKeeping& keep) {
   formulation::RationSolveOptions options;
   const formats::PracticalLevels& practical = ration.file.practical;
   if (practical.node_limit) options.search.node_limit = *practical.node_limit;
@@ -75,12 +76,15 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   const auto added = [&](const std::string& answer) {
     return ration_found && add ? add(answer, result) : answer;
   };
-  if (format == "json")
-    print_data(added(ration_json(result)));
-  else if (format == "csv")
-    print_data(ration_csv(result, csv_end));
+  // all of the answer first: a refused addition keeps anything from being written
+  const std::string answer = format == "json"  ? added(ration_json(result))
+                             : format == "csv" ? ration_csv(result, csv_end)
+                                               : added(ration_text(result));
+  if (keep) keep(result);
+  if (format == "text")
+    print_text(answer);
   else
-    print_text(added(ration_text(result)));
+    print_data(answer);
   return ration_found ? exit_status::produced : exit_status::no_ration;
 }
 

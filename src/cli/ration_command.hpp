@@ -15,10 +15,15 @@ namespace mixmate::cli {
 using AnswerAddition =
     std::function<std::string(const std::string& answer, const formulation::RationResult&)>;
 
-// Solves the ration on the general engine and prints it in `format` (text, json, csv), with
-// `add`'s addition when there is a ration; the exit status: 0 with a ration, 1 without.
+// What a command keeps of the answer (a saved record), before it is printed.
+using AnswerKeeping = std::function<void(const formulation::RationResult&)>;
+
+// Solves the ration on the general engine, lets `keep` keep it, and prints it in `format`
+// (text, json, csv), with `add`'s addition when there is a ration; the exit status: 0 with a
+// ration, 1 without.
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
-                          formats::LineEnd csv_end, const AnswerAddition& add = {});
+                          formats::LineEnd csv_end, const AnswerAddition& add = {},
+                          const AnswerKeeping& keep = {});
 
 // The map of a feed's price or a limit's value of a ration file: blend's exact map when
 // blend can hold the file, the general engine's otherwise. CommandFailure when it cannot be

@@ -1,7 +1,8 @@
 // The real file system's crash-safe replacement: a temporary file beside the target (a link's
-// target, not the link), the old file's permissions, fsync, then the rename. Leftover
-// temporaries of earlier saves of the same file are removed first; a lock on the file moves
-// to the new one before the rename, so it is never free in between.
+// target, not the link), the old file's permissions, fsync, then the rename; a target that
+// is not a plain file is refused. Leftover temporaries of earlier saves of the same file are
+// removed first; a lock on the file moves to the new one before the rename, so it is never
+// free in between.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -46,6 +47,17 @@ mode_t mode_for(const std::filesystem::path& target, std::string_view name) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// Whether `target` is absent or a plain file: a device, a FIFO or a socket (say /dev/null
+// reached through a link) is never replaced by a file, nor are temporaries made beside it.
+bool replaceable(const std::filesystem::path& target) {
+  struct stat info {};
+  return ::lstat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+[[noreturn]] void refuse_not_plain(std::string_view name) {
+  raise_file_error(error::bad_file_name, name, "not a plain file");
 }
 
 // A file that may not be written is not replaced either, though its folder would allow the
@@ -96,6 +108,7 @@ void DiskFiles::write(std::string_view name, std::string_view content) {
 void DiskFiles::replace(const std::filesystem::path& target, std::string_view name,
                         std::string_view content, int* kept_lock) {
   const mode_t mode = mode_for(target, name);
+  if (!replaceable(target)) refuse_not_plain(name);
   require_writable(target, name);
   remove_leftovers(target);
   Temporary temporary = write_temporary(calls_, target, mode, content, name);
@@ -103,6 +116,11 @@ void DiskFiles::replace(const std::filesystem::path& target, std::string_view na
   // new file is locked before it takes the name and no clean-up takes it meanwhile
   const int holder = ::fcntl(temporary.fd, F_DUPFD_CLOEXEC, 0);
   if (holder < 0) abandon(temporary, errno, -1, name);
+  if (!replaceable(target)) {  // the name was given to something else meanwhile
+    ::close(holder);
+    abandon_quietly(temporary);
+    refuse_not_plain(name);
+  }
   const int fd = std::exchange(temporary.fd, -1);
   if (calls_.close(fd) != 0 || calls_.rename(temporary.path.c_str(), target.c_str()) != 0)
     abandon(temporary, errno, holder, name);

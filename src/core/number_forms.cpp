@@ -3,6 +3,7 @@
 // accept.
 #include "core/number_forms.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -225,8 +226,14 @@ std::string shortest_form(double value) {
 
 std::string fixed_form(double value, int decimals, int width) {
   char text[400];  // the widest double in fixed notation with a few decimals
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string shown = text;
+  // a value that rounds to zero is shown as zero, never "-0.0"
+  if (shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos)
+    shown.erase(0, 1);
+  if (shown.size() < static_cast<size_t>(std::max(width, 0)))
+    shown.insert(0, static_cast<size_t>(width) - shown.size(), ' ');
+  return shown;
 }
 
 std::string significant_form(double value, int digits) {

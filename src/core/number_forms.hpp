@@ -23,7 +23,8 @@ std::string picture_form(double value, std::string_view picture);
 // the shortest decimal that reads back as exactly the value ("16.46667" for that float);
 std::string shortest_form(float value);
 std::string shortest_form(double value);
-// fixed notation with `decimals` places, right-aligned in `width` characters;
+// fixed notation with `decimals` places, right-aligned in `width` characters (a value that
+// rounds to zero without its sign: "0.0", not "-0.0");
 std::string fixed_form(double value, int decimals, int width = 0);
 // at most `digits` significant digits, in E notation only where fixed would be longer ("-0"
 // written as "0").

@@ -72,10 +72,14 @@ std::vector<std::string> matrix_units() {
 
 double bound_or(const formats::Bound& bound, double absent) { return bound ? *bound : absent; }
 
-int member_index(const formats::RationFile& file, const std::string& name) {
+// The place in [feeds] of a group's member; the reader refuses a member not chosen, and so
+// does this for a file made otherwise.
+size_t member_index(const formats::RationFile& file, const formats::FeedGroup& group,
+                    const std::string& name) {
   for (size_t k = 0; k < file.feeds.size(); ++k)
-    if (formats::folded(file.feeds[k].name) == formats::folded(name)) return static_cast<int>(k);
-  return -1;  // the reader has checked every member is chosen
+    if (formats::folded(file.feeds[k].name) == formats::folded(name)) return k;
+  throw RationRefused(group.line,
+                      "group " + group.name + " names " + name + ", which is not in [feeds]");
 }
 
 }  // namespace
@@ -163,7 +167,7 @@ void add_group_rows(const formats::RationFile& file, RationModel& model) {
     row.unit = "g/kg DM";
     row.coefficient.assign(file.feeds.size(), 0);
     for (const std::string& name : group.feeds)
-      row.coefficient[static_cast<size_t>(member_index(file, name))] = 1000;
+      row.coefficient[member_index(file, group, name)] = 1000;
     row.lower = bound_or(group.min, -kNoBound);
     row.upper = bound_or(group.max, kNoBound);
     row.line = group.line;

@@ -9,12 +9,14 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "core/error_condition.hpp"
 #include "core/temporary_names.hpp"
@@ -296,6 +298,34 @@ TEST(DiskFilesTest, AFifoIsRefusedWithoutWaitingForAWriter) {
     EXPECT_EQ(e.number(), error::bad_file_name);
     EXPECT_EQ(e.detail(), "pipe.ngr: not a plain file");
   }
+}
+
+// A save never turns a FIFO or a device into a file, whether named or reached through a
+// link, and leaves no temporary beside it (the device node is the test's own, made as root).
+TEST(DiskFilesTest, ATargetThatIsNotAPlainFileIsNeverReplaced) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe.csv").c_str(), 0600), 0);
+  fs::create_symlink("pipe.csv", dir.path() / "MATRIX");
+  std::vector<std::string> targets{"pipe.csv", "MATRIX"};
+  if (::geteuid() == 0 &&
+      ::mknod((dir.path() / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+    targets.push_back("null");
+  for (const std::string& name : targets) {
+    try {
+      DiskFiles(dir.path()).write(name, "new");
+      ADD_FAILURE() << name << " was written";
+    } catch (const ErrorCondition& e) {
+      EXPECT_EQ(e.number(), error::bad_file_name);
+      EXPECT_EQ(e.detail(), name + ": not a plain file");
+    }
+  }
+  struct stat info {};
+  EXPECT_TRUE(::lstat((dir.path() / "pipe.csv").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "MATRIX"));
+  if (targets.size() == 3) {
+    EXPECT_TRUE(::lstat((dir.path() / "null").c_str(), &info) == 0 && S_ISCHR(info.st_mode));
+  }
+  EXPECT_EQ(entries(dir.path()), targets.size()) << "no temporary is left";
 }
 
 TEST(DiskFilesTest, ALockShutsOutOtherHoldersAcrossSavesUntilItsHolderEnds) {

@@ -124,10 +124,8 @@ TEST(OutputFormTest, ShortestFixedAndSignificantForms) {
     int decimals, width;
     const char* text;
   } fixed[] = {
-      {3.14159, 2, 0, "3.14"},
-      {2.5, 0, 0, "2"},
-      {-0.004, 2, 0, "-0.00"},
-      {12.5, 1, 7, "   12.5"},
+      {3.14159, 2, 0, "3.14"},  {2.5, 0, 0, "2"},        {-0.004, 2, 0, "0.00"},
+      {-1e-17, 1, 6, "   0.0"}, {-0.006, 2, 0, "-0.01"}, {12.5, 1, 7, "   12.5"},
   };
   for (const auto& c : fixed)
     EXPECT_EQ(fixed_form(c.value, c.decimals, c.width), c.text) << c.value;

@@ -1,0 +1,71 @@
+// Two saved rations side by side: only what changed is listed, and the changes that moved
+// the cost most are marked with their first-order effect.
+#include "cli/ration_comparison.hpp"
+
+#include <gtest/gtest.h>
+
+namespace mixmate::cli {
+namespace {
+
+formats::SavedRation record(const std::string& name) {
+  formats::SavedRation r;
+  r.name = name;
+  r.saved = "2026-11-25T08:00:00Z";
+  r.outcome = "optimal";
+  r.cost_per_kg_dm = 12;
+  r.cost_per_head_per_day = 60;
+  // 500 g/kg DM each; a DM of 500 g/kg makes $/t fresh x 0.2 the cost in c/kg DM
+  r.feeds = {{"SILAGE", 500, 40, 500, 10, std::nullopt, std::nullopt, {{"ME", 10}}},
+             {"GRAIN", 500, 100, 500, 5, std::nullopt, std::nullopt, {{"ME", 13}}},
+             {"SALT", 500, 100, 0, 0, std::nullopt, std::nullopt, {{"ME", 0}}}};
+  r.rows = {{"ME", 11.5, std::nullopt, 11.5, 2, true}, {"CP", 120, std::nullopt, 130, 0, false}};
+  return r;
+}
+
+bool has_line(const std::string& text, const std::string& start, const std::string& end) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t stop = text.find('\n', at);
+    const std::string line = text.substr(at, stop - at);
+    if (line.rfind(start, 0) == 0 && line.size() >= end.size() &&
+        line.compare(line.size() - end.size(), end.size(), end) == 0)
+      return true;
+    at = stop == std::string::npos ? text.size() : stop + 1;
+  }
+  return false;
+}
+
+TEST(RationComparisonTest, ListsWhatChangedAndMarksWhatMovedTheCostMost) {
+  const formats::SavedRation a = record("nov");
+  formats::SavedRation b = record("dec");
+  b.cost_per_kg_dm = 14.5;
+  b.feeds[0].price_fresh_per_tonne = 50;   // +10 $/t: +2 c/kg DM of silage, half the ration: +1
+  b.feeds[2].price_fresh_per_tonne = 300;  // not in the ration: no first-order effect
+  b.feeds[1].analysis["ME"] = 12;          // -1 ME in half the ration, shadow 2: +1
+  b.rows[0].min = 11.6;                    // +0.1 on a binding min with shadow 2: +0.2
+  b.rows[1].min = 125;                     // not binding: no effect
+  b.feeds[1].share_g_per_kg_dm = 550;
+  b.feeds[0].share_g_per_kg_dm = 450;
+  const std::string text = comparison_text(a, b);
+  EXPECT_TRUE(has_line(text, "  c/kg DM", "12.00       14.50       +2.50")) << text;
+  EXPECT_TRUE(has_line(text, "  SILAGE", "+10.00  * +1.00")) << text;
+  EXPECT_TRUE(has_line(text, "  GRAIN ME", "-1.00  * +1.00")) << text;
+  EXPECT_TRUE(has_line(text, "  ME min", "+0.10  * +0.20")) << text;
+  EXPECT_TRUE(has_line(text, "  CP min", "+5.00")) << text;
+  EXPECT_TRUE(has_line(text, "  SALT", "+200.00")) << text;
+  EXPECT_TRUE(has_line(text, "  GRAIN", "+50.0")) << text;
+  EXPECT_EQ(text.find("SILAGE ME"), std::string::npos) << text;  // unchanged: not listed
+  EXPECT_NE(text.find("* moved the cost most"), std::string::npos);
+
+  formats::SavedRation c = record("jan");
+  c.feeds.pop_back();
+  c.feeds.push_back({"UREA", 990, 600, 0, 0, std::nullopt, std::nullopt, {}});
+  const std::string same = comparison_text(a, record("again"));
+  EXPECT_NE(same.find("No price, analysis, requirement or share changed."), std::string::npos);
+  EXPECT_EQ(same.find("* moved"), std::string::npos);
+  const std::string swapped = comparison_text(a, c);
+  EXPECT_NE(swapped.find("Feeds only in nov: SALT\nFeeds only in jan: UREA\n"), std::string::npos)
+      << swapped;
+}
+
+}  // namespace
+}  // namespace mixmate::cli
