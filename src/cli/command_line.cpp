@@ -145,6 +145,7 @@ int run(int argc, char** argv) {
   if (named.wants({"verify"})) add_verify_command(app, chosen);
   if (named.wants({"sheet"})) add_sheet_command(app, chosen);
   if (named.wants({"show", "compare"})) add_record_commands(app, chosen);
+  if (named.wants({"plan"})) add_plan_command(app, chosen);
   try {
     const int status = parse_and_run(app, top, chosen, argc, argv);
     finish_standard_output();  // a write that failed late is still a failure

@@ -22,5 +22,6 @@ void add_ration_command(CLI::App& app, Chosen& chosen);
 void add_verify_command(CLI::App& app, Chosen& chosen);
 void add_sheet_command(CLI::App& app, Chosen& chosen);
 void add_record_commands(CLI::App& app, Chosen& chosen);
+void add_plan_command(CLI::App& app, Chosen& chosen);
 
 }  // namespace mixmate::cli
