@@ -465,6 +465,7 @@ void BoundedSimplex::pivot(int row, int entering, const std::vector<double>& alp
 EngineOutcome BoundedSimplex::run(int iteration_limit) {
   const int limit = iterations_ + iteration_limit;
   farkas_row_.clear();
+  farkas_target_.clear();
   ray_.clear();
   for (int attempt = 0; attempt < 6; ++attempt) {
     EngineOutcome outcome;
@@ -493,6 +494,30 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
   return EngineOutcome::numerical_trouble;
 }
 
+// Row multipliers y with y'B = target (one entry per basis position), improved by one step of
+// iterative refinement: the residual solved through the inverse once more. A large entry of a
+// basic column magnifies any rounding of y into a reduced cost (or a Farkas column sum) that
+// should be 0, which a column without bounds cannot carry.
+std::vector<double> BoundedSimplex::refined(std::vector<double> y,
+                                            const std::vector<double>& target) const {
+  std::vector<double> residual(m_, 0.0);
+  for (int k = 0; k < m_; ++k) {
+    const int j = head_[k];
+    double sum = target[k];
+    if (j >= n_)
+      sum += y[j - n_];
+    else
+      for (int p = col_start_[j]; p < col_start_[j + 1]; ++p) sum -= y[col_row_[p]] * col_val_[p];
+    residual[k] = sum;
+  }
+  for (int k = 0; k < m_; ++k) {
+    if (residual[k] == 0) continue;
+    const double* row = &inverse_[static_cast<std::size_t>(k) * m_];
+    for (int i = 0; i < m_; ++i) y[i] += residual[k] * row[i];
+  }
+  return y;
+}
+
 double BoundedSimplex::column_value(int c) const { return x_[c] * scaling_.column[c]; }
 
 double BoundedSimplex::objective() const {
@@ -517,11 +542,15 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
   if (outcome == EngineOutcome::optimal) {
     s.status = LpStatus::optimal;
     s.row_dual.resize(m_);
+    std::vector<double> y_scaled(m_, 0.0), basic_cost(m_, 0.0);
+    for (int i = 0; i < m_; ++i) y_scaled[i] = position_[n_ + i] >= 0 ? 0.0 : d_[n_ + i];
+    for (int k = 0; k < m_; ++k) basic_cost[k] = head_[k] < n_ ? cost_[head_[k]] : 0.0;
+    y_scaled = refined(std::move(y_scaled), basic_cost);
     double cost_size = 0;
     for (int c = 0; c < n_; ++c) cost_size = std::max(cost_size, std::fabs(lp_.cost[c]));
     for (int r = 0; r < m_; ++r) {
       double& y = s.row_dual[r];
-      y = position_[n_ + r] >= 0 ? 0.0 : d_[n_ + r] * scaling_.row[r] / scaling_.cost;
+      y = position_[n_ + r] >= 0 ? 0.0 : y_scaled[r] * scaling_.row[r] / scaling_.cost;
       // a price too small to move any cost is rounding noise of a 0
       double largest_entry = 0;
       for (int c = 0; c < n_; ++c) largest_entry = std::max(largest_entry, std::fabs(lp_.at(r, c)));
@@ -536,9 +565,10 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
   } else if (outcome == EngineOutcome::infeasible) {
     s.status = LpStatus::infeasible;
     s.farkas.resize(m_);
+    const std::vector<double> f = refined(farkas_row_, farkas_target_);
     double largest = 0;
     for (int r = 0; r < m_; ++r) {
-      s.farkas[r] = farkas_row_[r] * scaling_.row[r];
+      s.farkas[r] = f[r] * scaling_.row[r];
       largest = std::max(largest, std::fabs(s.farkas[r]));
     }
     if (largest > 0)

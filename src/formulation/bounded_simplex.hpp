@@ -54,6 +54,7 @@ class BoundedSimplex {
   void compute_primal();
   void compute_dual();
   void refresh();
+  std::vector<double> refined(std::vector<double> y, const std::vector<double>& target) const;
   // How far a variable may pass a bound: relative to that bound in the scaled problem, where
   // every row's and column's entries are near 1 (at least 1 of them).
   double feasibility_tolerance(double bound) const {
@@ -96,8 +97,9 @@ class BoundedSimplex {
   bool prefer_primal_ = false;
   int pivots_since_factor_ = 0;
   // the certificate of the last infeasible or unbounded outcome, scaled
-  std::vector<double> farkas_row_;  // multipliers on s (row variables)
-  std::vector<double> ray_;         // direction in x (column variables)
+  std::vector<double> farkas_row_;     // multipliers on s (row variables)
+  std::vector<double> farkas_target_;  // what they give each basis position: farkas_row_' B
+  std::vector<double> ray_;            // direction in x (column variables)
   mutable std::vector<double> work_, dense_column_;
 };
 
@@ -106,6 +108,9 @@ class BoundedSimplex {
 std::string malformed_program(const LinearProgram& lp);
 // Which bound lies above its partner (which proves infeasibility on its own), or empty.
 std::string crossed_bounds(const LinearProgram& lp);
+// The first row with no coefficients whose bounds exclude 0 (a proof of infeasibility on its
+// own), or -1.
+int excluding_empty_row(const LinearProgram& lp);
 
 // The engine's answer with its certificate checked on `lp`; a failed check makes it
 // undecided and leaves the reason in `why`.

@@ -123,6 +123,8 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
     if (first == candidates.size()) {
       // the row cannot reach its bound whatever the non-basic variables do
       farkas_row_.assign(rho, rho + m_);
+      farkas_target_.assign(m_, 0.0);
+      farkas_target_[r] = 1.0;
       return EngineOutcome::infeasible;
     }
     // Harris: the largest pivot among the breakpoints within the tolerance of the first

@@ -131,27 +131,35 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
   if (crossed_bounds(lp)) return {true, 0, {}};
   if (static_cast<int>(s.farkas.size()) != lp.rows) return failed("no proof of infeasibility");
   // a multiplier's weight is its size times its row's largest entry; rounding noise on a row
-  // whose paired bound is missing weighs nothing beside the rows that make the proof
+  // whose paired bound is missing weighs nothing beside the rows that make the proof. A row
+  // with no coefficients adds nothing to the columns' side, so its multiplier is never noise.
   std::vector<double> weight(lp.rows, 0.0);
+  std::vector<char> empty_row(lp.rows, 0);
   double heaviest = 0;
+  bool any = false;
   for (int r = 0; r < lp.rows; ++r) {
+    if (!std::isfinite(s.farkas[r])) return failed("no proof of infeasibility");
     double largest_entry = 0;
     for (int c = 0; c < lp.columns; ++c)
       largest_entry = std::max(largest_entry, std::fabs(lp.at(r, c)));
-    weight[r] = std::fabs(s.farkas[r]) * std::max(largest_entry, 1e-300);  // an empty row too
+    empty_row[r] = largest_entry == 0;
+    weight[r] = std::fabs(s.farkas[r]) * largest_entry;
     if (!std::isfinite(weight[r])) return failed("no proof of infeasibility");
     heaviest = std::max(heaviest, weight[r]);
+    any = any || s.farkas[r] != 0;
   }
-  if (!(heaviest > 0)) return failed("no proof of infeasibility");
+  if (!any) return failed("no proof of infeasibility");
   // the proof checked is the one without that noise: every multiplier that light is 0
   std::vector<double> farkas = s.farkas;
   for (int r = 0; r < lp.rows; ++r)
-    if (weight[r] <= 1e-14 * heaviest) farkas[r] = 0;
+    if (!empty_row[r] && weight[r] <= 1e-14 * heaviest) farkas[r] = 0;
   double rows_side = 0, columns_side = 0, size = 0;
   for (int r = 0; r < lp.rows; ++r) {
     const double f = farkas[r];
     if (f == 0) continue;
     const double bound = paired_bound(f, lp.row_lower[r], lp.row_upper[r]);
+    // an empty row's content is 0 itself, which its multiplier may use in place of a bound
+    if (!std::isfinite(bound) && empty_row[r]) continue;
     if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
     rows_side += f * bound;
     size += std::fabs(f * bound);

@@ -84,6 +84,7 @@ EngineOutcome BoundedSimplex::primal_simplex(int limit) {
     if (q < 0) {
       if (!phase_one) return EngineOutcome::optimal;
       farkas_row_ = y;  // the phase 1 prices prove that no point meets every bound
+      farkas_target_ = phase_cost;
       return EngineOutcome::infeasible;
     }
     const double direction = reduced[q] < 0 ? 1.0 : -1.0;

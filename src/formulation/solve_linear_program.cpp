@@ -55,6 +55,16 @@ std::string crossed_bounds(const LinearProgram& lp) {
   return {};
 }
 
+int excluding_empty_row(const LinearProgram& lp) {
+  for (int r = 0; r < lp.rows; ++r) {
+    if (lp.row_lower[r] <= 0 && lp.row_upper[r] >= 0) continue;
+    bool empty = true;
+    for (int c = 0; c < lp.columns && empty; ++c) empty = lp.at(r, c) == 0;
+    if (empty) return r;
+  }
+  return -1;
+}
+
 namespace {
 
 int automatic_limit(const LinearProgram& lp, const LpOptions& options) {
@@ -93,6 +103,14 @@ LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& option
     LpSolution s;
     s.status = LpStatus::infeasible;
     s.reason = why;
+    return s;
+  }
+  if (const int r = excluding_empty_row(lp); r >= 0) {
+    // the row's content is 0 whatever the values: its own bound is the proof
+    LpSolution s;
+    s.status = LpStatus::infeasible;
+    s.farkas.assign(lp.rows, 0.0);
+    s.farkas[r] = lp.row_lower[r] > 0 ? 1.0 : -1.0;
     return s;
   }
   const int limit = automatic_limit(lp, options);

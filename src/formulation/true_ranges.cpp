@@ -33,16 +33,6 @@ double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x) {
   return sum;
 }
 
-// The engine's answer, or when it cannot vouch for one, its answer without scaling.
-LpSolution solve_checked(const LinearProgram& lp) {
-  LpSolution s = solve_linear_program(lp);
-  if (s.status != LpStatus::undecided) return s;
-  LpOptions plain;
-  plain.scale = false;
-  LpSolution again = solve_linear_program(lp, plain);
-  return again.status == LpStatus::undecided ? s : again;
-}
-
 double cost_scale(const LinearProgram& lp) {
   double largest = 1e-300;
   for (double cost : lp.cost) largest = std::max(largest, std::fabs(cost));
@@ -137,7 +127,7 @@ FaceEnd face_end(const LinearProgram& lp, const std::vector<double>& x, int c, d
   bool blocked = false;
   const LinearProgram cone = directions(lp, x, c, sense, blocked);
   if (blocked) return {};
-  const LpSolution s = solve_checked(cone);
+  const LpSolution s = solve_linear_program(cone);
   switch (s.status) {
     case LpStatus::optimal: {
       const double end = -sense * s.objective;
@@ -207,7 +197,7 @@ LinearProgram row_face(const LinearProgram& lp, const std::vector<double>& x, co
 FaceEnd bound_end(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
                   int r, double sense) {
   const LinearProgram face = row_face(lp, x, duals, r, sense);
-  const LpSolution s = solve_checked(face);
+  const LpSolution s = solve_linear_program(face);
   switch (s.status) {
     case LpStatus::optimal: {
       const double end = sense * s.objective;

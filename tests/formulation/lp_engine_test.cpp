@@ -79,6 +79,40 @@ TEST(LpEngineTest, OutcomesOfProgramsThatNeedThePrimalPhase) {
     lp.add_row(1, 2);
     cases.push_back({"empty row above 0", lp, LpStatus::infeasible, 0});
   }
+  {  // minimise -5x with x >= 1 and nothing else
+    LinearProgram lp;
+    lp.add_column(-5, 1);
+    cases.push_back({"unbounded without rows", lp, LpStatus::unbounded, 0});
+    lp.add_row(0, 0);
+    cases.push_back({"unbounded beside an empty equation", lp, LpStatus::unbounded, 0});
+  }
+  {  // 0 >= 1 beside rows the columns can meet
+    LinearProgram lp;
+    const int x = lp.add_column(-1, -kNoBound, kNoBound);
+    lp.add_row(-kNoBound, 4, {{x, 1}});
+    lp.add_row(1, kNoBound);
+    lp.add_row(-kNoBound, 3, {{x, 2}});
+    cases.push_back({"empty row above 0 beside others", lp, LpStatus::infeasible, 0});
+  }
+  {  // free columns, one with an entry of 1e9 beside a small price: rounding of the prices
+     // must not leave the free columns a reduced cost or a Farkas column sum
+    LinearProgram lp;
+    const int x = lp.add_column(3, -kNoBound, kNoBound), y = lp.add_column(45, -kNoBound, kNoBound),
+              z = lp.add_column(22, -kNoBound, kNoBound);
+    lp.add_row(-123, kNoBound, {{x, 46}, {y, 140}, {z, 172}});
+    lp.add_row(-2.5, kNoBound, {{x, 5}, {y, 1e9}, {z, 0.7}});
+    lp.add_row(-1, -1, {{x, 1}, {y, 1}, {z, 1}});
+    cases.push_back({"free columns, a huge entry", lp, LpStatus::optimal, -14.61111111466658});
+  }
+  {
+    LinearProgram lp;
+    const int x = lp.add_column(16, -kNoBound, kNoBound),
+              y = lp.add_column(34, -kNoBound, kNoBound);
+    lp.add_row(-126, kNoBound, {{x, 350}, {y, 121}});
+    lp.add_row(-80, kNoBound, {{x, 260}, {y, 1e9}});
+    lp.add_row(-1, -1, {{x, 1}, {y, 1}});
+    cases.push_back({"free columns, a huge entry, infeasible", lp, LpStatus::infeasible, 0});
+  }
   for (const Case& c : cases) {
     const LpSolution s = solve_linear_program(c.lp);
     EXPECT_EQ(s.status, c.status) << c.name << ": " << s.reason;
@@ -91,8 +125,11 @@ TEST(LpEngineTest, OutcomesOfProgramsThatNeedThePrimalPhase) {
     if (s.status == LpStatus::unbounded) {
       EXPECT_GT(s.ray[0], 0) << c.name;  // x grows along the ray
     }
-    if (s.status != LpStatus::undecided && c.status != LpStatus::infeasible) {
+    if (s.status != LpStatus::undecided) {
       EXPECT_TRUE(check_certificate(c.lp, s).ok) << c.name;
+    }
+    if (std::string(c.name) == "empty row above 0 beside others") {
+      EXPECT_EQ(s.farkas, (std::vector<double>{0, 1, 0})) << "the empty row proves it alone";
     }
   }
 }
@@ -189,6 +226,20 @@ TEST(LpEngineTest, TheCheckRefusesAnswersThatAreNotProved) {
     EXPECT_FALSE(check.ok) << c.name;
     EXPECT_FALSE(check.reason.empty()) << c.name;
   }
+}
+
+TEST(LpEngineTest, TheCheckAcceptsAProofThatLeansOnAnEmptyRow) {
+  // 0 >= 1 with x <= 4 also taken, lightly: 1 * 1 - 0.001 * 4 > 0 while x >= 0
+  LinearProgram lp;
+  const int x = lp.add_column(1);
+  lp.add_row(1, kNoBound);
+  lp.add_row(-kNoBound, 4, {{x, 1}});
+  LpSolution s;
+  s.status = LpStatus::infeasible;
+  s.farkas = {1, -1e-3};
+  EXPECT_TRUE(check_certificate(lp, s).ok) << check_certificate(lp, s).reason;
+  s.farkas = {-1, 0};  // an empty row's content is 0, not a proof on its missing upper bound
+  EXPECT_FALSE(check_certificate(lp, s).ok);
 }
 
 // Feeds x0..x2 with a minimum level of 300 if used and at most two feeds.
