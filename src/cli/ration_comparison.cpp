@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_forms.hpp"
+#include "formats/dry_matter.hpp"
 
 namespace mixmate::cli {
 
@@ -45,7 +46,9 @@ const SavedRow* row_labelled(const SavedRation& r, const std::string& label) {
 }
 
 double dm_cost(const SavedFeed& f) {
-  return f.dm_g_per_kg > 0 ? f.price_fresh_per_tonne * 100 / f.dm_g_per_kg : 0;
+  return f.dm_g_per_kg > 0
+             ? formats::dm_cost_from_fresh_price(f.price_fresh_per_tonne, f.dm_g_per_kg)
+             : 0;
 }
 
 std::string value(const std::optional<double>& v, int decimals) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "formats/dry_matter.hpp"
 #include "formats/ration_file.hpp"
 #include "formulation/ration_analysis.hpp"
 #include "formulation/true_ranges.hpp"
@@ -99,8 +100,12 @@ SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, d
     if (formats::folded(model.feeds[k].name) == formats::folded(feed)) j = static_cast<int>(k);
   if (j < 0) throw SweepRefused("no feed called " + feed + " in the ration");
   const RationFeedColumn& column = model.feeds[static_cast<size_t>(j)];
-  const auto dm_cost = [&column](double price) { return price * 100 / column.dry_matter; };
-  const auto price_of = [&column](double cost) { return cost * column.dry_matter / 100; };
+  const auto dm_cost = [&column](double price) {
+    return formats::dm_cost_from_fresh_price(price, column.dry_matter);
+  };
+  const auto price_of = [&column](double cost) {
+    return formats::fresh_price_from_dm_cost(cost, column.dry_matter);
+  };
   SweepMap map = blank_map(model, SweepKind::price, column.name, "$/t fresh", column.fresh_price);
   LinearProgram lp = linear_program_of(model, false);
   const auto set_price = [&](LinearProgram& p, double price) { p.cost[j] = dm_cost(price); };
