@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/choice_list.hpp"
+#include "formats/dry_matter.hpp"
 #include "formulation/parametric_walk.hpp"
 #include "formulation/simplex.hpp"
 #include "formulation/solution_check.hpp"
@@ -166,7 +167,7 @@ SweepMap sweep_price(const FormulationProblem& problem, const std::string& ingre
       "ingredient named");
   SweepMap map = empty_map(problem, SweepKind::price, problem.ingredient_name[j], "$/t fresh");
   // c/kg of its dry matter per $/t fresh
-  const double scale = 100.0 / problem.dry_matter[j];
+  const double scale = formats::dm_cost_from_fresh_price(1.0, double{problem.dry_matter[j]});
   map.today = rounded(problem.dm_cost[j] / scale);
   check_range(from, to, "price", scale);
   FormulationProblem at_start = problem;
