@@ -16,9 +16,6 @@ namespace mixmate::formulation {
 
 namespace {
 
-// The largest cost, coefficient or requirement blend's simplex answers alone.
-constexpr double kRealisticLargest = 1e5;
-
 // A dual whose part of the cost is below this is round-off.
 constexpr double kDualNoise = 1e-12;
 
@@ -81,7 +78,7 @@ FormulationResult formulate(const FormulationProblem& problem) {
   // Beyond realistic magnitudes the check's tolerance, relative to a row's largest term, can
   // hide errors in the smaller shares: such a problem is always solved again scaled.
   if (seed == SolveOutcome::optimal && solution_holds(problem, tableau, kShownTolerance) &&
-      std::fabs(largest_value(problem).value) <= kRealisticLargest)
+      std::fabs(largest_value(problem).value) <= kLargestTableauValue)
     return make_result(problem, tableau);
   const LpSolution s = solve_linear_program(program_of(problem));
   if (s.status == LpStatus::optimal) return make_result(problem, engine_solution(problem, s));

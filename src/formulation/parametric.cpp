@@ -79,6 +79,17 @@ bool holds(const FormulationProblem& problem, const Tableau& t) {
                      number_text(largest.value) + ", the " + largest.place);
 }
 
+// A map walks blend's own tableau, whose answers hold alone only up to kLargestTableauValue; a
+// problem with a larger value, or a range that reaches one, is refused rather than mapped
+// without a check.
+void refuse_out_of_scale(const FormulationProblem& problem, double range_end, const char* what) {
+  LargestValue largest = largest_value(problem);
+  if (std::fabs(range_end) > std::fabs(largest.value)) largest = {range_end, what};
+  if (std::fabs(largest.value) <= kLargestTableauValue) return;
+  throw SweepRefused("the values are too large for an exact map: the largest is " +
+                     number_text(largest.value) + ", the " + largest.place);
+}
+
 // Solves the problem; false when it has no ration, refused when the solver did not finish.
 bool solved(const FormulationProblem& problem, Tableau& t) {
   const SolveOutcome outcome = solve(problem, t);
@@ -170,6 +181,7 @@ SweepMap sweep_price(const FormulationProblem& problem, const std::string& ingre
   const double scale = formats::dm_cost_from_fresh_price(1.0, double{problem.dry_matter[j]});
   map.today = rounded(problem.dm_cost[j] / scale);
   check_range(from, to, "price", scale);
+  refuse_out_of_scale(problem, to * scale, "DM cost at the end of the range");
   FormulationProblem at_start = problem;
   at_start.dm_cost[j] = static_cast<float>(from * scale);
   Tableau t;
@@ -199,6 +211,7 @@ SweepMap sweep_requirement(const FormulationProblem& problem, const std::string&
   SweepMap map = empty_map(problem, SweepKind::requirement, problem.row_label[r],
                            requirement_unit(problem, r));
   map.today = problem.requirement[r];
+  refuse_out_of_scale(problem, to, "requirement at the end of the range");
   FormulationProblem varied = problem;
   map.intervals = tidy(walk_requirement_range(varied, r, from, to, map.pivots));
   return map;

@@ -35,4 +35,8 @@ struct LargestValue {
 };
 LargestValue largest_value(const FormulationProblem& problem);
 
+// The largest cost, coefficient or requirement blend's simplex answers alone; beyond it an
+// answer is taken only when the scaled engine confirms it.
+inline constexpr double kLargestTableauValue = 1e5;
+
 }  // namespace mixmate::formulation

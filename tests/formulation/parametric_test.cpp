@@ -247,5 +247,38 @@ TEST(ParametricTest, RefusesWhatCannotBeMapped) {
   }
 }
 
+// Blend's tableau answers alone only values of ordinary size; a map that would need larger
+// ones is refused with the value, not walked unchecked.
+TEST(ParametricTest, RefusesAMapBeyondTheTableausScale) {
+  FormulationProblem large =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  large.composition[2][1] = 7.8e9f;
+  const FormulationProblem p =
+      testing::load_problem(testing::ration_feeds(), testing::ration_needs());
+  struct Case {
+    const char* what;
+    const FormulationProblem& problem;
+    bool price;
+    const char* name;
+    double from, to;
+  } cases[] = {
+      {"a large coefficient", large, true, "Maize", 0, 10},
+      {"a price range reaching a large cost", p, true, "Maize", 0, 9e8},
+      {"a requirement range reaching a large value", p, false, "ME", 0, 2e5},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.price ? sweep_price(c.problem, c.name, c.from, c.to)
+              : sweep_requirement(c.problem, c.name, c.from, c.to);
+      ADD_FAILURE() << c.what << " was mapped";
+    } catch (const SweepRefused& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(
+                    "the values are too large for an exact map: the largest is ", 0),
+                0u)
+          << c.what << ": " << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mixmate::formulation
