@@ -102,7 +102,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       const double range = upper_[smallest->j] - lower_[smallest->j];
       const bool passable =
           !bland && std::isfinite(range) &&
-          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(target);
+          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(p, target);
       if (passable)
         std::sort(candidates.begin(), candidates.end(), earlier);
       else
@@ -115,7 +115,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       const double range = upper_[c.j] - lower_[c.j];
       if (!std::isfinite(range)) break;
       const double after = slope - std::fabs(c.alpha) * range;
-      if (after <= feasibility_tolerance(target)) break;  // this breakpoint closes the gap
+      if (after <= feasibility_tolerance(p, target)) break;  // this breakpoint closes the gap
       slope = after;
       flips.push_back(c.j);
       ++first;
