@@ -6,7 +6,7 @@
 // attempt did not give a checked answer (the engine fell back to another), the answers whose
 // certificate fails and the disagreements with GLPK.
 //
-//   lp_stress [--programs N] [--seed S] [--save DIR] [--edges]
+//   lp_stress [--programs N] [--seed S] [--save DIR] [--edges] [--fallbacks]
 //   lp_stress --replay[-detail] FILE...   each saved program solved again, beside GLPK's exact
 //                                         answer (-detail: with its duals or Farkas multipliers)
 //
@@ -35,6 +35,7 @@ using mixmate::testing::StressProgram;
 struct Tally {
   int runs = 0, optimal = 0, infeasible = 0, unbounded = 0, undecided = 0;
   int fell_back = 0;            // the first attempt gave no checked answer
+  int fell_back_off_edge = 0;   // of those, programs without a limit on the edge
   int failed_checks = 0;        // an answer given whose certificate fails
   int disagreements = 0;        // status or objective unlike GLPK's
   int edge_cases = 0;           // GLPK's exact answer and the engine's differ within the tolerance
@@ -51,8 +52,9 @@ struct Finding {
   LpBasis basis;
 };
 
-bool show_detail = false;   // --replay-detail: the duals and Farkas multipliers too
-bool report_edges = false;  // --edges: optima that differ at a limit on the edge are findings
+bool show_detail = false;       // --replay-detail: the duals and Farkas multipliers too
+bool report_edges = false;      // --edges: optima that differ at a limit on the edge are findings
+bool report_fallbacks = false;  // --fallbacks: so are first attempts that failed off the edge
 
 const char* status_name(LpStatus s) {
   switch (s) {
@@ -87,10 +89,11 @@ int guard(const LinearProgram& lp) { return 50 * (lp.rows + lp.columns) + 1000; 
 
 // Whether the engine's first attempt alone gives a checked answer, as solve_linear_program's
 // first round runs it.
-bool first_attempt_settles(const LinearProgram& lp, const LpOptions& options) {
+bool first_attempt_settles(const LinearProgram& lp, const LpOptions& options, std::string& why) {
   BoundedSimplex engine(lp, options);
   const EngineOutcome outcome = engine.run(guard(lp));
-  std::string why;
+  if (outcome == EngineOutcome::numerical_trouble) why = "numerical trouble";
+  if (outcome == EngineOutcome::iteration_limit) why = "iteration limit";
   return finish_solution(lp, engine, outcome, why).status != LpStatus::undecided;
 }
 
@@ -101,7 +104,10 @@ bool exact_oracle(const StressProgram& p) {
   return delicate && p.lp.columns + p.lp.rows <= 120;
 }
 
-// Compares one LP solve with GLPK's exact answer; an empty string when they agree.
+std::string compare_answer(const StressProgram& p, Tally& tally, LpSolution& mine);
+
+// Compares one LP solve with GLPK's exact answer; an empty string when they agree (with
+// --fallbacks, also when the first attempt failed on a program without a limit on the edge).
 std::string compare_lp(const StressProgram& p, const LpOptions& options, Tally& tally,
                        LpSolution& mine) {
   const LinearProgram& lp = p.lp;
@@ -110,7 +116,20 @@ std::string compare_lp(const StressProgram& p, const LpOptions& options, Tally& 
   tally.most_pivots = std::max(tally.most_pivots, mine.iterations);
   tally.most_of_limit =
       std::max(tally.most_of_limit, static_cast<double>(mine.iterations) / guard(lp));
-  if (!first_attempt_settles(lp, options)) ++tally.fell_back;
+  std::string first_failed;
+  const bool fell_back = !first_attempt_settles(lp, options, first_failed);
+  if (fell_back) {
+    ++tally.fell_back;
+    if (!p.near_edge) ++tally.fell_back_off_edge;
+  }
+  std::string difference = compare_answer(p, tally, mine);
+  if (difference.empty() && fell_back && !p.near_edge && report_fallbacks)
+    difference = "the first attempt failed: " + first_failed;
+  return difference;
+}
+
+std::string compare_answer(const StressProgram& p, Tally& tally, LpSolution& mine) {
+  const LinearProgram& lp = p.lp;
   switch (mine.status) {
     case LpStatus::optimal:
       ++tally.optimal;
@@ -239,11 +258,12 @@ std::string compare_mip(const StressProgram& p, Tally& tally) {
 void print_tally(const char* name, const Tally& t) {
   std::printf(
       "%-26s %6d runs: %6d optimal %6d infeasible %4d unbounded | %4d undecided %4d fell back "
+      "(%d off the edge) "
       "%4d failed checks %4d disagreements | %4d within rounding (largest slip %.1e, objective "
       "%.1e), GLPK gave no answer %d, most pivots %d (%.1f %% of the guard)\n",
-      name, t.runs, t.optimal, t.infeasible, t.unbounded, t.undecided, t.fell_back, t.failed_checks,
-      t.disagreements, t.edge_cases, t.largest_slip, t.largest_edge_gap, t.glpk_failed,
-      t.most_pivots, 100 * t.most_of_limit);
+      name, t.runs, t.optimal, t.infeasible, t.unbounded, t.undecided, t.fell_back,
+      t.fell_back_off_edge, t.failed_checks, t.disagreements, t.edge_cases, t.largest_slip,
+      t.largest_edge_gap, t.glpk_failed, t.most_pivots, 100 * t.most_of_limit);
 }
 
 // One saved program: the engine's answer from the saved basis (or cold), each attempt's
@@ -311,14 +331,14 @@ int main(int argc, char** argv) {
   std::string save;
   const auto usage = [] {
     std::fprintf(stderr,
-                 "usage: lp_stress [--programs N] [--seed S] [--save DIR] [--edges]\n"
+                 "usage: lp_stress [--programs N] [--seed S] [--save DIR] [--edges] [--fallbacks]\n"
                  "       lp_stress --replay[-detail] FILE...\n");
     return 2;
   };
   for (int k = 1; k < argc; ++k) {
     const std::string option = argv[k];
-    if (option == "--edges") {
-      report_edges = true;
+    if (option == "--edges" || option == "--fallbacks") {
+      (option == "--edges" ? report_edges : report_fallbacks) = true;
       continue;
     }
     if (k + 1 == argc) return usage();

@@ -191,7 +191,8 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     const double bound = paired_bound(f, lp.row_lower[r], lp.row_upper[r]);
     // an empty row's content is 0 itself, which its multiplier may use in place of a bound
     if (!std::isfinite(bound) && empty_row[r]) continue;
-    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
+    if (!std::isfinite(bound))
+      return failed("the proof of infeasibility uses a missing bound of " + row_label(lp, r));
     rows_side += f * bound;
     size += std::fabs(f * bound);
   }
@@ -203,7 +204,8 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     }
     if (std::fabs(g) <= 1e-11 * g_size) continue;
     const double bound = g > 0 ? lp.column_upper[c] : lp.column_lower[c];
-    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
+    if (!std::isfinite(bound))
+      return failed("the proof of infeasibility uses a missing bound of " + column_label(lp, c));
     columns_side += g * bound;
     size += std::fabs(g * bound) + g_size * std::fabs(bound) * 1e-15;
   }

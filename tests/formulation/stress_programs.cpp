@@ -246,7 +246,7 @@ StressProgram stress_program(std::mt19937& rng, bool integer) {
     t.apply(rng, out.lp);
     out.recipe += std::string(", ") + t.name;
   }
-  if (!integer && chance(rng, 0.25)) {
+  if (chance(rng, integer ? 0.15 : 0.25)) {  // for integers: the edge of the relaxation
     std::string how;
     if (limit_at_the_edge(rng, out.lp, how)) {
       out.near_edge = true;
