@@ -83,7 +83,10 @@ void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const L
     RationRowFigures& f = r.rows[k];
     if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
     const BoundRange range = bound_range(lp, s.x, duals, static_cast<int>(k));
-    if (range.refused.empty()) f.limit_range = {{range.lowest, range.highest}};
+    if (range.refused.empty())
+      f.limit_range = {{range.lowest, range.highest}};
+    else
+      f.limit_range_refused = range.refused;
   }
 }
 
@@ -93,7 +96,10 @@ void add_price_ranges(const RationModel& model, const LinearProgram& lp, const L
     RationFeedFigures& f = r.feeds[j];
     if (integer && !f.used) continue;  // out of use is fixed in the final LP: no price brings it in
     const CostRange range = cost_range(lp, s.x, static_cast<int>(j));
-    if (!range.refused.empty()) continue;  // not made sure of: no figure rather than a wrong one
+    if (!range.refused.empty()) {  // not made sure of: the reason rather than a wrong figure
+      f.price_range_refused = range.refused;
+      continue;
+    }
     const auto fresh = [&](const std::optional<double>& dm_cost) -> std::optional<double> {
       if (!dm_cost) return std::nullopt;
       return formats::fresh_price_from_dm_cost(*dm_cost, model.feeds[j].dry_matter);
