@@ -5,6 +5,7 @@
 
 #include "cli/ration_views.hpp"
 #include "core/number_forms.hpp"
+#include "core/word_wrap.hpp"
 
 namespace mixmate::cli {
 
@@ -88,6 +89,9 @@ std::string price(const std::optional<double>& value) {
 
 // The words stand in for figures as in an .NGR's answer: a range that could not be checked,
 // a feed that never enters or enters at no positive price, a low end of any lower price.
+// The width the text form keeps to, as an .NGR's answer does.
+constexpr size_t kTextWidth = 80;
+
 std::string price_words(const RationResult& r, const RationFeedFigures& f) {
   const auto& be = f.break_even_fresh_per_tonne;
   const auto& range = f.price_range_fresh_per_tonne;
@@ -103,8 +107,20 @@ std::string price_words(const RationResult& r, const RationFeedFigures& f) {
 
 std::string prices(const RationResult& r, size_t w) {
   std::string out = padded("FEED", w) + "  $/t fresh  break-even        range low  range high\n";
-  for (const RationFeedFigures& f : r.feeds)
-    out += padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2) + price_words(r, f) + "\n";
+  for (const RationFeedFigures& f : r.feeds) {
+    const std::string start = padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2);
+    const std::string words = price_words(r, f);
+    if (start.size() + words.size() <= kTextWidth) {
+      out += start + words + "\n";
+      continue;
+    }
+    // words too long for the line (a reason) go on under themselves, filled at blanks
+    const std::string indent(start.size() + 2, ' ');
+    const std::vector<std::string> lines =
+        wrap_words(words, std::max<size_t>(kTextWidth - indent.size(), 20));
+    for (size_t k = 0; k < lines.size(); ++k)
+      out += (k == 0 ? start + "  " : indent) + lines[k] + "\n";
+  }
   return out;
 }
 
