@@ -32,7 +32,8 @@ Json feeds(const RationResult& r) {
          {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
          {"price_range_fresh_per_tonne",
           range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)},
-         {"range_refused", or_null(f.price_range_refused)}});
+         {"never_enters", f.never_enters},
+         {"range_refused", or_null(f.range_refused)}});
   }
   return all;
 }

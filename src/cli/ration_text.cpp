@@ -1,6 +1,6 @@
 // The text form of a ration file's answer: the description, how it was solved, the mix and
-// its costs, every row with its limits, what the ration supplies and its shadow cost, and the
-// prices; for no ration the lines that explain it.
+// its costs, every row with its limits, what the ration supplies and its shadow cost, the
+// range of each binding limit, and the prices; for no ration the lines that explain it.
 #include <algorithm>
 
 #include "cli/ration_views.hpp"
@@ -146,35 +146,37 @@ std::string final_lp_note(const RationResult& r, size_t width) {
   return out + "\n";
 }
 
-std::string price(const std::optional<double>& value, size_t width) {
-  return right(value ? fixed(*value, 0, 2) : "-", width);
+std::string price(const std::optional<double>& value) {
+  return value ? fixed(*value, 11, 2) : std::string("          -");
 }
 
-// The low end of a price range: the words when there is none above 0.
-std::string range_low(const std::optional<double>& value) {
-  return !value || *value <= 0 ? right("any lower price", 17) : price(value, 17);
+// The words stand in for figures as in an .NGR's answer: a range that could not be checked,
+// a feed that never enters or enters at no positive price, a low end of any lower price.
+std::string price_words(const RationResult& r, const RationFeedFigures& f) {
+  const auto& be = f.break_even_fresh_per_tonne;
+  if (!f.range_refused.empty()) return "could not be checked: " + f.range_refused;
+  if (r.integer && !f.used) return "kept out in the final LP";
+  if (f.never_enters) return "never at any price";
+  if (be && *be <= 0) return "not at any positive price";
+  return "";
 }
 
-std::string price_figures(const RationResult& r, const RationFeedFigures& f) {
+std::string price_figures(const RationFeedFigures& f) {
   const auto& be = f.break_even_fresh_per_tonne;
   const auto& range = f.price_range_fresh_per_tonne;
-  if (be && *be <= 0) return "  not at any positive price";
-  if (!range) {
-    if (!be && !f.used && !r.integer) return "  never at any price";
-    return price(be, 12);  // out of use with the practical levels: no price brings it in
-  }
-  return price(be, 12) + range_low((*range)[0]) + price((*range)[1], 12) +
-         (f.used ? "  in the ration" : "");
+  if (!f.used || !range) return price(be);
+  const std::optional<double>& low = (*range)[0];
+  return price(std::nullopt) + " " + (low ? fixed(*low, 15, 2) : std::string("any lower price")) +
+         " " + price((*range)[1]) + "  in the ration";
 }
 
+// A reason too long for the line goes on under itself, filled at blanks to `width`.
 std::string prices(const RationResult& r, size_t w, size_t width) {
   std::string out = padded("FEED", w) + "  $/t fresh  break-even        range low  range high\n";
   for (const RationFeedFigures& f : r.feeds) {
     const std::string start = padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2);
-    if (!f.price_range_refused.empty())
-      out += hanging(start + "  ", "could not be checked: " + f.price_range_refused, width);
-    else
-      out += start + price_figures(r, f) + "\n";
+    const std::string words = price_words(r, f);
+    out += words.empty() ? start + price_figures(f) + "\n" : hanging(start + "  ", words, width);
   }
   return out;
 }

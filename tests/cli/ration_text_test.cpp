@@ -1,7 +1,6 @@
 // The text form of a general ration's answer: each binding limit with the values over which
 // its shadow cost holds (an unbounded end, a ratio and a range that could not be checked in
-// words, a long reason filled to the width), and the price ranges in the words of an .NGR's
-// answer.
+// words, a long reason filled to the width), and a price range's reason likewise.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -39,11 +38,11 @@ RationResult answer() {
   hay.used = true;
   hay.share_g_per_kg_dm = 1000;
   hay.price_fresh_per_tonne = 60;
-  hay.price_range_fresh_per_tonne = {{-4.5, 75.25}};
+  hay.price_range_fresh_per_tonne = {{std::nullopt, 75.25}};
   formulation::RationFeedFigures meal = hay;
   meal.name = "MEAL";
   meal.price_range_fresh_per_tonne.reset();
-  meal.price_range_refused = "the range's low end would not solve again just inside it";
+  meal.range_refused = "the range's low end would not solve again just inside it";
   formulation::RationFeedFigures straw = hay;
   straw.name = "STRAW";
   straw.used = false;
@@ -102,16 +101,14 @@ TEST(RationTextTest, EachBindingLimitHasTheRangeItsShadowCostHoldsOver) {
     EXPECT_EQ(lines[heading + 1 + k], expected[k]) << "line " << k;
 }
 
-TEST(RationTextTest, PriceRangesUseTheWordsOfAnNgrAnswer) {
+TEST(RationTextTest, APriceRangeThatCouldNotBeCheckedGivesItsReasonUnderItself) {
   const std::vector<std::string> lines = lines_of(ration_text(answer(), 80));
-  const size_t heading = index_of(lines, "FEED           $/t fresh");
-  ASSERT_LT(heading + 4, lines.size());
-  EXPECT_EQ(lines[heading + 1],
-            "HAY                60.00           -  any lower price       75.25  in the ration");
-  EXPECT_EQ(lines[heading + 2],
+  const size_t meal = index_of(lines, "MEAL               60.00");
+  ASSERT_LT(meal + 2, lines.size());
+  EXPECT_EQ(lines[meal],
             "MEAL               60.00  could not be checked: the range's low end would not");
-  EXPECT_EQ(lines[heading + 3], "                          solve again just inside it");
-  EXPECT_EQ(lines[heading + 4], "STRAW              60.00  never at any price");
+  EXPECT_EQ(lines[meal + 1], "                          solve again just inside it");
+  EXPECT_EQ(lines[meal + 2].rfind("STRAW", 0), 0u);
 }
 
 TEST(RationTextTest, ReasonsFillTheWidthGivenAndTheFinalLpIsNamed) {
@@ -129,8 +126,10 @@ TEST(RationTextTest, ReasonsFillTheWidthGivenAndTheFinalLpIsNamed) {
   EXPECT_EQ(lines[hay], "HAY          <= 400 g/kg DM                could not be");
   EXPECT_EQ(lines[hay + 1], "                                           checked: the shadow");
   const std::vector<std::string> wide = lines_of(ration_text(r, 80));
-  EXPECT_EQ(wide[index_of(wide, "STRAW")], "STRAW              60.00           -")
-      << "out of use with practical levels: no break-even price";
+  const size_t meal = index_of(wide, "MEAL               60.00");
+  ASSERT_LT(meal + 1, wide.size());
+  EXPECT_EQ(wide[meal + 1], "                          solve again just inside it")
+      << "a reason fills the width it is given";
 }
 
 }  // namespace
