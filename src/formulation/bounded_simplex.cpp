@@ -120,18 +120,40 @@ void BoundedSimplex::set_basis(const LpBasis& basis) {
       continue;
     }
     position_[j] = -1;
-    const bool fits =
-        (s == BasisStatus::at_lower && std::isfinite(lower_[j])) ||
-        (s == BasisStatus::at_upper && std::isfinite(upper_[j])) ||
-        (s == BasisStatus::free_at_zero && !std::isfinite(lower_[j]) && !std::isfinite(upper_[j]));
-    if (!fits) {
-      place_nonbasic(j);
-      continue;
-    }
-    status_[j] = s;
-    x_[j] = s == BasisStatus::at_lower ? lower_[j] : s == BasisStatus::at_upper ? upper_[j] : 0.0;
+    place_at(j, s);
   }
   refresh();
+}
+
+// Non-basic variable j at the side `s` where that side exists; placed afresh otherwise.
+void BoundedSimplex::place_at(int j, BasisStatus s) {
+  const bool fits =
+      (s == BasisStatus::at_lower && std::isfinite(lower_[j])) ||
+      (s == BasisStatus::at_upper && std::isfinite(upper_[j])) ||
+      (s == BasisStatus::free_at_zero && !std::isfinite(lower_[j]) && !std::isfinite(upper_[j]));
+  if (!fits) {
+    place_nonbasic(j);
+    return;
+  }
+  status_[j] = s;
+  x_[j] = s == BasisStatus::at_lower ? lower_[j] : s == BasisStatus::at_upper ? upper_[j] : 0.0;
+}
+
+void BoundedSimplex::reload_costs_and_bounds() {
+  scaling_.cost = cost_factor(lp_, scaling_, options_.scale);
+  for (int c = 0; c < n_; ++c) {
+    cost_[c] = scaling_.cost * lp_.cost[c] * scaling_.column[c];
+    lower_[c] = lp_.column_lower[c] / scaling_.column[c];
+    upper_[c] = lp_.column_upper[c] / scaling_.column[c];
+  }
+  for (int r = 0; r < m_; ++r) {
+    lower_[n_ + r] = lp_.row_lower[r] * scaling_.row[r];
+    upper_[n_ + r] = lp_.row_upper[r] * scaling_.row[r];
+  }
+  for (int j = 0; j < n_ + m_; ++j)
+    if (position_[j] < 0) place_at(j, status_[j]);
+  compute_primal();
+  compute_dual();
 }
 
 LpBasis BoundedSimplex::basis() const {

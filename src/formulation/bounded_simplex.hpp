@@ -29,6 +29,12 @@ class BoundedSimplex {
 
   // Starts from `basis` (ignored when it does not fit); the slack basis otherwise.
   void set_basis(const LpBasis& basis);
+  // Reads the costs and bounds of the program again after they were changed in place (its
+  // sizes and coefficients unchanged), keeping the basis and its inverse: each non-basic
+  // variable stays at the same side where that bound still exists, and the basic values and
+  // the prices are computed afresh. A copy of a set-up engine re-solves a neighbouring
+  // program this way without scaling or factorising again.
+  void reload_costs_and_bounds();
   LpBasis basis() const;
 
   // The primal simplex even from a dual feasible basis: a second opinion whose phase 1 prices
@@ -49,6 +55,7 @@ class BoundedSimplex {
   // set-up and bookkeeping (bounded_simplex.cpp)
   void slack_basis();
   void place_nonbasic(int j);
+  void place_at(int j, BasisStatus s);
   bool factorise();
   bool factorise_blocks();
   void compute_primal();
