@@ -29,12 +29,13 @@ class BoundedSimplex {
 
   // Starts from `basis` (ignored when it does not fit); the slack basis otherwise.
   void set_basis(const LpBasis& basis);
-  // Reads the costs and bounds of the program again after they were changed in place (its
-  // sizes and coefficients unchanged), keeping the basis and its inverse: each non-basic
-  // variable stays at the same side where that bound still exists, and the basic values and
-  // the prices are computed afresh. A copy of a set-up engine re-solves a neighbouring
-  // program this way without scaling or factorising again.
-  void reload_costs_and_bounds();
+  // Read the costs, or the bounds, of the program again after they were changed in place
+  // (its sizes and coefficients unchanged), keeping the basis and its inverse: the prices, or
+  // the basic values, are computed afresh; a non-basic variable stays on the same side where
+  // that bound still exists. A copy of a set-up engine re-solves a neighbouring program this
+  // way without scaling or factorising again.
+  void reload_costs();
+  void reload_bounds();
   LpBasis basis() const;
 
   // The primal simplex even from a dual feasible basis: a second opinion whose phase 1 prices

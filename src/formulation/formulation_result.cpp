@@ -93,8 +93,7 @@ FormulationResult make_result(const FormulationProblem& problem, const RationSol
   const LpBasis basis = program_basis(problem, solution.certificate.basic_ingredients,
                                       solution.certificate.basic_rows);
   result.price_ranges = price_ranges(problem, solution.shares, basis);
-  result.row_ranges =
-      row_ranges(problem, solution.shares, solution.duals, solution.binding, basis);
+  result.row_ranges = row_ranges(problem, solution.shares, solution.duals, solution.binding, basis);
   result.outcome = SolveOutcome::optimal;
   result.certificate = solution.certificate;
   return result;

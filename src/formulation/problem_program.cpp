@@ -34,9 +34,8 @@ LpBasis program_basis(const FormulationProblem& p, const std::vector<int>& basic
   b.column_status.assign(static_cast<size_t>(p.ingredient_count), BasisStatus::at_lower);
   b.row_status.resize(static_cast<size_t>(p.row_count));
   for (int r = 1; r <= p.row_count; ++r)
-    b.row_status[static_cast<size_t>(r - 1)] = row_relation(p, r) == Relation::at_most
-                                                   ? BasisStatus::at_upper
-                                                   : BasisStatus::at_lower;
+    b.row_status[static_cast<size_t>(r - 1)] =
+        row_relation(p, r) == Relation::at_most ? BasisStatus::at_upper : BasisStatus::at_lower;
   for (int j : basic_ingredients) {
     if (j < 1 || j > p.ingredient_count) return {};
     b.column_status[static_cast<size_t>(j - 1)] = BasisStatus::basic;

@@ -63,8 +63,8 @@ bool beaten(const CostAt& at) { return at.least && *at.least < at.solution - at.
 
 // The end `end` of a range whose other end is `other` (none: unbounded), `outward` the sign
 // of a step away from the range.
-std::string check_cost_end(WarmResolver& solver, const std::vector<double>& x, int c,
-                           double end, std::optional<double> other, double outward) {
+std::string check_cost_end(WarmResolver& solver, const std::vector<double>& x, int c, double end,
+                           std::optional<double> other, double outward) {
   const LinearProgram& lp = solver.program();
   const double scale = std::max({std::fabs(end), std::fabs(lp.cost[c]), 1e-300});
   double inside = kInsideStep * scale;
@@ -116,8 +116,8 @@ BoundAt bound_at(WarmResolver& solver, const std::vector<double>& x, int r, doub
           kCostTolerance * (cost_magnitude(lp, x) + std::fabs(slope * (b - value)))};
 }
 
-std::string check_bound_end(WarmResolver& solver, const std::vector<double>& x, int r,
-                            double slope, double end, std::optional<double> other, double outward) {
+std::string check_bound_end(WarmResolver& solver, const std::vector<double>& x, int r, double slope,
+                            double end, std::optional<double> other, double outward) {
   const double scale = std::max(std::fabs(end), 1e-300);
   double inside = kInsideStep * scale;
   if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
@@ -125,8 +125,7 @@ std::string check_bound_end(WarmResolver& solver, const std::vector<double>& x, 
   if (!in.least || std::fabs(*in.least - in.line) > in.tolerance)
     return "the row's range could not be confirmed inside its end";
   for (double step : kOutsideSteps) {
-    const BoundAt out =
-        bound_at(solver, x, r, slope, end + outward * step * std::max(scale, 1.0));
+    const BoundAt out = bound_at(solver, x, r, slope, end + outward * step * std::max(scale, 1.0));
     if (!out.least || *out.least > out.line + out.tolerance) return {};
   }
   return "the row's range could not be confirmed outside its end";

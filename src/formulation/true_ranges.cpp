@@ -115,8 +115,8 @@ FaceEnd face_end(WarmResolver& solver, const std::vector<double>& x, int c, doub
   // sense 1: the least price, from the moves up; sense -1: the greatest, from those down
   const LinearProgram& lp = solver.program();
   bool blocked = false;
-  const LpSolution s = solver.solve(
-      [&](LinearProgram& moved) { move_of(moved, lp, x, c, sense, blocked); });
+  const LpSolution s =
+      solver.solve([&](LinearProgram& moved) { move_of(moved, lp, x, c, sense, blocked); });
   if (blocked) return {};
   switch (s.status) {
     case LpStatus::optimal: {

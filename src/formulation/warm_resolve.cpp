@@ -28,9 +28,8 @@ bool plain(const LinearProgram& lp) {
         lp.column_upper[c] == -kNoBound || lp.column_lower[c] > lp.column_upper[c])
       return false;
   for (int r = 0; r < lp.rows; ++r)
-    if (std::isnan(lp.row_lower[r]) || std::isnan(lp.row_upper[r]) ||
-        lp.row_lower[r] == kNoBound || lp.row_upper[r] == -kNoBound ||
-        lp.row_lower[r] > lp.row_upper[r])
+    if (std::isnan(lp.row_lower[r]) || std::isnan(lp.row_upper[r]) || lp.row_lower[r] == kNoBound ||
+        lp.row_upper[r] == -kNoBound || lp.row_lower[r] > lp.row_upper[r])
       return false;
   return excluding_empty_row(lp) < 0;
 }
@@ -61,7 +60,11 @@ void WarmResolver::restore() {
 LpSolution WarmResolver::solve_changed() {
   if (!start_ || !plain(changed_)) return solve_linear_program(changed_);
   BoundedSimplex engine = *start_;
-  engine.reload_costs_and_bounds();
+  if (changed_.cost != original_.cost) engine.reload_costs();
+  if (changed_.column_lower != original_.column_lower ||
+      changed_.column_upper != original_.column_upper ||
+      changed_.row_lower != original_.row_lower || changed_.row_upper != original_.row_upper)
+    engine.reload_bounds();
   const EngineOutcome outcome = engine.run(iteration_limit_);
   if (outcome == EngineOutcome::optimal || outcome == EngineOutcome::infeasible ||
       outcome == EngineOutcome::unbounded) {

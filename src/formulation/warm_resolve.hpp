@@ -38,7 +38,7 @@ class WarmResolver {
   void restore();
 
   LinearProgram original_;
-  LinearProgram changed_;       // the program the engines read
+  LinearProgram changed_;                // the program the engines read
   std::optional<BoundedSimplex> start_;  // set up at the start basis, over changed_
   int iteration_limit_ = 0;
 };
