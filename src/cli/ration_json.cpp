@@ -6,6 +6,7 @@
 
 #include "cli/json_number.hpp"
 #include "cli/ration_views.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -106,7 +107,7 @@ std::string ration_json(const RationResult& r) {
   out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli
