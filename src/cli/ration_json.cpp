@@ -31,7 +31,9 @@ Json feeds(const RationResult& r) {
          {"practical_level_g_per_kg", f.practical_level_g_per_kg},
          {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
          {"price_range_fresh_per_tonne",
-          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)}});
+          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)},
+         {"never_enters", f.never_enters},
+         {"range_refused", f.range_refused.empty() ? Json(nullptr) : Json(f.range_refused)}});
   }
   return all;
 }

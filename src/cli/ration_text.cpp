@@ -5,6 +5,7 @@
 
 #include "cli/ration_views.hpp"
 #include "core/number_forms.hpp"
+#include "core/word_wrap.hpp"
 
 namespace mixmate::cli {
 
@@ -86,18 +87,39 @@ std::string price(const std::optional<double>& value) {
   return value ? fixed(*value, 11, 2) : std::string("          -");
 }
 
+// The words stand in for figures as in an .NGR's answer: a range that could not be checked,
+// a feed that never enters or enters at no positive price, a low end of any lower price.
+// The width the text form keeps to, as an .NGR's answer does.
+constexpr size_t kTextWidth = 80;
+
+std::string price_words(const RationResult& r, const RationFeedFigures& f) {
+  const auto& be = f.break_even_fresh_per_tonne;
+  const auto& range = f.price_range_fresh_per_tonne;
+  if (!f.range_refused.empty()) return "  could not be checked: " + f.range_refused;
+  if (r.integer && !f.used) return "  kept out in the final LP";
+  if (f.never_enters) return "  never at any price";
+  if (be && *be <= 0) return "  not at any positive price";
+  if (!f.used || !range) return price(be);
+  const std::optional<double>& low = (*range)[0];
+  return price(std::nullopt) + " " + (low ? fixed(*low, 15, 2) : std::string("any lower price")) +
+         " " + price((*range)[1]) + "  in the ration";
+}
+
 std::string prices(const RationResult& r, size_t w) {
-  std::string out = padded("FEED", w) + "  $/t fresh  break-even   range low  range high\n";
+  std::string out = padded("FEED", w) + "  $/t fresh  break-even        range low  range high\n";
   for (const RationFeedFigures& f : r.feeds) {
-    std::string line = padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2);
-    const auto& be = f.break_even_fresh_per_tonne;
-    const auto& range = f.price_range_fresh_per_tonne;
-    if (be && *be <= 0)
-      line += "  not at any positive price";
-    else
-      line += price(be) + " " + price(range ? (*range)[0] : std::nullopt) + " " +
-              price(range ? (*range)[1] : std::nullopt) + (f.used ? "  in the ration" : "");
-    out += line + "\n";
+    const std::string start = padded(f.name, w) + fixed(f.price_fresh_per_tonne, 11, 2);
+    const std::string words = price_words(r, f);
+    if (start.size() + words.size() <= kTextWidth) {
+      out += start + words + "\n";
+      continue;
+    }
+    // words too long for the line (a reason) go on under themselves, filled at blanks
+    const std::string indent(start.size() + 2, ' ');
+    const std::vector<std::string> lines =
+        wrap_words(words, std::max<size_t>(kTextWidth - indent.size(), 20));
+    for (size_t k = 0; k < lines.size(); ++k)
+      out += (k == 0 ? start + "  " : indent) + lines[k] + "\n";
   }
   return out;
 }
