@@ -55,6 +55,7 @@ struct RationRowFigures {
   // A binding limit: the values it can move over while the shadow cost holds (an absent end
   // is unbounded); none for a ratio, or when it could not be made sure of.
   std::optional<std::array<std::optional<double>, 2>> limit_range;
+  std::string limit_range_refused;  // not empty: the range could not be made sure of, and why
   int line = 0;
 };
 

@@ -83,7 +83,10 @@ void add_limit_ranges(const RationModel& model, WarmResolver& solver, const LpSo
     RationRowFigures& f = r.rows[k];
     if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
     const BoundRange range = bound_range(solver, s.x, duals, static_cast<int>(k));
-    if (range.refused.empty()) f.limit_range = {{range.lowest, range.highest}};
+    if (range.refused.empty())
+      f.limit_range = {{range.lowest, range.highest}};
+    else
+      f.limit_range_refused = range.refused;
   }
 }
 
