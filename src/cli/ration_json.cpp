@@ -6,6 +6,7 @@
 
 #include "cli/json_number.hpp"
 #include "cli/ration_views.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -157,7 +158,7 @@ std::string ration_json(const RationResult& r) {
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
   out["certificate"] = certificate(r, ration);
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli
