@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/explanation_lists.hpp"
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/output.hpp"
@@ -90,7 +91,7 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   // all of the answer first: a refused addition keeps anything from being written
   const std::string answer = format == "json"  ? added(ration_json(result))
                              : format == "csv" ? ration_csv(result, csv_end)
-                                               : added(ration_text(result));
+                                               : added(ration_text(result, output_width()));
   if (keep) keep(result);
   if (format == "text")
     print_text(answer);

@@ -39,9 +39,11 @@ const SavedFeed* feed_named(const SavedRation& r, const std::string& name) {
   return nullptr;
 }
 
-const SavedRow* row_labelled(const SavedRation& r, const std::string& label) {
+// The `occurrence`-th row (from 0) labelled `label`: a ratio with a min and a max is two rows
+// of one label, each matched with its like.
+const SavedRow* row_labelled(const SavedRation& r, const std::string& label, int occurrence = 0) {
   for (const SavedRow& row : r.rows)
-    if (row.label == label) return &row;
+    if (row.label == label && occurrence-- == 0) return &row;
   return nullptr;
 }
 
@@ -112,8 +114,11 @@ void feed_changes(const SavedRation& a, const SavedRation& b, std::vector<Change
 }
 
 void row_changes(const SavedRation& a, const SavedRation& b, std::vector<Change>& out) {
-  for (const SavedRow& ra : a.rows) {
-    const SavedRow* rb = row_labelled(b, ra.label);
+  for (size_t k = 0; k < a.rows.size(); ++k) {
+    const SavedRow& ra = a.rows[k];
+    int occurrence = 0;
+    for (size_t before = 0; before < k; ++before) occurrence += a.rows[before].label == ra.label;
+    const SavedRow* rb = row_labelled(b, ra.label, occurrence);
     if (rb == nullptr) continue;
     const double shadow = ra.binding ? std::abs(ra.shadow_cost) : 0;
     if (differ(ra.min, rb->min)) {

@@ -6,6 +6,7 @@
 
 #include "cli/json_number.hpp"
 #include "cli/ration_views.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -15,6 +16,7 @@ using Json = nlohmann::ordered_json;
 using namespace formulation;
 
 Json or_null(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+Json or_null(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
 
 Json feeds(const RationResult& r) {
   Json all = Json::array();
@@ -30,7 +32,9 @@ Json feeds(const RationResult& r) {
          {"practical_level_g_per_kg", f.practical_level_g_per_kg},
          {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
          {"price_range_fresh_per_tonne",
-          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)}});
+          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)},
+         {"never_enters", f.never_enters},
+         {"range_refused", or_null(f.range_refused)}});
   }
   return all;
 }
@@ -61,6 +65,7 @@ Json rows(const RationResult& r) {
                    {"limit_range", f.limit_range ? Json::array({or_null((*f.limit_range)[0]),
                                                                 or_null((*f.limit_range)[1])})
                                                  : Json(nullptr)},
+                   {"limit_range_refused", or_null(f.limit_range_refused)},
                    {"over_supplied", !at_limit && f.supplied.has_value()}});
   }
   return all;
@@ -79,11 +84,13 @@ Json relaxation(const RationResult& r) {
 
 Json search(const RationResult& r) {
   if (!r.integer) return nullptr;
-  return {{"nodes", r.nodes},
-          {"proven", r.status == RationStatus::optimal},
-          {"best_bound", r.status == RationStatus::stopped ? Json(r.best_bound) : Json(nullptr)},
-          {"gap", r.status == RationStatus::stopped ? Json(r.gap) : Json(nullptr)},
-          {"analysis", "shadow costs and price ranges of the final LP with each feed's use fixed"}};
+  return {
+      {"nodes", r.nodes},
+      {"proven", r.status == RationStatus::optimal},
+      {"best_bound", r.status == RationStatus::stopped ? Json(r.best_bound) : Json(nullptr)},
+      {"gap", r.status == RationStatus::stopped ? Json(r.gap) : Json(nullptr)},
+      {"analysis",
+       "shadow costs, limit ranges and price ranges of the final LP with each feed's use fixed"}};
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ std::string ration_json(const RationResult& r) {
   out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli

@@ -33,9 +33,11 @@ struct RationFeedFigures {
   double practical_level_g_per_kg = 0;  // 0: none
   // Out of the ration: the price at or below which it would come in (0 or below: at no
   // positive price). In it: the prices over which this same ration stays least-cost; an
-  // absent end is unbounded.
+  // absent end is unbounded, and a low end is absent too when no price above 0 ends it.
   std::optional<double> break_even_fresh_per_tonne;
   std::optional<std::array<std::optional<double>, 2>> price_range_fresh_per_tonne;
+  bool never_enters = false;  // out of the ration, and no ration of the rows can hold it
+  std::string range_refused;  // not empty: the range could not be checked, and why
 };
 
 enum class BindingSide { none, min, max };
@@ -53,6 +55,7 @@ struct RationRowFigures {
   // A binding limit: the values it can move over while the shadow cost holds (an absent end
   // is unbounded); none for a ratio, or when it could not be made sure of.
   std::optional<std::array<std::optional<double>, 2>> limit_range;
+  std::string limit_range_refused;  // not empty: the range could not be made sure of, and why
   int line = 0;
 };
 

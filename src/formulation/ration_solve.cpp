@@ -83,7 +83,10 @@ void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const L
     RationRowFigures& f = r.rows[k];
     if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
     const BoundRange range = bound_range(lp, s.x, duals, static_cast<int>(k));
-    if (range.refused.empty()) f.limit_range = {{range.lowest, range.highest}};
+    if (range.refused.empty())
+      f.limit_range = {{range.lowest, range.highest}};
+    else
+      f.limit_range_refused = range.refused;
   }
 }
 
@@ -93,15 +96,23 @@ void add_price_ranges(const RationModel& model, const LinearProgram& lp, const L
     RationFeedFigures& f = r.feeds[j];
     if (integer && !f.used) continue;  // out of use is fixed in the final LP: no price brings it in
     const CostRange range = cost_range(lp, s.x, static_cast<int>(j));
-    if (!range.refused.empty()) continue;  // not made sure of: no figure rather than a wrong one
+    if (!range.refused.empty()) {  // not made sure of: the reason rather than a wrong figure
+      f.range_refused = range.refused;
+      continue;
+    }
     const auto fresh = [&](const std::optional<double>& dm_cost) -> std::optional<double> {
       if (!dm_cost) return std::nullopt;
       return formats::fresh_price_from_dm_cost(*dm_cost, model.feeds[j].dry_matter);
     };
-    if (range.place == ColumnPlace::at_lower && !f.used)
+    if (range.place == ColumnPlace::at_lower && !f.used) {
       f.break_even_fresh_per_tonne = fresh(range.lowest);  // none: it never enters
-    else
-      f.price_range_fresh_per_tonne = {fresh(range.lowest), fresh(range.highest)};
+      f.never_enters = range.never_enters;
+    } else {
+      // no price at or below 0 is a price: a low end there means any lower price
+      const std::optional<double> low =
+          range.lowest && *range.lowest > 0 ? range.lowest : std::nullopt;
+      f.price_range_fresh_per_tonne = {fresh(low), fresh(range.highest)};
+    }
   }
 }
 

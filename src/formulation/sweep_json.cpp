@@ -1,6 +1,7 @@
 // The map as JSON, numbers to ten significant digits.
 #include <nlohmann/json.hpp>
 
+#include "formats/json_text.hpp"
 #include "formulation/sweep_output.hpp"
 #include "formulation/sweep_text.hpp"
 
@@ -66,7 +67,7 @@ std::string sweep_json(const SweepMap& map) {
   for (const SweepInterval& v : map.intervals) intervals.push_back(interval(map, v));
   out["intervals"] = intervals;
   add_kind(map, out);
-  return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::formulation

@@ -56,6 +56,17 @@ TEST(RationComparisonTest, ListsWhatChangedAndMarksWhatMovedTheCostMost) {
   EXPECT_EQ(text.find("SILAGE ME"), std::string::npos) << text;  // unchanged: not listed
   EXPECT_NE(text.find("* moved the cost most"), std::string::npos);
 
+  // a ratio between two values is two rows of one label: each is compared with its like
+  formats::SavedRation ratio_a = record("feb"), ratio_b = record("mar");
+  for (formats::SavedRation* r : {&ratio_a, &ratio_b}) {
+    r->rows.push_back({"Ca:Phos", 1.5, std::nullopt, 1.7, 0, false});
+    r->rows.push_back({"Ca:Phos", std::nullopt, 2.5, 1.7, 0, false});
+  }
+  ratio_b.rows.back().max = 2.2;
+  const std::string ratio = comparison_text(ratio_a, ratio_b);
+  EXPECT_TRUE(has_line(ratio, "  Ca:Phos max", "-0.30")) << ratio;
+  EXPECT_EQ(ratio.find("Ca:Phos min"), std::string::npos) << ratio;
+
   formats::SavedRation c = record("jan");
   c.feeds.pop_back();
   c.feeds.push_back({"UREA", 990, 600, 0, 0, std::nullopt, std::nullopt, {}});

@@ -147,6 +147,23 @@ assert all(i["share_g_per_kg_dm"] >= 10 - 1e-6 or i["name"] in ("LIMESTON", "DCP
 ndf = [r for r in d["rows"] if r["label"] == "NDF limit"][0]
 assert ndf["supplied"] >= 395 - 1e-6
 ' || fail "the dairy example is not a proven ration within its limits"
+# Price ranges as in an .NGR's answer: no price below 0, words in place of figures
+sed '/^\[practical\]/,$d' "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" >limits.toml
+cp "$MIXMATE_SOURCE/data/examples/dairy-feeds.csv" .
+text="$("$mixmate" formulate limits.toml)" || fail "formulate the dairy limits without levels"
+grep -qE '^UREA +600\.00 +- any lower price +[0-9]+\.[0-9]{2}  in the ration$' <<<"$text" ||
+  fail "a low end at or below 0 is not any lower price: $(grep UREA <<<"$text")"
+! grep -qE ' -[0-9]' <<<"$text" || fail "a negative figure in the text: $(grep -E ' -[0-9]' <<<"$text")"
+"$mixmate" formulate limits.toml --format json | python3 -c '
+import json, sys
+for i in json.load(sys.stdin)["ingredients"]:
+    low = (i["price_range_fresh_per_tonne"] or [None])[0]
+    assert low is None or low > 0, (i["name"], low)
+    assert i["range_refused"] is None and isinstance(i["never_enters"], bool), i
+' || fail "a JSON price range below 0"
+grep -qE '^LUCHAY +200\.00  kept out in the final LP$' \
+  <<<"$("$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml")" ||
+  fail "a feed out of the integer ration is not said to be kept out"
 "$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-cow.toml" | grep -qF 'MAIZESIL' ||
   fail "the dairy example of blend's ration"
 
