@@ -76,13 +76,13 @@ void add_row_figures(const RationModel& model, const LpSolution& s, RationResult
 
 // The range of each binding limit over which its shadow cost holds; a ratio's limit moves
 // the row's coefficients, not its bound, and has none.
-void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
+void add_limit_ranges(const RationModel& model, WarmResolver& solver, const LpSolution& s,
                       RationResult& r) {
   const LpDuals duals{s.row_dual, s.reduced_cost};
   for (size_t k = 0; k < model.rows.size(); ++k) {
     RationRowFigures& f = r.rows[k];
     if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
-    const BoundRange range = bound_range(lp, s.x, duals, static_cast<int>(k));
+    const BoundRange range = bound_range(solver, s.x, duals, static_cast<int>(k));
     if (range.refused.empty())
       f.limit_range = {{range.lowest, range.highest}};
     else
@@ -90,12 +90,12 @@ void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const L
   }
 }
 
-void add_price_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
+void add_price_ranges(const RationModel& model, WarmResolver& solver, const LpSolution& s,
                       bool integer, RationResult& r) {
   for (size_t j = 0; j < model.feeds.size(); ++j) {
     RationFeedFigures& f = r.feeds[j];
     if (integer && !f.used) continue;  // out of use is fixed in the final LP: no price brings it in
-    const CostRange range = cost_range(lp, s.x, static_cast<int>(j));
+    const CostRange range = cost_range(solver, s.x, static_cast<int>(j));
     if (!range.refused.empty()) {  // not made sure of: the reason rather than a wrong figure
       f.range_refused = range.refused;
       continue;
@@ -151,8 +151,9 @@ void fill_optimal(const RationModel& model, const LinearProgram& lp, const LpSol
   r.cost_per_kg_dm = s.objective;
   add_feed_figures(model, s.x, r);
   add_row_figures(model, s, r);
-  add_price_ranges(model, lp, s, r.integer, r);
-  add_limit_ranges(model, lp, s, r);
+  WarmResolver solver(lp, s.basis);  // every range's solves start from the optimum's basis
+  add_price_ranges(model, solver, s, r.integer, r);
+  add_limit_ranges(model, solver, s, r);
 }
 
 RationResult solve_linear(const RationModel& model, RationResult r) {
