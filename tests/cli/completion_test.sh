@@ -9,7 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$scratch"
 cp "$MIXMATE_SOURCE/data/MATRIX" matrix  # found in any letter case
-touch herd.NGR lot.ngr cow.req steer.REQ feeds.csv plan.toml notes.txt map.svg
+touch herd.NGR lot.ngr cow.req steer.REQ feeds.csv plan.toml notes.txt map.svg answer.json
 mkdir farm
 
 # bash: "line with the current word last" -> the candidates, one a line, sorted
@@ -50,6 +50,10 @@ mixmate feeds export -o |farm/ feeds.csv |
 mixmate requirements -o |cow.req farm/ steer.REQ |
 mixmate requirements --sex |castrate female male |
 mixmate sweep herd.NGR cow.req --svg |farm/ map.svg |
+mixmate verify |farm/ herd.NGR lot.ngr plan.toml |
+mixmate verify herd.NGR |cow.req farm/ steer.REQ |
+mixmate verify herd.NGR cow.req |answer.json |
+mixmate verify plan.toml |answer.json |
 mixmate ra|ration |
 mixmate ration |new |
 mixmate ration new |farm/ herd.NGR lot.ngr |
@@ -107,6 +111,7 @@ check 'mixmate ration new herd.NGR cow.req -o p' 'plan.toml'
 check 'mixmate help feeds ' 'export' 'import'
 check 'mixmate plan farm.toml --format ' 'csv' 'json' 'text'
 check 'mixmate compare a.json --cr' 'mixmate compare a.json --crlf'
+check 'mixmate verify plan.toml a' 'mixmate verify plan.toml answer.json'
 absent 'mixmate feeds import ' 'notes.txt' 'herd.NGR' 'cow.req'
 SCRIPT
 faults="$(zsh -f complete.zsh "$scratch" 2>&1)"
