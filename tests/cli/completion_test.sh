@@ -38,6 +38,11 @@ mixmate sweep herd.NGR cow.req --requirement p|Phos |
 mixmate formulate |farm/ herd.NGR lot.ngr plan.toml |
 mixmate formulate herd.NGR |cow.req farm/ steer.REQ |
 mixmate formulate --format |csv json text |
+mixmate plan farm.toml --format |csv json text |
+mixmate compare nov.json --f|--format |
+mixmate help fe|feeds |
+mixmate help feeds |export import |
+mixmate help ration |new |
 mixmate refresh |farm/ herd.NGR lot.ngr |
 mixmate feeds |export import |
 mixmate feeds import |farm/ feeds.csv |
@@ -103,6 +108,9 @@ check 'mixmate feeds import f' 'feeds.csv' 'farm/'
 check 'mixmate formulate herd.NGR s' 'mixmate formulate herd.NGR steer.REQ'
 check 'mixmate formulate p' 'mixmate formulate plan.toml'
 check 'mixmate ration new herd.NGR cow.req -o p' 'plan.toml'
+check 'mixmate help feeds ' 'export' 'import'
+check 'mixmate plan farm.toml --format ' 'csv' 'json' 'text'
+check 'mixmate compare a.json --cr' 'mixmate compare a.json --crlf'
 check 'mixmate verify plan.toml a' 'mixmate verify plan.toml answer.json'
 absent 'mixmate feeds import ' 'notes.txt' 'herd.NGR' 'cow.req'
 SCRIPT
