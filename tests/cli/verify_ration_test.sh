@@ -49,6 +49,7 @@ d["cost_per_kg_dm"] -= 0.01|the cost is not that of the ration
 d["certificate"]["basis"]["rows"][d["certificate"]["basis"]["rows"].index("lower")] = "basic"|the basis does not have one variable per row
 d["outcome"] = "infeasible"; d["certificate"] = {"farkas": [1.0] * len(d["certificate"]["row_duals"])}|the Farkas multiplier
 d["practical_levels"] = {"nodes": 1}|the answer has practical levels the ration file has not
+del d["certificate"]["basis"]|the answer holds no basis of a ration file's program
 EOF_CASES
 
 "$mixmate" formulate no-ration.toml --format json >answer.json
