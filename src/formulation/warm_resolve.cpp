@@ -49,6 +49,11 @@ WarmResolver::WarmResolver(const LinearProgram& lp, const LpBasis& start)
   start_.emplace(changed_, options);
 }
 
+const LpSolution& WarmResolver::start_solution() {
+  if (!start_solution_) start_solution_ = solve([](LinearProgram&) {});
+  return *start_solution_;
+}
+
 void WarmResolver::restore() {
   changed_.cost = original_.cost;
   changed_.column_lower = original_.column_lower;

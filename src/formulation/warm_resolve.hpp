@@ -23,6 +23,9 @@ class WarmResolver {
   // The program as given.
   const LinearProgram& program() const { return original_; }
 
+  // The program as given solved from the start basis (once, when first asked).
+  const LpSolution& start_solution();
+
   // Solves the program with the costs and bounds that `edit(LinearProgram&)` sets on a copy
   // of it (sizes and coefficients left as they are); the copy is restored afterwards.
   template <typename Edit>
@@ -40,6 +43,7 @@ class WarmResolver {
   LinearProgram original_;
   LinearProgram changed_;                // the program the engines read
   std::optional<BoundedSimplex> start_;  // set up at the start basis, over changed_
+  std::optional<LpSolution> start_solution_;
   int iteration_limit_ = 0;
 };
 
