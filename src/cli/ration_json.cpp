@@ -93,6 +93,50 @@ Json search(const RationResult& r) {
        "shadow costs, limit ranges and price ranges of the final LP with each feed's use fixed"}};
 }
 
+const char* status_name(BasisStatus s) {
+  switch (s) {
+    case BasisStatus::basic:
+      return "basic";
+    case BasisStatus::at_lower:
+      return "lower";
+    case BasisStatus::at_upper:
+      return "upper";
+    case BasisStatus::free_at_zero:
+      return "free";
+  }
+  return "basic";
+}
+
+Json statuses(const std::vector<BasisStatus>& all) {
+  Json words = Json::array();
+  for (BasisStatus s : all) words.push_back(status_name(s));
+  return words;
+}
+
+// The proof of the outcome on the linear program the figures come from, its rows those of
+// "rows" and then the tie of the shares: a ration's values, duals and basis (with the feeds
+// in use that fix that program, for practical levels), or the Farkas multipliers of no ration.
+Json certificate(const RationResult& r, bool ration) {
+  const RationCertificate& c = r.certificate;
+  if (ration && !c.basis.empty()) {
+    Json in_use = nullptr;
+    if (r.integer) {
+      in_use = Json::array();
+      for (bool used : c.in_use) in_use.push_back(used);
+    }
+    const auto feeds = static_cast<std::ptrdiff_t>(r.feeds.size());
+    return {{"feeds_in_use", in_use},
+            {"shares", std::vector<double>(c.x.begin(), c.x.begin() + feeds)},
+            {"row_duals", c.row_dual},
+            {"basis",
+             {{"feeds",
+               statuses({c.basis.column_status.begin(), c.basis.column_status.begin() + feeds})},
+              {"rows", statuses(c.basis.row_status)}}}};
+  }
+  if (r.status == RationStatus::infeasible && !c.farkas.empty()) return {{"farkas", c.farkas}};
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ration_json(const RationResult& r) {
@@ -113,6 +157,7 @@ std::string ration_json(const RationResult& r) {
   out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
+  out["certificate"] = certificate(r, ration);
   return formats::json_text(out);
 }
 

@@ -66,6 +66,16 @@ struct RelaxedLimit {
   double relaxed = 0;                   // the smallest change: what can be met
 };
 
+// The proof of the answer on the linear program the figures come from: linear_program_of the
+// model, or, with practical levels, linear_program_with_uses of the feeds the search put in use.
+struct RationCertificate {
+  std::vector<bool> in_use;      // practical levels: each feed in use in the ration found
+  std::vector<double> x;         // a ration: each column's value (a feed's share of the DM)
+  std::vector<double> row_dual;  // a ration: each row's dual, in model order (the tie too)
+  LpBasis basis;                 // a ration: the optimal basis the figures are read from
+  std::vector<double> farkas;    // no ration of the rows: a multiplier per row (the tie too)
+};
+
 struct RationResult {
   RationStatus status = RationStatus::undecided;
   std::string reason;  // stopped or undecided: why, in words
@@ -87,6 +97,8 @@ struct RationResult {
   std::vector<std::string> conflict;
   std::optional<std::vector<RelaxedLimit>> relaxation;
   std::vector<std::string> explanation;
+
+  RationCertificate certificate;
 };
 
 struct RationSolveOptions {

@@ -15,18 +15,11 @@ namespace {
 
 constexpr double kListed = 0.0001;  // a tenth of a g/kg: smaller shares are not in the ration
 
-// The final LP of an integer answer: a feed in use stays at its practical level or more, a
-// feed out of use stays out.
-LinearProgram fixed_uses(const RationModel& model, const std::vector<double>& x) {
-  LinearProgram lp = linear_program_of(model, false);
-  for (size_t j = 0; j < model.feeds.size(); ++j) {
-    const int c = static_cast<int>(j);
-    if (x[j] >= kListed)
-      lp.column_lower[c] = model.feeds[j].practical_level;
-    else
-      lp.column_upper[c] = 0;
-  }
-  return lp;
+// The feeds an integer answer puts in use: those with a share of the DM the ration lists.
+std::vector<bool> feeds_in_use(const RationModel& model, const std::vector<double>& x) {
+  std::vector<bool> in_use(model.feeds.size());
+  for (size_t j = 0; j < model.feeds.size(); ++j) in_use[j] = x[j] >= kListed;
+  return in_use;
 }
 
 void add_feed_figures(const RationModel& model, const std::vector<double>& x, RationResult& r) {
@@ -149,6 +142,9 @@ RationResult blank_result(const RationModel& model) {
 void fill_optimal(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
                   RationResult& r) {
   r.cost_per_kg_dm = s.objective;
+  r.certificate.x = s.x;
+  r.certificate.row_dual = s.row_dual;
+  r.certificate.basis = s.basis;
   add_feed_figures(model, s.x, r);
   add_row_figures(model, s, r);
   WarmResolver solver(lp, s.basis);  // every range's solves start from the optimum's basis
@@ -193,7 +189,8 @@ RationResult solve_integer(const RationModel& model, const RationSolveOptions& o
     r.status = m.status == MipStatus::unbounded ? RationStatus::unbounded : RationStatus::undecided;
     return r;
   }
-  const LinearProgram lp = fixed_uses(model, m.x);
+  r.certificate.in_use = feeds_in_use(model, m.x);
+  const LinearProgram lp = linear_program_with_uses(model, r.certificate.in_use);
   const LpSolution s = solve_linear_program(lp);
   if (s.status != LpStatus::optimal) {
     r.status = RationStatus::undecided;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 namespace mixmate::cli {
 namespace {
 
@@ -76,6 +78,42 @@ TEST(RationComparisonTest, ListsWhatChangedAndMarksWhatMovedTheCostMost) {
   const std::string swapped = comparison_text(a, c);
   EXPECT_NE(swapped.find("Feeds only in nov: SALT\nFeeds only in jan: UREA\n"), std::string::npos)
       << swapped;
+}
+
+// The JSON and CSV forms hold the figures the text shows: each change with both values, b - a
+// without the noise of the subtraction, its effect and its mark; the feeds in one record only.
+TEST(RationComparisonTest, JsonAndCsvHoldTheFiguresOfTheText) {
+  const formats::SavedRation a = record("nov");
+  formats::SavedRation b = record("dec");
+  b.cost_per_kg_dm = 14.5;
+  b.feeds[0].price_fresh_per_tonne = 50;
+  b.rows[0].min = 11.6;
+  b.feeds.pop_back();
+  const RationComparison comparison = compare_rations(a, b);
+
+  const nlohmann::json json = nlohmann::json::parse(comparison_json(comparison));
+  EXPECT_EQ(json["a"]["name"], "nov");
+  EXPECT_EQ(json["b"]["saved"], "2026-11-25T08:00:00Z");
+  EXPECT_EQ(json["cost_per_kg_dm"], (nlohmann::json{{"a", 12.0}, {"b", 14.5}, {"change", 2.5}}));
+  ASSERT_EQ(json["changes"].size(), 2u) << json.dump(2);
+  const nlohmann::json price = json["changes"][0];
+  EXPECT_EQ(price["section"], "prices");
+  EXPECT_EQ(price["label"], "SILAGE");
+  EXPECT_EQ(price["change"], 10.0);
+  EXPECT_EQ(price["effect_c_per_kg_dm"], 1.0);
+  EXPECT_EQ(price["moved_cost_most"], true);
+  const nlohmann::json limit = json["changes"][1];
+  EXPECT_EQ(limit["label"], "ME min");
+  EXPECT_EQ(limit["change"], 0.1);  // not 0.09999999999999964
+  EXPECT_EQ(json["feeds_only_in_a"], (nlohmann::json{"SALT"}));
+  EXPECT_EQ(json["feeds_only_in_b"], nlohmann::json::array());
+
+  EXPECT_EQ(comparison_csv(comparison, formats::LineEnd::lf),
+            "section,label,a,b,change,effect_c_per_kg_dm,moved_cost_most\n"
+            "cost,c/kg DM,12,14.5,2.5,,no\n"
+            "cost,c/head/day,60,60,0,,no\n"
+            "prices,SILAGE,40,50,10,1,yes\n"
+            "limits,ME min,11.5,11.6,0.1,0.2,yes\n");
 }
 
 }  // namespace
