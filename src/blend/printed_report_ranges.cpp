@@ -1,18 +1,30 @@
 // The "PRICE RANGES" page of the printed report: for every ingredient the price at which it
 // would come in, or the price range over which the ration keeps its make-up, in $ per tonne
 // of fresh weight with c/kg of dry matter beside; then the value range of each binding row
-// over which its shadow cost holds, with the least cost at each end.
+// over which its shadow cost holds, with the least cost at each end. A range that could not
+// be checked says why, filled to the end of the line.
 #include <cmath>
 
 #include "blend/blend_session.hpp"
 #include "blend/printed_report_parts.hpp"
 #include "blend/uses_formulation.hpp"
 #include "core/number_forms.hpp"
+#include "core/word_wrap.hpp"
 #include "formulation/formulation_result.hpp"
 
 namespace mixmate::blend {
 
 namespace {
+
+constexpr int kLineEnd = 80;  // the last column of a printed line
+
+// "could not be checked: " and why, from `column` to the end of the line and on the lines
+// below at the same column.
+void print_unchecked(Printer& pr, int column, const std::string& why) {
+  const size_t room = static_cast<size_t>(kLineEnd - column + 1);
+  for (const std::string& line : wrap_words("could not be checked: " + why, room))
+    print_line_at(pr, column, line);
+}
 
 std::string fresh(const Price& price) { return picture_form(price.fresh_cost, "#####.##"); }
 std::string dry(const Price& price) { return picture_form(price.dm_cost, "####.##"); }
@@ -32,7 +44,7 @@ void print_ingredient_headings(Printer& pr) {
 // A used ingredient: "from  95.20 to 141.30", an unbounded end in words. A lower end of 0 or
 // below reads as no lower end: no price lower than that is a price.
 void print_used(Printer& pr, IngredientRange r) {
-  if (!r.refused.empty()) return print_line_at(pr, 30, "could not be checked");
+  if (!r.refused.empty()) return print_unchecked(pr, 30, r.refused);
   if (r.lowest && r.lowest->dm_cost <= 0) r.lowest.reset();
   if (!r.lowest && !r.highest) return print_line_at(pr, 30, "at any price");
   if (!r.lowest) {
@@ -48,7 +60,7 @@ void print_used(Printer& pr, IngredientRange r) {
 }
 
 void print_unused(Printer& pr, const IngredientRange& r) {
-  if (!r.refused.empty()) return print_line_at(pr, 30, "could not be checked");
+  if (!r.refused.empty()) return print_unchecked(pr, 30, r.refused);
   if (r.never_enters) return print_line_at(pr, 30, "never at any price");
   if (enters_at_no_positive_price(r)) return print_line_at(pr, 30, "not at any positive price");
   print_at(pr, 30, "comes in at " + fresh(*r.lowest));
@@ -84,7 +96,7 @@ void print_row(Printer& pr, const RowRange& r) {
   print_at(pr, 15, std::string(relation_marker(r.relation)));
   print_at(pr, 18, picture_form(r.value, "####.##"));
   print_at(pr, 27, picture_form(std::fabs(r.shadow_cost), "##.###"));
-  if (!r.refused.empty()) return print_line_at(pr, 36, "could not be checked");
+  if (!r.refused.empty()) return print_unchecked(pr, 36, r.refused);
   print_at(pr, 36, end_value(r.lowest));
   print_at(pr, 46, end_value(r.highest));
   print_at(pr, 60, end_cost(r.cost_at_lowest));

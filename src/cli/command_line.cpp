@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/failure.hpp"
+#include "cli/help_format.hpp"
 #include "cli/launcher.hpp"
 #include "cli/output.hpp"
 #include "cli/repeated_values.hpp"
@@ -24,13 +25,15 @@ struct TopLevel {
   bool sample = false;
   bool help = false;
   bool version = false;
-  std::string help_topic;
+  std::vector<std::string> help_topic;  // a command and its subcommands: feeds import
   bool help_command = false;
 };
 
 void add_help_command(CLI::App& app, TopLevel& top) {
   CLI::App* help = add_command(app, "help", "Show the help of mixmate or of one command");
-  help->add_option("COMMAND", top.help_topic, "The command to explain");
+  help->add_option("COMMAND", top.help_topic,
+                   "The command to explain, with its subcommand where it has them "
+                   "(feeds import)");
   help->callback([&top] { top.help_command = true; });
 }
 
@@ -54,25 +57,41 @@ class NamedFirst {
   bool known_ = false;
 };
 
-int show_help(const CLI::App& app, const std::string& topic) {
-  if (topic.empty()) {
-    std::cout << launcher_usage(this_installation());
+// The help of the command at the end of `path`, the same as its --help gives; a name that
+// is no command there gets the list of those that are.
+int show_help(const CLI::App& app, const std::vector<std::string>& path) {
+  if (path.empty()) {
+    std::cout << launcher_usage(this_installation(), help_width());
     return exit_status::produced;
   }
-  std::vector<std::string> names;
-  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
-    names.push_back(sub->get_name());
-    if (sub->get_name() != topic) continue;
-    std::cout << sub->help("mixmate");
-    return exit_status::produced;
+  const CLI::App* at = &app;
+  std::string prefix = "mixmate";
+  for (size_t k = 0; k < path.size(); ++k) {
+    std::vector<std::string> names;
+    const CLI::App* next = nullptr;
+    for (const CLI::App* sub : at->get_subcommands([](const CLI::App*) { return true; })) {
+      names.push_back(sub->get_name());
+      if (sub->get_name() == path[k]) next = sub;
+    }
+    if (next == nullptr) {
+      const std::string parent = k == 0 ? "" : path[k - 1];
+      if (k > 0 && names.empty())
+        print_error("no command called " + path[k] + ": " + parent + " has no subcommands.");
+      else
+        print_error("no command called " + path[k] + (k == 0 ? "" : " in " + parent) +
+                    choice_list("there are", names) + ".");
+      return exit_status::unusable;
+    }
+    if (k + 1 < path.size()) prefix += " " + path[k];
+    at = next;
   }
-  print_error("no command called " + topic + choice_list("there are", names) + ".");
-  return exit_status::unusable;
+  std::cout << at->help(prefix);
+  return exit_status::produced;
 }
 
 int launch(const TopLevel& top, int argc) {
   if (top.help) {
-    std::cout << launcher_usage(this_installation());
+    std::cout << launcher_usage(this_installation(), help_width());
     return exit_status::produced;
   }
   if (top.version) {
@@ -128,6 +147,7 @@ int run(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Least-cost feed formulation for cattle", "mixmate"};
   app.set_help_flag();
+  app.formatter(std::make_shared<FilledHelp>(help_width()));  // the subcommands inherit it
   TopLevel top;
   Chosen chosen;
   app.add_flag("--sample", top.sample);

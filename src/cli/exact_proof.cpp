@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "cli/exact_solve.hpp"
 #include "formulation/row_kinds.hpp"
 
 namespace mixmate::cli {
@@ -26,29 +27,9 @@ namespace {
 
 using formulation::FormulationProblem;
 using formulation::Relation;
-using Matrix = std::vector<std::vector<mpq_class>>;
+using Matrix = ExactMatrix;
 
 mpq_class exact(double value) { return mpq_class(value); }
-
-// Solves M z = rhs exactly; none when M is singular.
-std::optional<std::vector<mpq_class>> solve_exactly(Matrix m, std::vector<mpq_class> rhs) {
-  const size_t n = rhs.size();
-  for (size_t col = 0; col < n; ++col) {
-    size_t pivot = col;
-    while (pivot < n && m[pivot][col] == 0) ++pivot;
-    if (pivot == n) return std::nullopt;
-    std::swap(m[pivot], m[col]);
-    std::swap(rhs[pivot], rhs[col]);
-    for (size_t r = 0; r < n; ++r) {
-      if (r == col || m[r][col] == 0) continue;
-      const mpq_class factor = m[r][col] / m[col][col];
-      for (size_t k = col; k < n; ++k) m[r][k] -= factor * m[col][k];
-      rhs[r] -= factor * rhs[col];
-    }
-  }
-  for (size_t r = 0; r < n; ++r) rhs[r] /= m[r][r];
-  return rhs;
-}
 
 // The rows that take part: "Excl" and any other row of zeros with a value of 0 bind nothing.
 std::vector<int> live_rows(const FormulationProblem& p) {

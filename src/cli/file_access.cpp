@@ -70,6 +70,20 @@ std::string input_file_name(const std::string& name, std::string_view extension_
                                                      : (place.folder / completed).string();
 }
 
+std::string found_file_name(const std::string& name) {
+  const Place place = place_of(name);
+  if (!is_plain_file_name(place.file)) return name;
+  DiskFiles files(place.folder);
+  if (!files.exists(place.file)) return name;
+  std::string found;
+  for (const std::string& entry : files.list("*")) {
+    if (entry == place.file) return name;  // the exact name wins over another letter case
+    if (same_name(entry, place.file) && found.empty()) found = entry;
+  }
+  if (found.empty()) return name;
+  return place.folder == "." && name == place.file ? found : (place.folder / found).string();
+}
+
 std::string output_file_name(const std::string& name,
                              const std::function<std::string(const std::string&)>& completed) {
   return output_target(name).kind == TargetKind::stream ? name : completed(name);

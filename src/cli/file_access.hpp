@@ -19,6 +19,9 @@ bool output_exists(const std::string& name);
 // An input file as blend takes a typed name: without an extension it gets "." and the word
 // ("STEER" is STEER.NGR), unless a file of the name as given is there.
 std::string input_file_name(const std::string& name, std::string_view extension_word);
+// The name of the file that `name` finds, in the letter case it has on disk ("steer.req" for
+// "STEER.REQ"), with the folder as given; `name` itself when no entry matches.
+std::string found_file_name(const std::string& name);
 
 // The name an output is written to: a FIFO, a terminal or a device (and a name of one of the
 // command's own streams, /dev/stdout) as given; any other name `completed` by its kind's

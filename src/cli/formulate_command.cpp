@@ -20,6 +20,7 @@
 #include "cli/sheet_options.hpp"
 #include "cli/sheet_source.hpp"
 #include "cli/subcommands.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -47,7 +48,7 @@ std::string with_sheet(const FormulateRun& run, const std::string& answer,
   if (run.format != "json") return answer + "\n" + sheet_text(heading, sheet);
   nlohmann::ordered_json out = nlohmann::ordered_json::parse(answer);
   out["sheet"] = nlohmann::ordered_json::parse(sheet_json(heading, sheet));
-  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 void check_sheet_request(const FormulateRun& run) {

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/help_format.hpp"
 #include "cli/matrix_presence.hpp"
 #include "core/disk_files.hpp"
 #include "core/file_failures.hpp"
@@ -96,40 +97,58 @@ int copy_sample(const Installation& installation) {
   return 0;
 }
 
-std::string launcher_usage(const Installation& installation) {
-  return "Usage: mixmate [--sample | --help | --version]\n"
-         "       mixmate COMMAND [OPTIONS]   (mixmate help COMMAND)\n"
-         "\n"
-         "Least-cost feed formulation for cattle, on an 80 x 25 colour text screen.\n"
-         "\n"
-         "  mixmate            start mixmate in the current folder\n"
-         "  mixmate --sample   copy the sample ingredient database (MATRIX) into the current\n"
-         "                     folder; a MATRIX already there is never overwritten\n"
-         "  mixmate --help     show this help and exit\n"
-         "  mixmate --version  show the version and exit\n"
-         "\n"
-         "Commands for the shell and for scripts:\n"
-         "  formulate      the least-cost ration of an .NGR and a .req file, or of a\n"
-         "                 ration file (.toml)\n"
-         "  requirements   the requirements of a class of cattle, as gauge computes them\n"
-         "  feeds          the ingredient database (MATRIX) as a CSV table, out and in\n"
-         "  select         an .NGR of named database ingredients with restrictions\n"
-         "  refresh        an .NGR's prices and analyses taken anew from MATRIX\n"
-         "  sweep          the exact price map of a price or a requirement\n"
-         "  verify         a saved JSON answer of formulate proved exactly\n"
-         "  ration new     the ration file of an .NGR and a .req, to add limits to\n"
-         "  help           the help of a command\n"
-         "\n"
-         "mixmate keeps all its data in the current folder: MATRIX (the ingredient database),\n"
-         "*.NGR (chosen ingredients) and *.req (requirements of a class of cattle). Printed\n"
-         "reports are appended to PRINTER.TXT there, or to the file named by MIXMATE_PRINTER\n"
-         "(MIXMATE_PRINTER='|lp' pipes each report to a command).\n"
-         "\n"
-         "Documentation: " +
-         (installation.docs / "README.md").string() +
-         "\n"
-         "Sample database and its sources: " +
-         (installation.sample.parent_path() / "README.md").string() + "\n";
+std::string launcher_usage(const Installation& installation, size_t width) {
+  struct Entry {
+    const char* term;
+    const char* description;
+  };
+  static constexpr Entry kStarts[] = {
+      {"mixmate", "start mixmate in the current folder"},
+      {"mixmate --sample",
+       "copy the sample ingredient database (MATRIX) into the current folder; a MATRIX "
+       "already there is never overwritten"},
+      {"mixmate --help", "show this help and exit"},
+      {"mixmate --version", "show the version and exit"},
+  };
+  static constexpr Entry kCommands[] = {
+      {"formulate",
+       "the least-cost ration of an .NGR and a .req file, or of a ration file (.toml)"},
+      {"requirements", "the requirements of a class of cattle, as gauge computes them"},
+      {"feeds", "the ingredient database (MATRIX) as a CSV table, out and in"},
+      {"select", "an .NGR of named database ingredients with restrictions"},
+      {"refresh", "an .NGR's prices and analyses taken anew from MATRIX"},
+      {"sweep", "the exact price map of a price or a requirement"},
+      {"verify", "a saved JSON answer of formulate proved exactly"},
+      {"ration new", "the ration file of an .NGR and a .req, to add limits to"},
+      {"sheet", "the feeding sheet of a ration for a pen, in mixer loads"},
+      {"show", "a ration saved by formulate --save"},
+      {"compare", "two saved rations side by side"},
+      {"plan", "the pens of a farm file fed together from the stock on hand"},
+      {"help", "the help of a command (mixmate help feeds import)"},
+  };
+  std::string out =
+      "Usage: mixmate [--sample | --help | --version]\n"
+      "       mixmate COMMAND [OPTIONS]   (mixmate help COMMAND)\n"
+      "\n" +
+      filled_text("Least-cost feed formulation for cattle, on an 80 x 25 colour text screen.",
+                  width) +
+      "\n";
+  for (const Entry& e : kStarts) out += help_entry(e.term, e.description, 21, width);
+  out += "\nCommands for the shell and for scripts:\n";
+  for (const Entry& e : kCommands) out += help_entry(e.term, e.description, 17, width);
+  out += "\n" +
+         filled_text(
+             "mixmate keeps all its data in the current folder: MATRIX (the ingredient "
+             "database), *.NGR (chosen ingredients) and *.req (requirements of a class "
+             "of cattle). Printed reports are appended to PRINTER.TXT there, or to the "
+             "file named by MIXMATE_PRINTER (MIXMATE_PRINTER='|lp' pipes each report to "
+             "a command).",
+             width) +
+         "\n" + filled_text("Documentation: " + (installation.docs / "README.md").string(), width) +
+         filled_text("Sample database and its sources: " +
+                         (installation.sample.parent_path() / "README.md").string(),
+                     width);
+  return out;
 }
 
 }  // namespace mixmate::cli

@@ -15,6 +15,7 @@ int start_package(const Installation& installation);
 // Copies the sample into ./MATRIX unless any MATRIX entry is there; returns the exit status.
 int copy_sample(const Installation& installation);
 
-std::string launcher_usage(const Installation& installation);
+// The launcher's help, filled to `width` columns.
+std::string launcher_usage(const Installation& installation, size_t width);
 
 }  // namespace mixmate::cli

@@ -1,6 +1,6 @@
 // mixmate plan: the pens of a farm file formulated together within the stock on hand, each
 // pen's ration as formulate gives it (and its feeding sheet on request), the stock's use and
-// the value of more; or why the stock cannot carry every pen.
+// the value of more; or why the stock cannot carry every pen. As text, JSON or CSV.
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "cli/file_access.hpp"
 #include "cli/number_option.hpp"
 #include "cli/output.hpp"
+#include "cli/plan_views.hpp"
 #include "cli/problem_run.hpp"
 #include "cli/ration_loading.hpp"
 #include "cli/ration_views.hpp"
@@ -30,6 +31,8 @@ struct PlanRun {
   std::string farm;
   bool sheets = false;
   std::optional<double> mixer;
+  std::string format = "text";
+  bool crlf = false;
 };
 
 std::string beside(const std::string& farm, const std::string& path) {
@@ -97,40 +100,35 @@ RationResult pen_result(const FarmProblem& farm, size_t p, const PenPlan& plan) 
   return solve_ration(model);
 }
 
-std::string stock_text(const FarmPlan& plan, int days) {
-  std::string out = "\nSTOCK ON HAND, tonnes fresh for " + std::to_string(days) + " days\n";
-  out += "FEED           on hand     used     left  lasts days  1 t more   buy below\n";
-  out += "                                                          $/t         $/t\n";
-  for (const StockPlan& s : plan.stock) {
-    std::string name = s.feed;
-    name.resize(std::max<size_t>(name.size(), 14), ' ');
-    out += name + fixed_form(s.tonnes, 1, 8) + fixed_form(s.used, 1, 9) + fixed_form(s.left, 1, 9) +
-           (s.days_lasting ? fixed_form(*s.days_lasting, 1, 12) : std::string(11, ' ') + "-") +
-           fixed_form(s.value_per_tonne, 2, 10) +
-           (s.limiting ? fixed_form(s.price_per_tonne + s.value_per_tonne, 2, 12)
-                       : std::string(11, ' ') + "-") +
-           "\n";
-  }
-  return out + "1 t more: the saving of one more tonne; buy below: buying more pays under it\n";
+void check_plan_request(const PlanRun& run) {
+  if (run.mixer && !run.sheets) throw CommandFailure("--mixer needs --sheets");
+  if (run.sheets && run.format == "csv")
+    throw CommandFailure(
+        "--sheets adds feeding sheets, which the plan's CSV cannot hold: use --format json, or "
+        "mixmate sheet --format csv on a pen's ration");
 }
 
-std::string infeasible_text(const FarmPlan& plan) {
-  std::string out = "NO PLAN: the stock on hand cannot carry every pen\n";
-  if (!plan.pens_without_ration.empty()) {
-    out += "Pens with no ration even with stock enough:";
-    for (const std::string& pen : plan.pens_without_ration) out += " " + pen;
-    return out + "\n(see mixmate formulate on each for why)\n";
+FarmAnswer answer_of(const PlanRun& run, const LoadedFarm& farm, FarmPlan plan) {
+  FarmAnswer answer{run.farm, today(), farm.problem.days, std::move(plan), {}};
+  if (answer.plan.status != LpStatus::optimal) return answer;
+  for (size_t p = 0; p < farm.problem.pens.size(); ++p) {
+    const FarmPenModel& pen = farm.problem.pens[p];
+    PlannedPen planned{pen.name,      pen.head,
+                       farm.files[p], pen_result(farm.problem, p, answer.plan.pens[p]),
+                       std::nullopt,  SheetHeading{pen.name, farm.files[p], pen.name, answer.date}};
+    if (run.sheets) {
+      SheetChoice choice;
+      choice.head = pen.head;
+      choice.mixer = run.mixer;
+      planned.sheet = sheet_of(sheet_feeds(planned.result), choice);
+    }
+    answer.pens.push_back(std::move(planned));
   }
-  out += "Pens that clash over the stock:";
-  for (const std::string& pen : plan.clashing_pens) out += " " + pen;
-  out += "\nThe least change: more stock of";
-  for (const ExtraStock& more : plan.least_change)
-    out += " " + more.feed + " " + fixed_form(more.tonnes, 2, 0) + " t";
-  return out + " (or fewer head or days in the pens above)\n";
+  return answer;
 }
 
 int run_plan(const PlanRun& run) {
-  if (run.mixer && !run.sheets) throw CommandFailure("--mixer needs --sheets");
+  check_plan_request(run);
   const LoadedFarm farm = load_farm(run.farm);
   FarmPlan plan;
   try {
@@ -138,36 +136,25 @@ int run_plan(const PlanRun& run) {
   } catch (const FarmRefused& refused) {
     throw CommandFailure(located(run.farm, 0, refused.what()));
   }
-  if (plan.status == LpStatus::infeasible) {
-    print_text(infeasible_text(plan));
-    return exit_status::no_ration;
-  }
-  if (plan.status != LpStatus::optimal)
+  if (plan.status != LpStatus::optimal && plan.status != LpStatus::infeasible)
     throw CommandFailure(
         "no plan: " + (plan.reason.empty() ? std::string("the stock rows leave the cost unbounded")
                                            : plan.reason),
         exit_status::no_ration);
-  std::string out = "FARM PLAN  " + today() + "  " + run.farm + ", " +
-                    std::to_string(farm.problem.days) + " days\n";
-  out += "Total cost: $" + fixed_form(plan.total_cost, 2, 0) + " ($" +
-         fixed_form(plan.total_cost / farm.problem.days, 2, 0) + " a day)\n";
-  for (size_t p = 0; p < farm.problem.pens.size(); ++p) {
-    const FarmPenModel& pen = farm.problem.pens[p];
-    std::string files;
-    for (const std::string& file : farm.files[p]) files += " " + file;
-    out += "\nPEN " + pen.name + ": " + std::to_string(pen.head) + " head," + files + "\n";
-    const RationResult result = pen_result(farm.problem, p, plan.pens[p]);
-    out += ration_text(result);
-    if (run.sheets) {
-      SheetChoice choice;
-      choice.head = pen.head;
-      choice.mixer = run.mixer;
-      const SheetHeading heading{pen.name, farm.files[p], pen.name, today()};
-      out += "\n" + sheet_text(heading, sheet_of(sheet_feeds(result), choice));
+  const FarmAnswer answer = answer_of(run, farm, std::move(plan));
+  if (run.format == "json") {
+    print_data(plan_json(answer));
+  } else if (run.format == "csv") {
+    print_data(plan_csv(answer, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
+    if (answer.plan.status != LpStatus::optimal) {
+      std::string why = plan_text(answer);
+      why.pop_back();  // the line end print_error gives
+      print_error(why);
     }
+  } else {
+    print_text(plan_text(answer));
   }
-  print_text(out + stock_text(plan, farm.problem.days));
-  return exit_status::produced;
+  return answer.plan.status == LpStatus::optimal ? exit_status::produced : exit_status::no_ration;
 }
 
 }  // namespace
@@ -181,6 +168,10 @@ void add_plan_command(CLI::App& app, Chosen& chosen) {
   sub->add_flag("--sheets", run->sheets, "Each pen's feeding sheet after its ration");
   add_number_option(sub, "--mixer", run->mixer, kMixerRange,
                     "Mixer capacity, kg fresh, for the sheets");
+  sub->add_option("--format", run->format,
+                  "text (80 columns), json, or csv (one row per feed of each pen)")
+      ->check(CLI::IsMember({"text", "json", "csv"}));
+  sub->add_flag("--crlf", run->crlf, "End CSV lines with CR LF instead of LF");
   sub->callback([run, &chosen] { chosen = [run] { return run_plan(*run); }; });
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/explanation_lists.hpp"
 #include "cli/failure.hpp"
 #include "cli/file_access.hpp"
 #include "cli/output.hpp"
@@ -63,13 +64,24 @@ int run_ration_new(const RationNewRun& run) {
 
 }  // namespace
 
+namespace {
+
+// The node and time limits of the practical levels' search, as the file sets them.
+formulation::MipOptions search_of(const LoadedRation& ration) {
+  formulation::MipOptions search;
+  const formats::PracticalLevels& practical = ration.file.practical;
+  if (practical.node_limit) search.node_limit = *practical.node_limit;
+  if (practical.time_limit) search.time_limit_seconds = *practical.time_limit;
+  return search;
+}
+
+}  // namespace
+
 int formulate_ration_file(const LoadedRation& ration, const std::string& format,
                           formats::LineEnd csv_end, const AnswerAddition& add,
                           const AnswerKeeping& keep) {
   formulation::RationSolveOptions options;
-  const formats::PracticalLevels& practical = ration.file.practical;
-  if (practical.node_limit) options.search.node_limit = *practical.node_limit;
-  if (practical.time_limit) options.search.time_limit_seconds = *practical.time_limit;
+  options.search = search_of(ration);
   const formulation::RationResult result = formulation::solve_ration(ration.model, options);
   const bool ration_found = result.status == formulation::RationStatus::optimal ||
                             result.status == formulation::RationStatus::stopped;
@@ -79,7 +91,7 @@ int formulate_ration_file(const LoadedRation& ration, const std::string& format,
   // all of the answer first: a refused addition keeps anything from being written
   const std::string answer = format == "json"  ? added(ration_json(result))
                              : format == "csv" ? ration_csv(result, csv_end)
-                                               : added(ration_text(result));
+                                               : added(ration_text(result, output_width()));
   if (keep) keep(result);
   if (format == "text")
     print_text(answer);
@@ -94,8 +106,9 @@ formulation::SweepMap sweep_ration_file(const LoadedRation& ration, const std::s
     if (ration.seed)
       return price.empty() ? formulation::sweep_requirement(*ration.seed, limit, from, to)
                            : formulation::sweep_price(*ration.seed, price, from, to);
-    return price.empty() ? formulation::sweep_ration_limit(ration.model, limit, from, to)
-                         : formulation::sweep_ration_price(ration.model, price, from, to);
+    const formulation::MipOptions search = search_of(ration);
+    return price.empty() ? formulation::sweep_ration_limit(ration.model, limit, from, to, search)
+                         : formulation::sweep_ration_price(ration.model, price, from, to, search);
   } catch (const formulation::SweepRefused& refused) {
     throw CommandFailure(refused.what());
   }

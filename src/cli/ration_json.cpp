@@ -6,6 +6,7 @@
 
 #include "cli/json_number.hpp"
 #include "cli/ration_views.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -15,6 +16,7 @@ using Json = nlohmann::ordered_json;
 using namespace formulation;
 
 Json or_null(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+Json or_null(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
 
 Json feeds(const RationResult& r) {
   Json all = Json::array();
@@ -30,7 +32,9 @@ Json feeds(const RationResult& r) {
          {"practical_level_g_per_kg", f.practical_level_g_per_kg},
          {"break_even_fresh_per_tonne", or_null(f.break_even_fresh_per_tonne)},
          {"price_range_fresh_per_tonne",
-          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)}});
+          range ? Json::array({or_null((*range)[0]), or_null((*range)[1])}) : Json(nullptr)},
+         {"never_enters", f.never_enters},
+         {"range_refused", or_null(f.range_refused)}});
   }
   return all;
 }
@@ -61,6 +65,7 @@ Json rows(const RationResult& r) {
                    {"limit_range", f.limit_range ? Json::array({or_null((*f.limit_range)[0]),
                                                                 or_null((*f.limit_range)[1])})
                                                  : Json(nullptr)},
+                   {"limit_range_refused", or_null(f.limit_range_refused)},
                    {"over_supplied", !at_limit && f.supplied.has_value()}});
   }
   return all;
@@ -79,11 +84,57 @@ Json relaxation(const RationResult& r) {
 
 Json search(const RationResult& r) {
   if (!r.integer) return nullptr;
-  return {{"nodes", r.nodes},
-          {"proven", r.status == RationStatus::optimal},
-          {"best_bound", r.status == RationStatus::stopped ? Json(r.best_bound) : Json(nullptr)},
-          {"gap", r.status == RationStatus::stopped ? Json(r.gap) : Json(nullptr)},
-          {"analysis", "shadow costs and price ranges of the final LP with each feed's use fixed"}};
+  return {
+      {"nodes", r.nodes},
+      {"proven", r.status == RationStatus::optimal},
+      {"best_bound", r.status == RationStatus::stopped ? Json(r.best_bound) : Json(nullptr)},
+      {"gap", r.status == RationStatus::stopped ? Json(r.gap) : Json(nullptr)},
+      {"analysis",
+       "shadow costs, limit ranges and price ranges of the final LP with each feed's use fixed"}};
+}
+
+const char* status_name(BasisStatus s) {
+  switch (s) {
+    case BasisStatus::basic:
+      return "basic";
+    case BasisStatus::at_lower:
+      return "lower";
+    case BasisStatus::at_upper:
+      return "upper";
+    case BasisStatus::free_at_zero:
+      return "free";
+  }
+  return "basic";
+}
+
+Json statuses(const std::vector<BasisStatus>& all) {
+  Json words = Json::array();
+  for (BasisStatus s : all) words.push_back(status_name(s));
+  return words;
+}
+
+// The proof of the outcome on the linear program the figures come from, its rows those of
+// "rows" and then the tie of the shares: a ration's values, duals and basis (with the feeds
+// in use that fix that program, for practical levels), or the Farkas multipliers of no ration.
+Json certificate(const RationResult& r, bool ration) {
+  const RationCertificate& c = r.certificate;
+  if (ration && !c.basis.empty()) {
+    Json in_use = nullptr;
+    if (r.integer) {
+      in_use = Json::array();
+      for (bool used : c.in_use) in_use.push_back(used);
+    }
+    const auto feeds = static_cast<std::ptrdiff_t>(r.feeds.size());
+    return {{"feeds_in_use", in_use},
+            {"shares", std::vector<double>(c.x.begin(), c.x.begin() + feeds)},
+            {"row_duals", c.row_dual},
+            {"basis",
+             {{"feeds",
+               statuses({c.basis.column_status.begin(), c.basis.column_status.begin() + feeds})},
+              {"rows", statuses(c.basis.row_status)}}}};
+  }
+  if (r.status == RationStatus::infeasible && !c.farkas.empty()) return {{"farkas", c.farkas}};
+  return nullptr;
 }
 
 }  // namespace
@@ -106,7 +157,8 @@ std::string ration_json(const RationResult& r) {
   out["conflict"] = r.status == RationStatus::infeasible ? Json(r.conflict) : Json(nullptr);
   out["relaxation"] = relaxation(r);
   out["explanation"] = r.explanation;
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  out["certificate"] = certificate(r, ration);
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli

@@ -1,5 +1,5 @@
 // mixmate show and mixmate compare: saved rations printed as formulate printed them, and two
-// of them side by side.
+// of them side by side, as text, JSON or CSV.
 #include <memory>
 
 #include "cli/failure.hpp"
@@ -20,6 +20,8 @@ struct ShowRun {
 struct CompareRun {
   std::string first;
   std::string second;
+  std::string format = "text";
+  bool crlf = false;
 };
 
 int run_show(const ShowRun& run) {
@@ -37,7 +39,14 @@ int run_show(const ShowRun& run) {
 int run_compare(const CompareRun& run) {
   const formats::SavedRation first = read_record(run.first);
   const formats::SavedRation second = read_record(run.second);
-  print_text(comparison_text(first, second));
+  const RationComparison comparison = compare_rations(first, second);
+  if (run.format == "json")
+    print_data(comparison_json(comparison));
+  else if (run.format == "csv")
+    print_data(
+        comparison_csv(comparison, run.crlf ? formats::LineEnd::crlf : formats::LineEnd::lf));
+  else
+    print_text(comparison_text(comparison));
   return exit_status::produced;
 }
 
@@ -59,6 +68,11 @@ void add_record_commands(CLI::App& app, Chosen& chosen) {
                                    "the cost most");
   compared->add_option("A", compare->first, "The first record (A.json)")->required();
   compared->add_option("B", compare->second, "The second record (B.json)")->required();
+  compared
+      ->add_option("--format", compare->format,
+                   "text (80 columns), json, or csv (one row per figure that changed)")
+      ->check(CLI::IsMember({"text", "json", "csv"}));
+  compared->add_flag("--crlf", compare->crlf, "End CSV lines with CR LF instead of LF");
   compared->callback([compare, &chosen] { chosen = [compare] { return run_compare(*compare); }; });
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/json_number.hpp"
 #include "cli/report_formats.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -141,7 +142,7 @@ std::string report_json(const FormulationProblem& problem, const FormulationResu
   out["rows"] = rows(r);
   explanation(r, out);
   out["certificate"] = certificate(r);
-  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 std::string outcome_word(formulation::SolveOutcome outcome) {

@@ -4,6 +4,7 @@
 
 #include "cli/json_number.hpp"
 #include "core/number_forms.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -59,7 +60,7 @@ std::string requirement_table_json(const RequirementSet& set) {
     out["items"].push_back({{"label", kItemLabels[item]},
                             {"per_kg_dm", json_number(set.items[item])},
                             {"whole_diet", json_number(set.items[item] * set.dm_intake)}});
-  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/number_forms.hpp"
+#include "formats/json_text.hpp"
 
 namespace mixmate::cli {
 
@@ -188,7 +189,7 @@ std::string sheet_json(const SheetHeading& heading, const FeedingSheet& s) {
   out["dm_changes"] = changes;
   out["largest_share_shift_g_per_kg_dm"] = s.largest_shift;
   out["day_cost"] = s.day_cost;
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return formats::json_text(out);
 }
 
 }  // namespace mixmate::cli

@@ -39,6 +39,11 @@ struct SweepRun {
 formulation::SweepMap map_of(const SweepRun& run) {
   if (run.price.empty() == run.requirement.empty())
     throw CommandFailure("give one of --price NAME and --requirement LABEL");
+  if (run.from == run.to)
+    throw CommandFailure("the range from " + formulation::number_text(run.from) + " to " +
+                         formulation::number_text(run.to) +
+                         " has no width: a map needs --to above --from (formulate gives the "
+                         "ration at one value)");
   if (is_ration_file(run.feeds)) {
     if (!run.needs.empty()) throw CommandFailure("a ration file names its own requirements");
     return sweep_ration_file(load_ration(run.feeds), run.price, run.requirement, run.from, run.to);
@@ -57,6 +62,17 @@ formulation::SweepMap map_of(const SweepRun& run) {
   }
 }
 
+// What kind of map it is, for the reader of the terminal: of the integer problem, curved.
+void report_kind(const formulation::SweepMap& map) {
+  if (map.integer)
+    print_error(
+        "the map is of the integer problem (practical levels): every ration on it is "
+        "proven optimal");
+  if (map.curved)
+    print_error("the least cost is curved between the points of each piece, not a straight line");
+  for (const std::string& note : map.notes) print_error(note);
+}
+
 // "no ration from 8 to 9.5" for each stretch of the range without one.
 bool report_gaps(const formulation::SweepMap& map) {
   bool any_ration = false;
@@ -64,9 +80,16 @@ bool report_gaps(const formulation::SweepMap& map) {
     any_ration = any_ration || i.has_ration;
     if (!i.has_ration)
       print_error("no ration from " + formulation::number_text(i.from) + " to " +
-                  formulation::number_text(i.to) + " " + map.unit);
+                  formulation::number_text(i.to) + (map.unit == "ratio" ? "" : " " + map.unit));
   }
   return any_ration;
+}
+
+// "Ration of herd.NGR and steer.req": the files by the names they have on disk.
+std::string ration_words(const SweepRun& run) {
+  if (run.needs.empty()) return "Ration of " + found_file_name(run.feeds);
+  return "Ration of " + found_file_name(input_file_name(run.feeds, "NGR")) + " and " +
+         found_file_name(input_file_name(run.needs, "REQ"));
 }
 
 int run_sweep(const SweepRun& run) {
@@ -74,12 +97,8 @@ int run_sweep(const SweepRun& run) {
   print_data(run.format == "json" ? formulation::sweep_json(map)
                                   : formulation::sweep_csv(map, run.crlf ? formats::LineEnd::crlf
                                                                          : formats::LineEnd::lf));
-  if (!run.svg.empty())
-    write_output(run.svg,
-                 formulation::sweep_svg(
-                     map, run.needs.empty() ? "Ration of " + run.feeds
-                                            : "Ration of " + input_file_name(run.feeds, "NGR") +
-                                                  " and " + input_file_name(run.needs, "REQ")));
+  if (!run.svg.empty()) write_output(run.svg, formulation::sweep_svg(map, ration_words(run)));
+  report_kind(map);
   return report_gaps(map) ? exit_status::produced : exit_status::no_ration;
 }
 

@@ -216,11 +216,13 @@ NumberText read_number(std::string_view text, float& value) {
 
 std::string shortest_form(float value) {
   char text[32];
+  if (value == 0) value = 0;  // -0 is written as 0
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string shortest_form(double value) {
   char text[32];
+  if (value == 0) value = 0;
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 

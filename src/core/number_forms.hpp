@@ -20,7 +20,8 @@ std::string file_form(double value);      // ".5", "-.25"
 std::string picture_form(double value, std::string_view picture);
 
 // The forms of figures written for other programs (CSV, JSON, the map's outputs):
-// the shortest decimal that reads back as exactly the value ("16.46667" for that float);
+// the shortest decimal that reads back as exactly the value ("16.46667" for that float; -0
+// written as "0");
 std::string shortest_form(float value);
 std::string shortest_form(double value);
 // fixed notation with `decimals` places, right-aligned in `width` characters (a value that

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "formats/json_text.hpp"
+
 namespace mixmate::formats {
 
 namespace {
@@ -139,7 +141,7 @@ std::string saved_ration_text(const SavedRation& r) {
   out["explanation"] = r.explanation;
   out["text"] = r.text;
   out["json"] = r.json;
-  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return json_text(out);
 }
 
 SavedRation read_saved_ration(const std::string& text) {

@@ -121,18 +121,43 @@ void BoundedSimplex::set_basis(const LpBasis& basis) {
       continue;
     }
     position_[j] = -1;
-    const bool fits =
-        (s == BasisStatus::at_lower && std::isfinite(lower_[j])) ||
-        (s == BasisStatus::at_upper && std::isfinite(upper_[j])) ||
-        (s == BasisStatus::free_at_zero && !std::isfinite(lower_[j]) && !std::isfinite(upper_[j]));
-    if (!fits) {
-      place_nonbasic(j);
-      continue;
-    }
-    status_[j] = s;
-    x_[j] = s == BasisStatus::at_lower ? lower_[j] : s == BasisStatus::at_upper ? upper_[j] : 0.0;
+    place_at(j, s);
   }
   refresh();
+}
+
+// Non-basic variable j at the side `s` where that side exists; placed afresh otherwise.
+void BoundedSimplex::place_at(int j, BasisStatus s) {
+  const bool fits =
+      (s == BasisStatus::at_lower && std::isfinite(lower_[j])) ||
+      (s == BasisStatus::at_upper && std::isfinite(upper_[j])) ||
+      (s == BasisStatus::free_at_zero && !std::isfinite(lower_[j]) && !std::isfinite(upper_[j]));
+  if (!fits) {
+    place_nonbasic(j);
+    return;
+  }
+  status_[j] = s;
+  x_[j] = s == BasisStatus::at_lower ? lower_[j] : s == BasisStatus::at_upper ? upper_[j] : 0.0;
+}
+
+void BoundedSimplex::reload_costs() {
+  scaling_.cost = cost_factor(lp_, scaling_, options_.scale);
+  for (int c = 0; c < n_; ++c) cost_[c] = scaling_.cost * lp_.cost[c] * scaling_.column[c];
+  compute_dual();
+}
+
+void BoundedSimplex::reload_bounds() {
+  for (int c = 0; c < n_; ++c) {
+    lower_[c] = lp_.column_lower[c] / scaling_.column[c];
+    upper_[c] = lp_.column_upper[c] / scaling_.column[c];
+  }
+  for (int r = 0; r < m_; ++r) {
+    lower_[n_ + r] = lp_.row_lower[r] * scaling_.row[r];
+    upper_[n_ + r] = lp_.row_upper[r] * scaling_.row[r];
+  }
+  for (int j = 0; j < n_ + m_; ++j)
+    if (position_[j] < 0) place_at(j, status_[j]);
+  compute_primal();
 }
 
 LpBasis BoundedSimplex::basis() const {
@@ -143,6 +168,7 @@ LpBasis BoundedSimplex::basis() const {
 }
 
 void BoundedSimplex::set_column_bounds(int c, double lower, double upper) {
+  values_fresh_ = false;  // the basic values move by an update below
   lower_[c] = lower / scaling_.column[c];
   upper_[c] = upper / scaling_.column[c];
   if (position_[c] >= 0) return;  // a basic column's new bounds only change its feasibility
@@ -405,6 +431,7 @@ void BoundedSimplex::refresh() {
   factorise();
   compute_primal();
   compute_dual();
+  values_fresh_ = true;
 }
 
 bool BoundedSimplex::primal_feasible() const {
@@ -465,6 +492,11 @@ void BoundedSimplex::pivot(int row, int entering, const std::vector<double>& alp
 
 EngineOutcome BoundedSimplex::run(int iteration_limit) {
   const int limit = iterations_ + iteration_limit;
+  // values and prices computed afresh and left so by a run without a pivot or a flip need no
+  // second computation to be confirmed
+  const int first_iteration = iterations_;
+  const bool fresh = values_fresh_;
+  values_fresh_ = false;
   farkas_row_.clear();
   farkas_target_.clear();
   ray_.clear();
@@ -474,11 +506,16 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
       outcome = dual_simplex(limit);
     else
       outcome = primal_simplex(limit);
-    if (outcome != EngineOutcome::optimal) return outcome;
+    if (outcome != EngineOutcome::optimal) {
+      values_fresh_ = false;  // a refresh on the way may have been followed by updates
+      return outcome;
+    }
     // confirm with values and prices computed afresh, and on a fresh inverse after a slip
     if (attempt == 0) {
-      compute_primal();
-      compute_dual();
+      if (!fresh || iterations_ != first_iteration) {
+        compute_primal();
+        compute_dual();
+      }
     } else {
       refresh();
     }
@@ -490,8 +527,12 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
                   (s == BasisStatus::at_upper && d_[j] > options_.dual_tolerance) ||
                   (s == BasisStatus::free_at_zero && std::fabs(d_[j]) > options_.dual_tolerance));
     }
-    if (dual_ok && primal_feasible() && !tighten_refused_values()) return EngineOutcome::optimal;
+    if (dual_ok && primal_feasible() && !tighten_refused_values()) {
+      values_fresh_ = true;
+      return EngineOutcome::optimal;
+    }
   }
+  values_fresh_ = false;
   return EngineOutcome::numerical_trouble;
 }
 
@@ -500,6 +541,15 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
 // apart): each such variable's tolerance is narrowed a thousandfold and the simplex goes on,
 // so that it moves the value inside or finds that no value is. True when any was narrowed.
 bool BoundedSimplex::tighten_refused_values() {
+  // a slip a thousandth of the tolerance or less is within what the check allows: no need to
+  // look at the unscaled data
+  bool slipped = false;
+  for (int k = 0; k < m_ && !slipped; ++k) {
+    const int j = head_[k];
+    slipped = x_[j] < lower_[j] - 1e-3 * feasibility_tolerance(j, lower_[j]) ||
+              x_[j] > upper_[j] + 1e-3 * feasibility_tolerance(j, upper_[j]);
+  }
+  if (!slipped) return false;
   std::vector<double> x(n_), lower(n_), upper(n_);
   for (int c = 0; c < n_; ++c) {
     x[c] = column_value(c);
@@ -555,8 +605,9 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
   for (int c = 0; c < n_; ++c) s.x[c] = column_value(c);
   s.row_activity.assign(m_, 0.0);
   for (int r = 0; r < m_; ++r) {
-    double sum = 0;
-    for (int c = 0; c < n_; ++c) sum += lp_.at(r, c) * s.x[c];
+    double sum = 0;  // over the row's entries that are not 0, in column order
+    for (int p = row_start_[r]; p < row_start_[r + 1]; ++p)
+      sum += lp_.at(r, row_col_[p]) * s.x[row_col_[p]];
     s.row_activity[r] = sum;
   }
   s.objective = objective();
@@ -573,14 +624,20 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
       double& y = s.row_dual[r];
       y = position_[n_ + r] >= 0 ? 0.0 : y_scaled[r] * scaling_.row[r] / scaling_.cost;
       // a price too small to move any cost is rounding noise of a 0
+      if (y == 0) {
+        y = 0;  // never -0
+        continue;
+      }
       double largest_entry = 0;
-      for (int c = 0; c < n_; ++c) largest_entry = std::max(largest_entry, std::fabs(lp_.at(r, c)));
+      for (int p = row_start_[r]; p < row_start_[r + 1]; ++p)
+        largest_entry = std::max(largest_entry, std::fabs(lp_.at(r, row_col_[p])));
       if (std::fabs(y) * largest_entry <= 1e-13 * cost_size) y = 0;
     }
     s.reduced_cost.resize(n_);
     for (int c = 0; c < n_; ++c) {
-      double sum = lp_.cost[c];
-      for (int r = 0; r < m_; ++r) sum -= s.row_dual[r] * lp_.at(r, c);
+      double sum = lp_.cost[c];  // over the column's entries that are not 0, in row order
+      for (int p = col_start_[c]; p < col_start_[c + 1]; ++p)
+        sum -= s.row_dual[col_row_[p]] * lp_.at(col_row_[p], c);
       s.reduced_cost[c] = sum;
     }
   } else if (outcome == EngineOutcome::infeasible) {

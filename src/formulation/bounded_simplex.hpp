@@ -29,6 +29,13 @@ class BoundedSimplex {
 
   // Starts from `basis` (ignored when it does not fit); the slack basis otherwise.
   void set_basis(const LpBasis& basis);
+  // Read the costs, or the bounds, of the program again after they were changed in place
+  // (its sizes and coefficients unchanged), keeping the basis and its inverse: the prices, or
+  // the basic values, are computed afresh; a non-basic variable stays on the same side where
+  // that bound still exists. A copy of a set-up engine re-solves a neighbouring program this
+  // way without scaling or factorising again.
+  void reload_costs();
+  void reload_bounds();
   LpBasis basis() const;
 
   // The primal simplex even from a dual feasible basis: a second opinion whose phase 1 prices
@@ -49,6 +56,7 @@ class BoundedSimplex {
   // set-up and bookkeeping (bounded_simplex.cpp)
   void slack_basis();
   void place_nonbasic(int j);
+  void place_at(int j, BasisStatus s);
   bool factorise();
   bool factorise_blocks();
   void compute_primal();
@@ -99,6 +107,7 @@ class BoundedSimplex {
   int iterations_ = 0;
   bool prefer_primal_ = false;
   int pivots_since_factor_ = 0;
+  bool values_fresh_ = false;  // x_ and d_ computed afresh (not updated) for the basis
   // the certificate of the last infeasible or unbounded outcome, scaled
   std::vector<double> farkas_row_;     // multipliers on s (row variables)
   std::vector<double> farkas_target_;  // what they give each basis position: farkas_row_' B

@@ -76,12 +76,17 @@ LpScaling scale_factors(const LinearProgram& lp, bool enabled) {
     hi_col[e.c] = std::max(hi_col[e.c], e.size * s.row[e.r] * s.column[e.c]);
   for (int c = 0; c < lp.columns; ++c)
     if (hi_col[c] > 0) s.column[c] *= power_of_two_near(1 / hi_col[c]);
+  s.cost = cost_factor(lp, s, enabled);
+  return s;
+}
+
+double cost_factor(const LinearProgram& lp, const LpScaling& s, bool enabled) {
+  if (!enabled || lp.rows == 0 || lp.columns == 0) return 1;
   double largest_cost = 0;
   for (int c = 0; c < lp.columns; ++c)
     if (std::isfinite(lp.cost[c]))
       largest_cost = std::max(largest_cost, std::fabs(lp.cost[c]) * s.column[c]);
-  if (largest_cost > 0) s.cost = power_of_two_near(1 / largest_cost);
-  return s;
+  return largest_cost > 0 ? power_of_two_near(1 / largest_cost) : 1;
 }
 
 }  // namespace mixmate::formulation

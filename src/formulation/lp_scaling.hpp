@@ -19,4 +19,9 @@ struct LpScaling {
 // `enabled` false gives factors of 1 everywhere.
 LpScaling scale_factors(const LinearProgram& lp, bool enabled);
 
+// The power of two that brings the largest scaled cost of lp near 1 under the column factors
+// of `s` (1 when scaling is off, or there is no row, column or cost): the cost factor of
+// scale_factors, again for new costs of the same matrix.
+double cost_factor(const LinearProgram& lp, const LpScaling& s, bool enabled);
+
 }  // namespace mixmate::formulation

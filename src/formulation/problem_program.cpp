@@ -27,4 +27,24 @@ LinearProgram program_of(const FormulationProblem& p) {
   return lp;
 }
 
+LpBasis program_basis(const FormulationProblem& p, const std::vector<int>& basic_ingredients,
+                      const std::vector<int>& basic_rows) {
+  if (static_cast<int>(basic_ingredients.size() + basic_rows.size()) != p.row_count) return {};
+  LpBasis b;
+  b.column_status.assign(static_cast<size_t>(p.ingredient_count), BasisStatus::at_lower);
+  b.row_status.resize(static_cast<size_t>(p.row_count));
+  for (int r = 1; r <= p.row_count; ++r)
+    b.row_status[static_cast<size_t>(r - 1)] =
+        row_relation(p, r) == Relation::at_most ? BasisStatus::at_upper : BasisStatus::at_lower;
+  for (int j : basic_ingredients) {
+    if (j < 1 || j > p.ingredient_count) return {};
+    b.column_status[static_cast<size_t>(j - 1)] = BasisStatus::basic;
+  }
+  for (int r : basic_rows) {
+    if (r < 1 || r > p.row_count) return {};
+    b.row_status[static_cast<size_t>(r - 1)] = BasisStatus::basic;
+  }
+  return b;
+}
+
 }  // namespace mixmate::formulation

@@ -10,4 +10,10 @@ namespace mixmate::formulation {
 
 LinearProgram program_of(const FormulationProblem& problem);
 
+// The basis of that program with the given ingredients and the problem rows whose surplus,
+// slack or artificial is basic (each 1-based), every other row at its requirement and every
+// other ingredient at 0. Empty when they are not as many as the rows.
+LpBasis program_basis(const FormulationProblem& problem, const std::vector<int>& basic_ingredients,
+                      const std::vector<int>& basic_rows);
+
 }  // namespace mixmate::formulation

@@ -17,16 +17,29 @@ constexpr double kOutsideSteps[] = {1e-6, 1e-4, 1e-2, 1};
 constexpr double kFarStep = 1e3;
 constexpr double kCostTolerance = 1e-8;  // of the sum of the magnitudes of the cost's terms
 
-std::optional<double> least_cost(const LinearProgram& lp) {
-  const LpSolution s = solve_linear_program(lp);
+template <typename Edit>
+std::optional<double> least_cost(WarmResolver& solver, Edit&& edit) {
+  const LpSolution s = solver.solve(edit);
   if (s.status != LpStatus::optimal) return std::nullopt;
   return s.objective;
 }
 
-double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x) {
+// The cost of x and the sum of the magnitudes of its terms, with column c at cost t (none
+// changed for c = -1).
+double objective_with(const LinearProgram& lp, const std::vector<double>& x, int c, double t) {
   double sum = 0;
-  for (int c = 0; c < lp.columns; ++c) sum += std::fabs(lp.cost[c] * x[c]);
+  for (int k = 0; k < lp.columns; ++k) sum += (k == c ? t : lp.cost[k]) * x[k];
+  return sum;
+}
+
+double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x, int c, double t) {
+  double sum = 0;
+  for (int k = 0; k < lp.columns; ++k) sum += std::fabs((k == c ? t : lp.cost[k]) * x[k]);
   return std::max(sum, 1e-300);
+}
+
+double cost_magnitude(const LinearProgram& lp, const std::vector<double>& x) {
+  return cost_magnitude(lp, x, -1, 0);
 }
 
 // The solution's cost and the least cost with column c at cost t.
@@ -36,10 +49,11 @@ struct CostAt {
   double tolerance = 0;
 };
 
-CostAt cost_at(const LinearProgram& lp, const std::vector<double>& x, int c, double t) {
-  LinearProgram priced = lp;
-  priced.cost[c] = t;
-  return {objective_of(priced, x), least_cost(priced), kCostTolerance * cost_magnitude(priced, x)};
+CostAt cost_at(WarmResolver& solver, const std::vector<double>& x, int c, double t) {
+  const LinearProgram& lp = solver.program();
+  return {objective_with(lp, x, c, t),
+          least_cost(solver, [c, t](LinearProgram& priced) { priced.cost[c] = t; }),
+          kCostTolerance * cost_magnitude(lp, x, c, t)};
 }
 
 bool stays_least(const CostAt& at) {
@@ -49,23 +63,25 @@ bool beaten(const CostAt& at) { return at.least && *at.least < at.solution - at.
 
 // The end `end` of a range whose other end is `other` (none: unbounded), `outward` the sign
 // of a step away from the range.
-std::string check_cost_end(const LinearProgram& lp, const std::vector<double>& x, int c, double end,
+std::string check_cost_end(WarmResolver& solver, const std::vector<double>& x, int c, double end,
                            std::optional<double> other, double outward) {
+  const LinearProgram& lp = solver.program();
   const double scale = std::max({std::fabs(end), std::fabs(lp.cost[c]), 1e-300});
   double inside = kInsideStep * scale;
   if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
-  if (!stays_least(cost_at(lp, x, c, end - outward * inside)))
+  if (!stays_least(cost_at(solver, x, c, end - outward * inside)))
     return "the price range could not be confirmed inside its end";
   for (double step : kOutsideSteps)
-    if (beaten(cost_at(lp, x, c, end + outward * step * scale))) return {};
+    if (beaten(cost_at(solver, x, c, end + outward * step * scale))) return {};
   return "the price range could not be confirmed outside its end";
 }
 
 // An end that is absent: far beyond the other end, the solution is still a least-cost one.
-std::string check_no_end(const LinearProgram& lp, const std::vector<double>& x, int c, double from,
+std::string check_no_end(WarmResolver& solver, const std::vector<double>& x, int c, double from,
                          double outward) {
+  const LinearProgram& lp = solver.program();
   const double scale = std::max({std::fabs(from), std::fabs(lp.cost[c]), 1.0});
-  if (!stays_least(cost_at(lp, x, c, from + outward * kFarStep * scale)))
+  if (!stays_least(cost_at(solver, x, c, from + outward * kFarStep * scale)))
     return "the price range has an end that could not be found";
   return {};
 }
@@ -86,28 +102,30 @@ double active_bound(const LinearProgram& lp, const std::vector<double>& x, int r
                                                                           : lp.row_upper[r];
 }
 
-BoundAt bound_at(const LinearProgram& lp, const std::vector<double>& x, int r, double slope,
+BoundAt bound_at(WarmResolver& solver, const std::vector<double>& x, int r, double slope,
                  double b) {
-  LinearProgram moved = lp;
+  const LinearProgram& lp = solver.program();
   const double value = active_bound(lp, x, r);
-  if (lp.row_lower[r] == value) moved.row_lower[r] = b;
-  if (lp.row_upper[r] == value) moved.row_upper[r] = b;
   const double f0 = objective_of(lp, x);
   const double line = f0 + slope * (b - value);
-  return {line, least_cost(moved),
+  const auto move = [&lp, r, value, b](LinearProgram& moved) {
+    if (lp.row_lower[r] == value) moved.row_lower[r] = b;
+    if (lp.row_upper[r] == value) moved.row_upper[r] = b;
+  };
+  return {line, least_cost(solver, move),
           kCostTolerance * (cost_magnitude(lp, x) + std::fabs(slope * (b - value)))};
 }
 
-std::string check_bound_end(const LinearProgram& lp, const std::vector<double>& x, int r,
-                            double slope, double end, std::optional<double> other, double outward) {
+std::string check_bound_end(WarmResolver& solver, const std::vector<double>& x, int r, double slope,
+                            double end, std::optional<double> other, double outward) {
   const double scale = std::max(std::fabs(end), 1e-300);
   double inside = kInsideStep * scale;
   if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
-  const BoundAt in = bound_at(lp, x, r, slope, end - outward * inside);
+  const BoundAt in = bound_at(solver, x, r, slope, end - outward * inside);
   if (!in.least || std::fabs(*in.least - in.line) > in.tolerance)
     return "the row's range could not be confirmed inside its end";
   for (double step : kOutsideSteps) {
-    const BoundAt out = bound_at(lp, x, r, slope, end + outward * step * std::max(scale, 1.0));
+    const BoundAt out = bound_at(solver, x, r, slope, end + outward * step * std::max(scale, 1.0));
     if (!out.least || *out.least > out.line + out.tolerance) return {};
   }
   return "the row's range could not be confirmed outside its end";
@@ -115,23 +133,25 @@ std::string check_bound_end(const LinearProgram& lp, const std::vector<double>& 
 
 }  // namespace
 
-std::string check_cost_range(const LinearProgram& lp, const std::vector<double>& x, int c,
+std::string check_cost_range(WarmResolver& solver, const std::vector<double>& x, int c,
                              const std::optional<double>& lowest,
                              const std::optional<double>& highest) {
+  const LinearProgram& lp = solver.program();
   std::string why;
-  if (lowest) why = check_cost_end(lp, x, c, *lowest, highest, -1);
-  if (why.empty() && highest) why = check_cost_end(lp, x, c, *highest, lowest, 1);
+  if (lowest) why = check_cost_end(solver, x, c, *lowest, highest, -1);
+  if (why.empty() && highest) why = check_cost_end(solver, x, c, *highest, lowest, 1);
   if (why.empty() && !highest && column_place(lp, x, c) == ColumnPlace::between)
-    why = check_no_end(lp, x, c, lowest.value_or(lp.cost[c]), 1);
+    why = check_no_end(solver, x, c, lowest.value_or(lp.cost[c]), 1);
   return why;
 }
 
-std::string check_bound_range(const LinearProgram& lp, const std::vector<double>& x, int r,
+std::string check_bound_range(WarmResolver& solver, const std::vector<double>& x, int r,
                               double slope, const std::optional<double>& lowest,
                               const std::optional<double>& highest) {
+  const LinearProgram& lp = solver.program();
   std::string why;
-  if (lowest) why = check_bound_end(lp, x, r, slope, *lowest, highest, -1);
-  if (why.empty() && highest) why = check_bound_end(lp, x, r, slope, *highest, lowest, 1);
+  if (lowest) why = check_bound_end(solver, x, r, slope, *lowest, highest, -1);
+  if (why.empty() && highest) why = check_bound_end(solver, x, r, slope, *highest, lowest, 1);
   // an end that is absent: far beyond the other, the least cost is still on the line
   const double value = active_bound(lp, x, r);
   double scale = std::max(1.0, std::fabs(value));
@@ -139,7 +159,7 @@ std::string check_bound_range(const LinearProgram& lp, const std::vector<double>
   for (const auto& [end, outward] : {std::pair{lowest, -1.0}, {highest, 1.0}}) {
     if (!why.empty() || end) continue;
     const double from = outward < 0 ? highest.value_or(value) : lowest.value_or(value);
-    const BoundAt far = bound_at(lp, x, r, slope, from + outward * kFarStep * scale);
+    const BoundAt far = bound_at(solver, x, r, slope, from + outward * kFarStep * scale);
     if (!far.least || std::fabs(*far.least - far.line) > far.tolerance)
       why = "the row's range has an end that could not be found";
   }

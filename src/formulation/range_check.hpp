@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formulation/linear_program.hpp"
+#include "formulation/warm_resolve.hpp"
 
 namespace mixmate::formulation {
 
@@ -15,13 +16,14 @@ double row_activity(const LinearProgram& lp, const std::vector<double>& x, int r
 double objective_of(const LinearProgram& lp, const std::vector<double>& x);
 
 // Empty when each end of the cost range of column c of the optimum x passes; else why not.
-std::string check_cost_range(const LinearProgram& lp, const std::vector<double>& x, int c,
+// Each re-solve is a warm one of `solver`'s program, from its basis (the optimum's).
+std::string check_cost_range(WarmResolver& solver, const std::vector<double>& x, int c,
                              const std::optional<double>& lowest,
                              const std::optional<double>& highest);
 
 // Empty when each end of the range of row r's active bound passes, the least cost moving by
 // `slope` per unit inside; else why not.
-std::string check_bound_range(const LinearProgram& lp, const std::vector<double>& x, int r,
+std::string check_bound_range(WarmResolver& solver, const std::vector<double>& x, int r,
                               double slope, const std::optional<double>& lowest,
                               const std::optional<double>& highest);
 

@@ -18,13 +18,13 @@ std::optional<Price> price_or_none(const FormulationProblem& p, int j,
   return price_of(p, j, *dm_cost);
 }
 
-IngredientRange range_of(const FormulationProblem& p, const LinearProgram& lp, const Shares& x,
+IngredientRange range_of(const FormulationProblem& p, WarmResolver& solver, const Shares& x,
                          int j) {
   IngredientRange r;
   r.ingredient = j;
   r.price = price_of(p, j, p.dm_cost[j]);
   r.share = x[static_cast<size_t>(j - 1)];
-  const CostRange range = cost_range(lp, x, j - 1);
+  const CostRange range = cost_range(solver, x, j - 1);
   r.in_ration = range.place != ColumnPlace::at_lower;
   r.refused = range.refused;
   if (!r.refused.empty()) return r;
@@ -34,7 +34,7 @@ IngredientRange range_of(const FormulationProblem& p, const LinearProgram& lp, c
   return r;
 }
 
-RowRange range_of_row(const FormulationProblem& p, const LinearProgram& lp, const Shares& x,
+RowRange range_of_row(const FormulationProblem& p, WarmResolver& solver, const Shares& x,
                       const LpDuals& duals, int r) {
   RowRange range;
   range.row = r;
@@ -42,7 +42,7 @@ RowRange range_of_row(const FormulationProblem& p, const LinearProgram& lp, cons
   range.relation = row_relation(p, r);
   range.value = p.requirement[r];
   range.shadow_cost = duals.row_dual[static_cast<size_t>(r - 1)];
-  const BoundRange bounds = bound_range(lp, x, duals, r - 1);
+  const BoundRange bounds = bound_range(solver, x, duals, r - 1);
   range.refused = bounds.refused;
   if (!range.refused.empty()) return range;
   double cost = 0;
@@ -75,19 +75,22 @@ Price price_of(const FormulationProblem& p, int j, double dm_cost) {
   return {dm_cost, formats::fresh_price_from_dm_cost<double>(dm_cost, p.dry_matter[j])};
 }
 
-std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares) {
-  const LinearProgram lp = program_of(p);
+std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
+                                          const LpBasis& start) {
+  WarmResolver solver(program_of(p), start);
   std::vector<IngredientRange> list;
-  for (int j = 1; j <= p.ingredient_count; ++j) list.push_back(range_of(p, lp, shares, j));
+  for (int j = 1; j <= p.ingredient_count; ++j) list.push_back(range_of(p, solver, shares, j));
   return list;
 }
 
 std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shares,
-                                 const RationDuals& duals, const std::vector<int>& binding) {
-  const LinearProgram lp = program_of(p);
+                                 const RationDuals& duals, const std::vector<int>& binding,
+                                 const LpBasis& start) {
+  if (binding.empty()) return {};
+  WarmResolver solver(program_of(p), start);
   const LpDuals lp_duals{duals.row_dual, duals.reduced_cost};
   std::vector<RowRange> list;
-  for (int r : binding) list.push_back(range_of_row(p, lp, shares, lp_duals, r));
+  for (int r : binding) list.push_back(range_of_row(p, solver, shares, lp_duals, r));
   return list;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formulation/formulation_problem.hpp"
+#include "formulation/linear_program.hpp"
 
 namespace mixmate::formulation {
 
@@ -70,8 +71,11 @@ struct RowRange {
 // The shares of ingredients 1..n of an optimal ration, as shares[j - 1].
 using Shares = std::vector<double>;
 
-// Every ingredient 1..n, in ingredient order, for the optimal ration `shares`.
-std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares);
+// Every ingredient 1..n, in ingredient order, for the optimal ration `shares`. The re-solves
+// that find and check the ends start from `start`, the optimum's basis of program_of(p)
+// (empty: from that of a first solve).
+std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
+                                          const LpBasis& start = {});
 
 // The optimal duals of the ration: row_dual[r - 1] the shadow cost of problem row r (c/kg
 // DM per unit increase of its value), reduced_cost[j - 1] that of ingredient j.
@@ -80,9 +84,10 @@ struct RationDuals {
   std::vector<double> reduced_cost;
 };
 
-// The range of each binding problem row given, in the order given.
+// The range of each binding problem row given, in the order given; solved as price_ranges.
 std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shares,
-                                 const RationDuals& duals, const std::vector<int>& binding);
+                                 const RationDuals& duals, const std::vector<int>& binding,
+                                 const LpBasis& start = {});
 
 // The shares of an optimal tableau, the duals of its basis, and its binding rows: every "<="
 // and ">=" row whose surplus or slack is out of the basis, in problem row order ("Tie" and

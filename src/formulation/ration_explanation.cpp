@@ -77,6 +77,7 @@ void add_relaxation(const RationModel& model, const LinearProgram& lp, RationRes
 
 void explain_no_ration(const RationModel& model, const LinearProgram& lp,
                        const LpSolution& solution, RationResult& result) {
+  result.certificate.farkas = solution.farkas;
   const std::vector<int> at_fault = rows_at_fault(lp, solution.farkas);
   LinearProgram set = lp;
   for (int r = 0; r < lp.rows; ++r)

@@ -95,4 +95,16 @@ LinearProgram linear_program_of(const RationModel& model, bool integers) {
   return lp;
 }
 
+LinearProgram linear_program_with_uses(const RationModel& model, const std::vector<bool>& in_use) {
+  LinearProgram lp = linear_program_of(model, false);
+  for (size_t j = 0; j < model.feeds.size() && j < in_use.size(); ++j) {
+    const int c = static_cast<int>(j);
+    if (in_use[j])
+      lp.column_lower[c] = model.feeds[j].practical_level;
+    else
+      lp.column_upper[c] = 0;
+  }
+  return lp;
+}
+
 }  // namespace mixmate::formulation

@@ -63,6 +63,10 @@ RationModel ration_model_of(const FormulationProblem& problem);
 // and the count row sum z <= K last.
 LinearProgram linear_program_of(const RationModel& model, bool integers);
 
+// The final LP of a ration with practical levels: linear_program_of(model, false) with each
+// feed in use held at its practical level or more, and each feed out of use at 0.
+LinearProgram linear_program_with_uses(const RationModel& model, const std::vector<bool>& in_use);
+
 // The indicator column of feed j in linear_program_of(model, true), or -1.
 int indicator_column(const RationModel& model, int j);
 

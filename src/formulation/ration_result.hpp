@@ -33,9 +33,11 @@ struct RationFeedFigures {
   double practical_level_g_per_kg = 0;  // 0: none
   // Out of the ration: the price at or below which it would come in (0 or below: at no
   // positive price). In it: the prices over which this same ration stays least-cost; an
-  // absent end is unbounded.
+  // absent end is unbounded, and a low end is absent too when no price above 0 ends it.
   std::optional<double> break_even_fresh_per_tonne;
   std::optional<std::array<std::optional<double>, 2>> price_range_fresh_per_tonne;
+  bool never_enters = false;  // out of the ration, and no ration of the rows can hold it
+  std::string range_refused;  // not empty: the range could not be checked, and why
 };
 
 enum class BindingSide { none, min, max };
@@ -53,6 +55,7 @@ struct RationRowFigures {
   // A binding limit: the values it can move over while the shadow cost holds (an absent end
   // is unbounded); none for a ratio, or when it could not be made sure of.
   std::optional<std::array<std::optional<double>, 2>> limit_range;
+  std::string limit_range_refused;  // not empty: the range could not be made sure of, and why
   int line = 0;
 };
 
@@ -61,6 +64,16 @@ struct RelaxedLimit {
   BindingSide side = BindingSide::min;  // which limit moves
   double limit = 0;                     // as the file has it
   double relaxed = 0;                   // the smallest change: what can be met
+};
+
+// The proof of the answer on the linear program the figures come from: linear_program_of the
+// model, or, with practical levels, linear_program_with_uses of the feeds the search put in use.
+struct RationCertificate {
+  std::vector<bool> in_use;      // practical levels: each feed in use in the ration found
+  std::vector<double> x;         // a ration: each column's value (a feed's share of the DM)
+  std::vector<double> row_dual;  // a ration: each row's dual, in model order (the tie too)
+  LpBasis basis;                 // a ration: the optimal basis the figures are read from
+  std::vector<double> farkas;    // no ration of the rows: a multiplier per row (the tie too)
 };
 
 struct RationResult {
@@ -84,6 +97,8 @@ struct RationResult {
   std::vector<std::string> conflict;
   std::optional<std::vector<RelaxedLimit>> relaxation;
   std::vector<std::string> explanation;
+
+  RationCertificate certificate;
 };
 
 struct RationSolveOptions {

@@ -15,18 +15,11 @@ namespace {
 
 constexpr double kListed = 0.0001;  // a tenth of a g/kg: smaller shares are not in the ration
 
-// The final LP of an integer answer: a feed in use stays at its practical level or more, a
-// feed out of use stays out.
-LinearProgram fixed_uses(const RationModel& model, const std::vector<double>& x) {
-  LinearProgram lp = linear_program_of(model, false);
-  for (size_t j = 0; j < model.feeds.size(); ++j) {
-    const int c = static_cast<int>(j);
-    if (x[j] >= kListed)
-      lp.column_lower[c] = model.feeds[j].practical_level;
-    else
-      lp.column_upper[c] = 0;
-  }
-  return lp;
+// The feeds an integer answer puts in use: those with a share of the DM the ration lists.
+std::vector<bool> feeds_in_use(const RationModel& model, const std::vector<double>& x) {
+  std::vector<bool> in_use(model.feeds.size());
+  for (size_t j = 0; j < model.feeds.size(); ++j) in_use[j] = x[j] >= kListed;
+  return in_use;
 }
 
 void add_feed_figures(const RationModel& model, const std::vector<double>& x, RationResult& r) {
@@ -76,32 +69,43 @@ void add_row_figures(const RationModel& model, const LpSolution& s, RationResult
 
 // The range of each binding limit over which its shadow cost holds; a ratio's limit moves
 // the row's coefficients, not its bound, and has none.
-void add_limit_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
+void add_limit_ranges(const RationModel& model, WarmResolver& solver, const LpSolution& s,
                       RationResult& r) {
   const LpDuals duals{s.row_dual, s.reduced_cost};
   for (size_t k = 0; k < model.rows.size(); ++k) {
     RationRowFigures& f = r.rows[k];
     if (f.binding == BindingSide::none || model.rows[k].kind == RationRowKind::ratio) continue;
-    const BoundRange range = bound_range(lp, s.x, duals, static_cast<int>(k));
-    if (range.refused.empty()) f.limit_range = {{range.lowest, range.highest}};
+    const BoundRange range = bound_range(solver, s.x, duals, static_cast<int>(k));
+    if (range.refused.empty())
+      f.limit_range = {{range.lowest, range.highest}};
+    else
+      f.limit_range_refused = range.refused;
   }
 }
 
-void add_price_ranges(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
+void add_price_ranges(const RationModel& model, WarmResolver& solver, const LpSolution& s,
                       bool integer, RationResult& r) {
   for (size_t j = 0; j < model.feeds.size(); ++j) {
     RationFeedFigures& f = r.feeds[j];
     if (integer && !f.used) continue;  // out of use is fixed in the final LP: no price brings it in
-    const CostRange range = cost_range(lp, s.x, static_cast<int>(j));
-    if (!range.refused.empty()) continue;  // not made sure of: no figure rather than a wrong one
+    const CostRange range = cost_range(solver, s.x, static_cast<int>(j));
+    if (!range.refused.empty()) {  // not made sure of: the reason rather than a wrong figure
+      f.range_refused = range.refused;
+      continue;
+    }
     const auto fresh = [&](const std::optional<double>& dm_cost) -> std::optional<double> {
       if (!dm_cost) return std::nullopt;
       return formats::fresh_price_from_dm_cost(*dm_cost, model.feeds[j].dry_matter);
     };
-    if (range.place == ColumnPlace::at_lower && !f.used)
+    if (range.place == ColumnPlace::at_lower && !f.used) {
       f.break_even_fresh_per_tonne = fresh(range.lowest);  // none: it never enters
-    else
-      f.price_range_fresh_per_tonne = {fresh(range.lowest), fresh(range.highest)};
+      f.never_enters = range.never_enters;
+    } else {
+      // no price at or below 0 is a price: a low end there means any lower price
+      const std::optional<double> low =
+          range.lowest && *range.lowest > 0 ? range.lowest : std::nullopt;
+      f.price_range_fresh_per_tonne = {fresh(low), fresh(range.highest)};
+    }
   }
 }
 
@@ -138,10 +142,14 @@ RationResult blank_result(const RationModel& model) {
 void fill_optimal(const RationModel& model, const LinearProgram& lp, const LpSolution& s,
                   RationResult& r) {
   r.cost_per_kg_dm = s.objective;
+  r.certificate.x = s.x;
+  r.certificate.row_dual = s.row_dual;
+  r.certificate.basis = s.basis;
   add_feed_figures(model, s.x, r);
   add_row_figures(model, s, r);
-  add_price_ranges(model, lp, s, r.integer, r);
-  add_limit_ranges(model, lp, s, r);
+  WarmResolver solver(lp, s.basis);  // every range's solves start from the optimum's basis
+  add_price_ranges(model, solver, s, r.integer, r);
+  add_limit_ranges(model, solver, s, r);
 }
 
 RationResult solve_linear(const RationModel& model, RationResult r) {
@@ -181,7 +189,8 @@ RationResult solve_integer(const RationModel& model, const RationSolveOptions& o
     r.status = m.status == MipStatus::unbounded ? RationStatus::unbounded : RationStatus::undecided;
     return r;
   }
-  const LinearProgram lp = fixed_uses(model, m.x);
+  r.certificate.in_use = feeds_in_use(model, m.x);
+  const LinearProgram lp = linear_program_with_uses(model, r.certificate.in_use);
   const LpSolution s = solve_linear_program(lp);
   if (s.status != LpStatus::optimal) {
     r.status = RationStatus::undecided;

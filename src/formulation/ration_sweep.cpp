@@ -7,14 +7,17 @@
 
 #include "formats/dry_matter.hpp"
 #include "formats/ration_file.hpp"
+#include "formulation/integer_price_map.hpp"
+#include "formulation/piece_search.hpp"
+#include "formulation/ratio_pieces.hpp"
 #include "formulation/ration_analysis.hpp"
+#include "formulation/sweep_building.hpp"
+#include "formulation/sweep_text.hpp"
 #include "formulation/true_ranges.hpp"
 
 namespace mixmate::formulation {
 
 namespace {
-
-constexpr int kMostIntervals = 10000;  // far more breakpoints than any ration has
 
 // A step past an interval's end, so the next solve finds the ration beyond the breakpoint;
 // a longer one when the engine cannot settle the program at the shorter.
@@ -27,29 +30,6 @@ constexpr int kPastAttempts = 3;
 void check_range(double from, double to) {
   if (!(from >= 0) || !(to >= from) || !std::isfinite(to))
     throw SweepRefused("the range must run from 0 or more up to an end no lower than its start");
-}
-
-void refuse_integers(const RationModel& model) {
-  if (model.has_integer_conditions())
-    throw SweepRefused(
-        "a ration with practical levels has no exact map; sweep it without [practical]");
-}
-
-SweepMap blank_map(const RationModel& model, SweepKind kind, std::string subject, std::string unit,
-                   double today) {
-  SweepMap map;
-  map.kind = kind;
-  map.subject = std::move(subject);
-  map.unit = std::move(unit);
-  map.today = today;
-  for (const RationFeedColumn& feed : model.feeds) map.ingredient_names.push_back(feed.name);
-  return map;
-}
-
-std::vector<double> shares(const std::vector<double>& x, size_t feeds) {
-  std::vector<double> out;
-  for (size_t j = 0; j < feeds; ++j) out.push_back(x[j] * 1000);
-  return out;
 }
 
 // A solve the engine cannot settle on the scaled program is tried once more unscaled.
@@ -76,25 +56,13 @@ LpSolution solved_from(LinearProgram& lp, double start, Set set) {
   throw SweepRefused("the ration could not be settled: " + s.reason);
 }
 
-// Appends an interval; one without a ration joins one without a ration before it.
-void add_interval(SweepMap& map, SweepInterval interval) {
-  if (!interval.has_ration && !map.intervals.empty() && !map.intervals.back().has_ration) {
-    map.intervals.back().to = interval.to;
-    return;
-  }
-  if (map.intervals.size() >= kMostIntervals)
-    throw SweepRefused("the map has more than 10000 intervals; sweep a narrower range");
-  map.intervals.push_back(std::move(interval));
-}
-
 }  // namespace
 
 // ---- a feed's price -------------------------------------------------------------------------
 
 SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, double from,
-                            double to) {
+                            double to, const MipOptions& search) {
   check_range(from, to);
-  refuse_integers(model);
   int j = -1;
   for (size_t k = 0; k < model.feeds.size(); ++k)
     if (formats::folded(model.feeds[k].name) == formats::folded(feed)) j = static_cast<int>(k);
@@ -107,26 +75,46 @@ SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, d
     return formats::fresh_price_from_dm_cost(cost, column.dry_matter);
   };
   SweepMap map = blank_map(model, SweepKind::price, column.name, "$/t fresh", column.fresh_price);
+  if (model.has_integer_conditions()) {
+    map_integer_price(model, linear_program_of(model, true), j, from, to, search, map);
+    return map;
+  }
   LinearProgram lp = linear_program_of(model, false);
   const auto set_price = [&](LinearProgram& p, double price) { p.cost[j] = dm_cost(price); };
   double start = from;
   bool first = true;
+  int step = 0;  // how far past the start the solve goes (see past)
   while (true) {
-    const LpSolution s = solved_from(lp, first ? start : past(start), set_price);
-    first = false;
+    const LpSolution s = solved_from(lp, first ? start : past(start, step), set_price);
     if (s.status != LpStatus::optimal) {  // the price changes no row: none anywhere
-      add_interval(map, {start, to, false, 0, 0, {}, {}});
+      add_interval(map, {start, to, false, 0, 0, {}, {}, {}});
       return map;
     }
     const CostRange range = cost_range(lp, s.x, j);
     if (!range.refused.empty())
       throw SweepRefused("the map could not be made sure of: " + range.refused);
     const double end = range.highest ? std::min(to, price_of(*range.highest)) : to;
+    // Just past a breakpoint the engine may still take the ration before it as least-cost
+    // (within its tolerance); its range then ends where it began: solve further past.
+    if (!first && end <= start) {
+      if (++step == kPastAttempts)
+        throw SweepRefused("the map could not be made sure of past " + number_text(start) + " " +
+                           map.unit);
+      continue;
+    }
+    first = false;
+    step = 0;
     const double share = s.x[static_cast<size_t>(j)];
     const double cost_at_start = s.objective + share * (dm_cost(start) - lp.cost[j]);
-    const std::vector<double> mix = shares(s.x, model.feeds.size());
-    add_interval(map, {start, std::max(start, end), true, cost_at_start,
-                       cost_at_start + share * (dm_cost(end) - dm_cost(start)), mix, mix});
+    const std::vector<double> mix = feed_shares(s.x, model.feeds.size());
+    add_interval(map, {start,
+                       std::max(start, end),
+                       true,
+                       cost_at_start,
+                       cost_at_start + share * (dm_cost(end) - dm_cost(start)),
+                       mix,
+                       mix,
+                       {}});
     if (end >= to) return map;
     start = std::max(start, end);
   }
@@ -138,8 +126,29 @@ namespace {
 
 struct SweptRow {
   int row = -1;
-  bool lower = true;  // the row's min moves (else its max)
+  bool lower = true;   // the row's min moves (else its max)
+  bool ratio = false;  // the row's ratio moves: its coefficients, not its bound
 };
+
+std::string min_or_max(const std::string& label) {
+  return label + " has a min and a max: name \"" + label + " min\" or \"" + label + " max\"";
+}
+
+// A ratio is two rows, one for its min and one for its max, under one label.
+SweptRow swept_ratio(const RationModel& model, const std::string& wanted, const std::string& name,
+                     const std::string& label) {
+  int min_row = -1, max_row = -1;
+  for (size_t r = 0; r < model.rows.size(); ++r) {
+    const RationRow& row = model.rows[r];
+    if (row.kind != RationRowKind::ratio || formats::folded(row.label) != name) continue;
+    (std::isfinite(row.lower) ? min_row : max_row) = static_cast<int>(r);
+  }
+  if (min_row >= 0 && max_row >= 0 && wanted == name) throw SweepRefused(min_or_max(label));
+  const bool lower = wanted == name ? min_row >= 0 : wanted == name + " min";
+  const int row = lower ? min_row : max_row;
+  if (row < 0) throw SweepRefused(label + " has no " + (lower ? "min" : "max"));
+  return {row, lower, true};
+}
 
 SweptRow swept_row(const RationModel& model, const std::string& label) {
   const std::string wanted = formats::folded(label);
@@ -149,16 +158,13 @@ SweptRow swept_row(const RationModel& model, const std::string& label) {
     const bool both = std::isfinite(row.lower) && std::isfinite(row.upper);
     const bool named = wanted == name || wanted == name + " min" || wanted == name + " max";
     if (!named) continue;
-    if (row.kind == RationRowKind::ratio)
-      throw SweepRefused("a ratio's limit moves the row's coefficients and has no exact map");
+    if (row.kind == RationRowKind::ratio) return swept_ratio(model, wanted, name, row.label);
     if (row.kind == RationRowKind::tie) throw SweepRefused("the tie of the shares is no limit");
-    if (both && wanted == name)
-      throw SweepRefused(row.label + " has a min and a max: name \"" + row.label + " min\" or \"" +
-                         row.label + " max\"");
+    if (both && wanted == name) throw SweepRefused(min_or_max(row.label));
     const bool lower = wanted == name ? std::isfinite(row.lower) : wanted == name + " min";
     if (!std::isfinite(lower ? row.lower : row.upper))
       throw SweepRefused(row.label + " has no " + (lower ? "min" : "max"));
-    return {static_cast<int>(r), lower};
+    return {static_cast<int>(r), lower, false};
   }
   throw SweepRefused("no row labelled " + label + " in the ration");
 }
@@ -251,11 +257,71 @@ Piece piece_at(LinearProgram& lp, const SweptRow& swept, double value, double ca
 
 }  // namespace
 
+namespace {
+
+// The feeds in a ration: its make-up on the map of an integer problem.
+std::vector<bool> feeds_in_use(const std::vector<double>& x, size_t feeds) {
+  constexpr double kInRation = 1e-9;  // a share of the DM above this is a feed in use
+  std::vector<bool> used;
+  for (size_t j = 0; j < feeds; ++j) used.push_back(x[j] > kInRation);
+  return used;
+}
+
+// The map of a ratio's limit, or of any limit of a ration with practical levels: pieces of
+// one make-up and solved points, the cost curved between them.
+SweepMap curved_limit_map(const RationModel& model, const SweptRow& swept, double from, double to,
+                          const MipOptions& search) {
+  const RationRow& row = model.rows[static_cast<size_t>(swept.row)];
+  SweepMap map =
+      blank_map(model, SweepKind::requirement, row.label, swept.ratio ? "ratio" : row.unit,
+                swept.ratio   ? row.ratio
+                : swept.lower ? row.lower
+                              : row.upper);
+  map.curved = true;
+  if (!(to > from))
+    throw SweepRefused("the range from " + number_text(from) + " to " + number_text(to) +
+                       " has no width");
+  const SweptRatio ratio{swept.row, row.numerator, row.denominator};
+  const size_t feeds = model.feeds.size();
+  if (!model.has_integer_conditions()) {
+    map_ratio_pieces(linear_program_of(model, false), ratio, from, to, feeds, map);
+    return map;
+  }
+  LinearProgram lp = linear_program_of(model, true);
+  const auto sample = [&](double value) {
+    MapSample s;
+    s.at = value;
+    if (!swept.ratio) set_bound(lp, swept, value);
+    if (!swept.ratio && crossed(lp, swept)) return s;
+    IntegerPoint p;
+    for (int attempt = 0; attempt < kNudges && (attempt == 0 || !p.settled); ++attempt) {
+      s.at = nudged(value, attempt, from, to);
+      if (swept.ratio)
+        set_ratio(lp, ratio, s.at);
+      else
+        set_bound(lp, swept, s.at);
+      p = solve_integer_point(lp, search, row.label + " at " + number_text(s.at));
+    }
+    s.settled = p.settled;
+    if (!p.feasible) return s;
+    s.feasible = true;
+    s.cost = p.cost;
+    s.share = feed_shares(p.x, feeds);
+    s.makeup = feeds_in_use(p.x, feeds);
+    return s;
+  };
+  find_pieces(sample, from, to, map);
+  return map;
+}
+
+}  // namespace
+
 SweepMap sweep_ration_limit(const RationModel& model, const std::string& label, double from,
-                            double to) {
+                            double to, const MipOptions& search) {
   check_range(from, to);
-  refuse_integers(model);
   const SweptRow swept = swept_row(model, label);
+  if (swept.ratio || model.has_integer_conditions())
+    return curved_limit_map(model, swept, from, to, search);
   const RationRow& row = model.rows[static_cast<size_t>(swept.row)];
   SweepMap map = blank_map(model, SweepKind::requirement, row.label, row.unit,
                            swept.lower ? row.lower : row.upper);
@@ -271,7 +337,7 @@ SweepMap sweep_ration_limit(const RationModel& model, const std::string& label, 
       set_bound(lp, swept, solve_at);
       const std::optional<double> resume = next_feasible(lp, swept, solve_at);
       const double end = resume ? std::min(to, *resume) : to;
-      add_interval(map, {start, end, false, 0, 0, {}, {}});
+      add_interval(map, {start, end, false, 0, 0, {}, {}, {}});
       if (end >= to) return map;
       start = end;
       solve_at = end;
@@ -287,10 +353,16 @@ SweepMap sweep_ration_limit(const RationModel& model, const std::string& label, 
     }
     const double cost_from = s.objective + y * (start - solve_at);
     const std::vector<double> share_to = at_end.status == LpStatus::optimal
-                                             ? shares(at_end.x, model.feeds.size())
-                                             : shares(s.x, model.feeds.size());
-    add_interval(map, {start, end, true, cost_from, cost_from + y * (end - start),
-                       shares(s.x, model.feeds.size()), share_to});
+                                             ? feed_shares(at_end.x, model.feeds.size())
+                                             : feed_shares(s.x, model.feeds.size());
+    add_interval(map, {start,
+                       end,
+                       true,
+                       cost_from,
+                       cost_from + y * (end - start),
+                       feed_shares(s.x, model.feeds.size()),
+                       share_to,
+                       {}});
     if (end >= to) return map;
     start = end;
     solve_at = past(end);

@@ -11,17 +11,20 @@
 namespace mixmate::formulation {
 
 // The price map of the feed named `feed` (letter case aside) from `from` to `to` $ per
-// tonne fresh, 0 <= from <= to. Throws SweepRefused for an unknown feed, a range out of
-// order, a model with practical levels (its map would not be exact) and a solve that cannot
-// be settled.
+// tonne fresh, 0 <= from <= to. With practical levels it is the exact map of the integer
+// problem (map.integer), every ration on it proven optimal under the limits of `search`.
+// Throws SweepRefused for an unknown feed, a range out of order, a search its limits stop
+// and a solve that cannot be settled.
 SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, double from,
-                            double to);
+                            double to, const MipOptions& search = {});
 
 // The map of the limit of the row labelled `label` (letter case aside; a row with a min and
 // a max is named "LABEL min" or "LABEL max") from `from` to `to` in the row's unit. Values at
-// which no ration meets every row form intervals without a ration. Throws SweepRefused as
-// above, and for a ratio (its limit moves the row's coefficients, not its bound) and the tie.
+// which no ration meets every row form intervals without a ration. A ratio's limit (it moves
+// the row's coefficients) and any limit of a ration with practical levels give a curved map
+// (map.curved): pieces of one make-up with solved points, from < to. Throws SweepRefused as
+// above, and for the tie.
 SweepMap sweep_ration_limit(const RationModel& model, const std::string& label, double from,
-                            double to);
+                            double to, const MipOptions& search = {});
 
 }  // namespace mixmate::formulation

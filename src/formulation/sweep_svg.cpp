@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "core/number_forms.hpp"
@@ -80,6 +81,10 @@ std::array<double, 2> cost_range(const SweepMap& map) {
     if (v.has_ration) {
       low = std::min({low, v.cost_from, v.cost_to});
       high = std::max({high, v.cost_from, v.cost_to});
+      for (const SweepPoint& p : v.points) {
+        low = std::min(low, p.cost);
+        high = std::max(high, p.cost);
+      }
     }
   if (!(low <= high)) return {0, 1};
   const double margin = high > low ? (high - low) * 0.05 : std::max(1.0, std::fabs(low) * 0.05);
@@ -114,6 +119,12 @@ std::string title(const SweepMap& map, const std::string& ration) {
               " class=\"title\" font-size=\"16\" font-weight=\"bold\"");
   if (!ration.empty())
     out += text_at(kWidth / 2, 44, "middle", ration, " class=\"subtitle\" font-size=\"12\"");
+  // what kind of map it is, under the swept value's axis
+  std::string kind;
+  if (map.integer) kind = "Integer problem: every ration proven optimal. ";
+  if (map.curved) kind += "Cost curved between the solved points, not a straight line.";
+  if (!kind.empty())
+    out += text_at(kWidth / 2, kHeight - 4, "middle", kind, " class=\"kind\" font-size=\"10\"");
   return out;
 }
 
@@ -216,7 +227,7 @@ std::string today_mark(const SweepMap& map, const Scale& x, const Scale& cost) {
   out += text_at(tx + 4, kBottom - 6, "start", "today " + significant_form(*map.today, 6),
                  " class=\"today\" font-weight=\"bold\"");
   const std::optional<double> least = cost_at(map, *map.today);
-  if (!least) return out;
+  if (!least || map.curved) return out;  // a curved map knows its cost at its points only
   out += "<circle class=\"today\" cx=\"" + at(tx) + "\" cy=\"" + at(cost(*least)) +
          "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
   return out + text_at(tx + 8, cost(*least) - 8, "start", significant_form(*least, 4) + " c/kg DM",
@@ -229,10 +240,25 @@ std::string points(const SweepMap& map, const Scale& x, const Scale& y, ValueAt 
   std::string out;
   for (const SweepInterval& v : map.intervals) {
     if (!v.has_ration) continue;
+    if (!v.points.empty()) {  // a curved map: through its solved points
+      for (size_t k = 0; k < v.points.size(); ++k)
+        out += at(x(v.points[k].at)) + "," + at(y(value(v, k))) + " ";
+      continue;
+    }
     out += at(x(v.from)) + "," + at(y(value(v, true))) + " " + at(x(v.to)) + "," +
            at(y(value(v, false))) + " ";
   }
   if (!out.empty()) out.pop_back();
+  return out;
+}
+
+// A curved map's solved points of the cost, as dots.
+std::string point_marks(const SweepMap& map, const Scale& x, const Scale& cost) {
+  std::string out;
+  for (const SweepInterval& v : map.intervals)
+    for (const SweepPoint& p : v.points)
+      out += "<circle class=\"point\" cx=\"" + at(x(p.at)) + "\" cy=\"" + at(cost(p.cost)) +
+             "\" r=\"2.5\" fill=\"black\"/>\n";
   return out;
 }
 
@@ -258,7 +284,10 @@ std::string legend_entry(size_t row, const std::string& style, const std::string
 // Whether ingredient j has a share anywhere on the map.
 bool enters(const SweepMap& map, size_t j) {
   return std::any_of(map.intervals.begin(), map.intervals.end(), [j](const SweepInterval& v) {
-    return v.has_ration && (v.share_from[j] > kEntersShare || v.share_to[j] > kEntersShare);
+    return v.has_ration && (v.share_from[j] > kEntersShare || v.share_to[j] > kEntersShare ||
+                            std::any_of(v.points.begin(), v.points.end(), [j](const SweepPoint& p) {
+                              return p.share[j] > kEntersShare;
+                            }));
   });
 }
 
@@ -266,15 +295,22 @@ std::string lines(const SweepMap& map, const Scale& x, const Scale& share, const
   std::string out;
   const std::string cost_style = "stroke=\"black\" stroke-width=\"3\"";
   out += polyline("cost", "Least cost", cost_style,
-                  points(map, x, cost, [](const SweepInterval& v, bool start) {
-                    return start ? v.cost_from : v.cost_to;
+                  points(map, x, cost, [](const SweepInterval& v, auto end) {
+                    if constexpr (std::is_same_v<decltype(end), size_t>)
+                      return v.points[end].cost;
+                    else
+                      return end ? v.cost_from : v.cost_to;
                   }));
+  out += point_marks(map, x, cost);
   out += legend_entry(0, cost_style, "Least cost");
   size_t drawn = 0;
   for (size_t j = 0; j < map.ingredient_names.size(); ++j) {
     if (!enters(map, j)) continue;
-    const auto value = [j](const SweepInterval& v, bool start) {
-      return start ? v.share_from[j] : v.share_to[j];
+    const auto value = [j](const SweepInterval& v, auto end) {
+      if constexpr (std::is_same_v<decltype(end), size_t>)
+        return v.points[end].share[j];
+      else
+        return end ? v.share_from[j] : v.share_to[j];
     };
     const std::string style = share_style(drawn);
     out += polyline("share", map.ingredient_names[j], style, points(map, x, share, value));

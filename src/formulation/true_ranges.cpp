@@ -66,71 +66,64 @@ struct FaceEnd {
   std::string refused;
 };
 
-// The directions in which the solution can move while it meets the rows, column c moving by
-// `step` (1: up, -1: down): active rows keep their side, columns at a bound leave it only
-// inward. Its cost is that of the other columns; the least of it, m, makes the solution a
-// least-cost one for prices of c at or above -m (step 1) or at or below m (step -1), and
-// the directions are the dual program of the face of the duals.
-// `blocked` is set when a row that holds no other column stops the move outright.
-LinearProgram directions(const LinearProgram& lp, const std::vector<double>& x, int c, double step,
-                         bool& blocked) {
+// The points the solution can move to while it meets the rows, column c moved by `step`
+// (1: up, -1: down) and held there: active rows keep their side of the solution's activity,
+// columns at a bound leave it only inward, the others (rows inside, columns between) are
+// free, and fixed columns stay put. The move's cost is that of the other columns; the least
+// of it, m, makes the solution a least-cost one for prices of c at or above -m (step 1) or
+// at or below m (step -1): these are the directions of the dual program of the face of the
+// duals, set on the program itself so that the optimum's basis starts their solve.
+// `blocked` is set when a row that holds no other free column stops the move outright.
+void move_of(LinearProgram& moved, const LinearProgram& lp, const std::vector<double>& x, int c,
+             double step, bool& blocked) {
   blocked = false;
-  LinearProgram cone;
-  std::vector<int> kept;
+  std::vector<bool> kept(static_cast<size_t>(lp.columns), false);
   for (int k = 0; k < lp.columns; ++k) {
-    if (k == c || lp.column_lower[k] == lp.column_upper[k]) continue;
-    switch (column_place(lp, x, k)) {
-      case ColumnPlace::at_lower:
-        cone.add_column(lp.cost[k], 0, kNoBound);
-        break;
-      case ColumnPlace::at_upper:
-        cone.add_column(lp.cost[k], -kNoBound, 0);
-        break;
-      case ColumnPlace::between:
-        cone.add_column(lp.cost[k], -kNoBound, kNoBound);
-        break;
+    double lower = x[k], upper = x[k];
+    if (k != c && lp.column_lower[k] != lp.column_upper[k]) {
+      kept[static_cast<size_t>(k)] = true;
+      const ColumnPlace place = column_place(lp, x, k);
+      if (place != ColumnPlace::at_lower) lower = -kNoBound;
+      if (place != ColumnPlace::at_upper) upper = kNoBound;
     }
-    kept.push_back(k);
+    if (k == c) lower = upper = x[k] + step;
+    moved.column_lower[k] = lower;
+    moved.column_upper[k] = upper;
   }
   for (int r = 0; r < lp.rows; ++r) {
-    std::vector<std::pair<int, double>> entries;
-    for (size_t k = 0; k < kept.size(); ++k)
-      if (lp.at(r, kept[k]) != 0) entries.emplace_back(static_cast<int>(k), lp.at(r, kept[k]));
-    const double moved = -step * lp.at(r, c);
+    bool others = false;
+    for (int k = 0; k < lp.columns && !others; ++k)
+      others = kept[static_cast<size_t>(k)] && lp.at(r, k) != 0;
+    const double shift = -step * lp.at(r, c);
     const RowPlace place = row_place(lp, x, r);
-    if (place == RowPlace::inside) continue;
-    if (entries.empty()) {
-      blocked = blocked || (place == RowPlace::at_lower && moved > 0) ||
-                (place == RowPlace::at_upper && moved < 0) ||
-                (place == RowPlace::equation && moved != 0);
-      continue;
+    double lower = -kNoBound, upper = kNoBound;
+    if (place != RowPlace::inside && !others)
+      blocked = blocked || (place == RowPlace::at_lower && shift > 0) ||
+                (place == RowPlace::at_upper && shift < 0) ||
+                (place == RowPlace::equation && shift != 0);
+    if (place != RowPlace::inside && others) {
+      const double activity = row_activity(lp, x, r);
+      if (place != RowPlace::at_upper) lower = activity;
+      if (place != RowPlace::at_lower) upper = activity;
     }
-    switch (place) {
-      case RowPlace::inside:
-        continue;
-      case RowPlace::at_lower:
-        cone.add_row(moved, kNoBound, entries);
-        break;
-      case RowPlace::at_upper:
-        cone.add_row(-kNoBound, moved, entries);
-        break;
-      case RowPlace::equation:
-        cone.add_row(moved, moved, entries);
-        break;
-    }
+    moved.row_lower[r] = lower;
+    moved.row_upper[r] = upper;
   }
-  return cone;
 }
 
-FaceEnd face_end(const LinearProgram& lp, const std::vector<double>& x, int c, double sense) {
-  // sense 1: the least price, from the directions up; sense -1: the greatest, from those down
+FaceEnd face_end(WarmResolver& solver, const std::vector<double>& x, int c, double sense) {
+  // sense 1: the least price, from the moves up; sense -1: the greatest, from those down
+  const LinearProgram& lp = solver.program();
   bool blocked = false;
-  const LinearProgram cone = directions(lp, x, c, sense, blocked);
+  const LpSolution s =
+      solver.solve([&](LinearProgram& moved) { move_of(moved, lp, x, c, sense, blocked); });
   if (blocked) return {};
-  const LpSolution s = solve_linear_program(cone);
   switch (s.status) {
     case LpStatus::optimal: {
-      const double end = -sense * s.objective;
+      double move_cost = 0;  // of the columns other than c
+      for (int k = 0; k < lp.columns; ++k)
+        if (k != c) move_cost += lp.cost[k] * (s.x[k] - x[k]);
+      const double end = -sense * move_cost;
       const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
       if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
       return {end, {}};
@@ -145,12 +138,59 @@ FaceEnd face_end(const LinearProgram& lp, const std::vector<double>& x, int c, d
   return {std::nullopt, "the range could not be worked out: " + s.reason};
 }
 
+// Whether the duals of the resolver's start are the only ones that keep complementary
+// slackness with x: x is the start's own vertex (to 1e-9), and every basic variable there
+// lies clearly inside its bounds (a row without entries aside, whose dual prices nothing),
+// so that only the non-basic ones touch a bound. The face of the duals is then that one
+// point, and a column's price over it a single number.
+constexpr double kClearlyInside = 1e-6;  // relative: far beyond the places' tolerances
+
+bool clearly_inside(double value, double lower, double upper) {
+  const double margin = kClearlyInside * std::max(1.0, std::fabs(value));
+  return value - lower > margin && upper - value > margin;
+}
+
+bool empty_row(const LinearProgram& lp, int r) {
+  for (int c = 0; c < lp.columns; ++c)
+    if (lp.at(r, c) != 0) return false;
+  return true;
+}
+
+bool duals_are_unique(WarmResolver& solver, const std::vector<double>& x) {
+  const LpSolution& s = solver.start_solution();
+  const LinearProgram& lp = solver.program();
+  if (s.status != LpStatus::optimal || s.basis.empty()) return false;
+  for (int c = 0; c < lp.columns; ++c) {
+    if (std::fabs(x[c] - s.x[c]) > kColumnTolerance * std::max(1.0, std::fabs(s.x[c])))
+      return false;
+    const bool inside = clearly_inside(s.x[c], lp.column_lower[c], lp.column_upper[c]);
+    if (inside != (s.basis.column_status[c] == BasisStatus::basic)) return false;
+  }
+  for (int r = 0; r < lp.rows; ++r) {
+    const bool inside = clearly_inside(s.row_activity[r], lp.row_lower[r], lp.row_upper[r]);
+    if (inside != (s.basis.row_status[r] == BasisStatus::basic) && !empty_row(lp, r)) return false;
+  }
+  return true;
+}
+
+// The least price the face gives column c, at its lower bound in x: from the start's duals
+// when they are the only ones, else from the directions up.
+FaceEnd least_price(WarmResolver& solver, const std::vector<double>& x, int c) {
+  if (!duals_are_unique(solver, x)) return face_end(solver, x, c, 1);
+  const LinearProgram& lp = solver.program();
+  const double end = lp.cost[c] - solver.start_solution().reduced_cost[c];
+  const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
+  if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
+  return {end, {}};
+}
+
 // Whether no solution of the rows has column c above its lower bound.
-bool cannot_rise(const LinearProgram& lp, int c) {
-  LinearProgram most = lp;
-  std::fill(most.cost.begin(), most.cost.end(), 0.0);
-  most.cost[c] = -1;
-  const LpSolution s = solve_linear_program(most);
+bool cannot_rise(WarmResolver& solver, int c) {
+  const LinearProgram& lp = solver.program();
+  const LpSolution s = solver.solve([c](LinearProgram& most) {
+    std::fill(most.cost.begin(), most.cost.end(), 0.0);
+    most.cost[c] = -1;
+  });
   return s.status == LpStatus::optimal &&
          -s.objective - lp.column_lower[c] <=
              kColumnTolerance * std::max(1.0, std::fabs(lp.column_lower[c]));
@@ -162,9 +202,8 @@ bool cannot_rise(const LinearProgram& lp, int c) {
 // bound at b is on the line through the optimum with the slope of row r's dual, and off it
 // it is above that line; its cost is `sense` times row r's content, kept within kFarthest
 // times the row's scale of its value.
-LinearProgram row_face(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
-                       int r, double sense) {
-  LinearProgram face = lp;
+void row_face(LinearProgram& face, const LinearProgram& lp, const std::vector<double>& x,
+              const LpDuals& duals, int r, double sense) {
   const double cost = std::max(cost_magnitude(lp, x), 1e-300);
   for (int i = 0; i < lp.rows; ++i) {
     if (i == r || lp.row_lower[i] == lp.row_upper[i]) continue;
@@ -191,19 +230,22 @@ LinearProgram row_face(const LinearProgram& lp, const std::vector<double>& x, co
   face.row_lower[r] = value - reach;
   face.row_upper[r] = value + reach;
   for (int c = 0; c < lp.columns; ++c) face.cost[c] = sense * lp.at(r, c);
-  return face;
 }
 
-FaceEnd bound_end(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
-                  int r, double sense) {
-  const LinearProgram face = row_face(lp, x, duals, r, sense);
-  const LpSolution s = solve_linear_program(face);
+FaceEnd bound_end(WarmResolver& solver, const std::vector<double>& x, const LpDuals& duals, int r,
+                  double sense) {
+  const LinearProgram& lp = solver.program();
+  double lowest = 0, highest = 0;  // of row r's content over the face
+  const LpSolution s = solver.solve([&](LinearProgram& face) {
+    row_face(face, lp, x, duals, r, sense);
+    lowest = face.row_lower[r];
+    highest = face.row_upper[r];
+  });
   switch (s.status) {
     case LpStatus::optimal: {
       const double end = sense * s.objective;
-      const double limit = sense > 0 ? face.row_lower[r] : face.row_upper[r];
-      if (std::fabs(end - limit) <= 1e-9 * std::fabs(face.row_upper[r] - face.row_lower[r]))
-        return {};
+      const double limit = sense > 0 ? lowest : highest;
+      if (std::fabs(end - limit) <= 1e-9 * std::fabs(highest - lowest)) return {};
       return {end, {}};
     }
     case LpStatus::unbounded:
@@ -237,32 +279,47 @@ ColumnPlace column_place(const LinearProgram& lp, const std::vector<double>& x, 
   return ColumnPlace::between;
 }
 
-CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int c) {
+CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int c,
+                     const LpBasis& start) {
+  WarmResolver solver(lp, start);
+  return cost_range(solver, x, c);
+}
+
+CostRange cost_range(WarmResolver& solver, const std::vector<double>& x, int c) {
+  const LinearProgram& lp = solver.program();
   CostRange range;
   range.place = column_place(lp, x, c);
   FaceEnd low;
   FaceEnd high;
-  if (range.place != ColumnPlace::at_upper) low = face_end(lp, x, c, 1);
-  if (range.place != ColumnPlace::at_lower) high = face_end(lp, x, c, -1);
+  if (range.place == ColumnPlace::at_lower) low = least_price(solver, x, c);
+  if (range.place == ColumnPlace::between) low = face_end(solver, x, c, 1);
+  if (range.place != ColumnPlace::at_lower) high = face_end(solver, x, c, -1);
   range.refused = !low.refused.empty() ? low.refused : high.refused;
   if (!range.refused.empty()) return range;
   range.lowest = low.value;
   range.highest = high.value;
   if (range.place == ColumnPlace::at_lower && !range.lowest) {
-    range.never_enters = cannot_rise(lp, c);
+    range.never_enters = cannot_rise(solver, c);
     if (!range.never_enters) range.refused = "the break-even price could not be found";
     return range;
   }
-  range.refused = check_cost_range(lp, x, c, range.lowest, range.highest);
+  range.refused = check_cost_range(solver, x, c, range.lowest, range.highest);
   return range;
 }
 
 BoundRange bound_range(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
+                       int r, const LpBasis& start) {
+  WarmResolver solver(lp, start);
+  return bound_range(solver, x, duals, r);
+}
+
+BoundRange bound_range(WarmResolver& solver, const std::vector<double>& x, const LpDuals& duals,
                        int r) {
+  const LinearProgram& lp = solver.program();
   BoundRange range;
   const double slope = duals.row_dual[r];
-  const FaceEnd low = bound_end(lp, x, duals, r, 1);
-  const FaceEnd high = bound_end(lp, x, duals, r, -1);
+  const FaceEnd low = bound_end(solver, x, duals, r, 1);
+  const FaceEnd high = bound_end(solver, x, duals, r, -1);
   range.refused = !low.refused.empty() ? low.refused : high.refused;
   if (!range.refused.empty()) return range;
   range.lowest = low.value;
@@ -274,7 +331,7 @@ BoundRange bound_range(const LinearProgram& lp, const std::vector<double>& x, co
     if (place == RowPlace::at_lower || std::isinf(lp.row_upper[r])) range.lowest.reset();
     if (place == RowPlace::at_upper || std::isinf(lp.row_lower[r])) range.highest.reset();
   }
-  range.refused = check_bound_range(lp, x, r, slope, range.lowest, range.highest);
+  range.refused = check_bound_range(solver, x, r, slope, range.lowest, range.highest);
   return range;
 }
 

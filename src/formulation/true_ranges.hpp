@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "formulation/linear_program.hpp"
+#include "formulation/warm_resolve.hpp"
 
 namespace mixmate::formulation {
 
@@ -38,8 +39,12 @@ struct BoundRange {
 // Where column c of solution x stands against its bounds.
 ColumnPlace column_place(const LinearProgram& lp, const std::vector<double>& x, int c);
 
-// The cost range of column c for the optimal solution x of lp.
-CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int c);
+// The cost range of column c for the optimal solution x of lp. Its solves start from `start`
+// (the optimum's basis; empty: that of a first solve); the resolver's form shares one set-up
+// among the ranges of one program.
+CostRange cost_range(const LinearProgram& lp, const std::vector<double>& x, int c,
+                     const LpBasis& start = {});
+CostRange cost_range(WarmResolver& solver, const std::vector<double>& x, int c);
 
 // Optimal duals of a solution, in the signs of LpSolution: row_dual[r] is d cost / d (the
 // active bound of row r), reduced_cost[c] = cost[c] - sum_r row_dual[r] * at(r, c).
@@ -49,8 +54,10 @@ struct LpDuals {
 };
 
 // The range of the active bound of row r (at its lower or upper bound in x, or an equation)
-// over which the least cost moves by row_dual[r] per unit.
+// over which the least cost moves by row_dual[r] per unit. Solves as for cost_range.
 BoundRange bound_range(const LinearProgram& lp, const std::vector<double>& x, const LpDuals& duals,
+                       int r, const LpBasis& start = {});
+BoundRange bound_range(WarmResolver& solver, const std::vector<double>& x, const LpDuals& duals,
                        int r);
 
 }  // namespace mixmate::formulation

@@ -263,6 +263,32 @@ TEST_F(PrintedReportTest, LongFailureReasonStaysAboveTheMenu) {
   EXPECT_TRUE(::mixmate::testing::row_is_blank(h_.con.screen(), 18));
 }
 
+// A range that could not be checked gives its reason in the room right of the figures,
+// filled to the end of the line; every other line is as printed without it.
+TEST_F(PrintedReportTest, RangeThatCouldNotBeCheckedSaysWhy) {
+  BlendSession s = report_problem();
+  const std::string plain = print(s);
+  s.result.price_ranges[1].refused = "the price range could not be confirmed inside its end";
+  s.result.row_ranges[1].refused = "the range could not be worked out: the iteration limit";
+  std::string expected;
+  for (const std::string& line : lines_of(plain)) {
+    if (line.starts_with("         Maize       132.00  up to")) {
+      expected +=
+          "         Maize       132.00  could not be checked: the price range could not be\n"
+          "                             confirmed inside its end\n";
+    } else if (line.starts_with("         ME   >=")) {
+      expected +=
+          "         ME   >=   10.50   6.426   could not be checked: the range could not be\n"
+          "                                   worked out: the iteration limit\n";
+    } else {
+      expected += line + "\n";
+    }
+  }
+  const std::string printed = print(s).substr(plain.size());
+  EXPECT_EQ(printed, expected);
+  for (const std::string& line : lines_of(printed)) EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST_F(PrintedReportTest, NothingIsPrintedAfterASolveTheCyclingGuardStopped) {
   BlendSession s = report_problem();
   s.result = FormulationResult{};

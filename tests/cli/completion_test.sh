@@ -9,7 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$scratch"
 cp "$MIXMATE_SOURCE/data/MATRIX" matrix  # found in any letter case
-touch herd.NGR lot.ngr cow.req steer.REQ feeds.csv plan.toml notes.txt map.svg
+touch herd.NGR lot.ngr cow.req steer.REQ feeds.csv plan.toml notes.txt map.svg answer.json
 mkdir farm
 
 # bash: "line with the current word last" -> the candidates, one a line, sorted
@@ -38,6 +38,11 @@ mixmate sweep herd.NGR cow.req --requirement p|Phos |
 mixmate formulate |farm/ herd.NGR lot.ngr plan.toml |
 mixmate formulate herd.NGR |cow.req farm/ steer.REQ |
 mixmate formulate --format |csv json text |
+mixmate plan farm.toml --format |csv json text |
+mixmate compare nov.json --f|--format |
+mixmate help fe|feeds |
+mixmate help feeds |export import |
+mixmate help ration |new |
 mixmate refresh |farm/ herd.NGR lot.ngr |
 mixmate feeds |export import |
 mixmate feeds import |farm/ feeds.csv |
@@ -45,6 +50,10 @@ mixmate feeds export -o |farm/ feeds.csv |
 mixmate requirements -o |cow.req farm/ steer.REQ |
 mixmate requirements --sex |castrate female male |
 mixmate sweep herd.NGR cow.req --svg |farm/ map.svg |
+mixmate verify |farm/ herd.NGR lot.ngr plan.toml |
+mixmate verify herd.NGR |cow.req farm/ steer.REQ |
+mixmate verify herd.NGR cow.req |answer.json |
+mixmate verify plan.toml |answer.json |
 mixmate ra|ration |
 mixmate ration |new |
 mixmate ration new |farm/ herd.NGR lot.ngr |
@@ -99,6 +108,10 @@ check 'mixmate feeds import f' 'feeds.csv' 'farm/'
 check 'mixmate formulate herd.NGR s' 'mixmate formulate herd.NGR steer.REQ'
 check 'mixmate formulate p' 'mixmate formulate plan.toml'
 check 'mixmate ration new herd.NGR cow.req -o p' 'plan.toml'
+check 'mixmate help feeds ' 'export' 'import'
+check 'mixmate plan farm.toml --format ' 'csv' 'json' 'text'
+check 'mixmate compare a.json --cr' 'mixmate compare a.json --crlf'
+check 'mixmate verify plan.toml a' 'mixmate verify plan.toml answer.json'
 absent 'mixmate feeds import ' 'notes.txt' 'herd.NGR' 'cow.req'
 SCRIPT
 faults="$(zsh -f complete.zsh "$scratch" 2>&1)"

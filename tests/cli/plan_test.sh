@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Farm plans from the shell: the example farm of three pens sharing maize silage, its
-# feeding sheets, a clamp too small for every pen, and farm files refused with their line.
+# feeding sheets, its JSON and CSV, a clamp too small for every pen, and farm files refused
+# with their line.
 set -u
 : "${MIXMATE_BIN:?}" "${MIXMATE_SOURCE:?}"
 mixmate="$MIXMATE_BIN/mixmate"
@@ -24,6 +25,46 @@ grep -qF "LEAST-COST RATION" <<<"$text" || fail "no pen's ration as formulate gi
 "$mixmate" plan farm.toml --sheets --mixer 3000 | grep -c "^FEEDING SHEET" | grep -qx 3 ||
   fail "not three feeding sheets"
 
+# the plan as JSON: each pen's ration as formulate gives it, the stock's figures as the text's
+"$mixmate" plan farm.toml --format json >plan.json || fail "plan --format json failed"
+"$mixmate" plan farm.toml --format json --sheets --mixer 3000 >sheets.json ||
+  fail "plan --format json --sheets failed"
+python3 - plan.json sheets.json "$worth" "$below" <<'PY' || fail "plan's JSON: $(head -c 2000 plan.json)"
+import json, sys
+plan, sheets = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+worth, below = float(sys.argv[3]), float(sys.argv[4])
+assert plan["outcome"] == "optimal" and plan["days"] == 30 and plan["farm"] == "farm.toml", plan
+assert [p["name"] for p in plan["pens"]] == ["milkers", "dry cows", "heifers"]
+assert [p["head"] for p in plan["pens"]] == [120, 30, 60]
+for pen in plan["pens"]:
+    assert pen["ration"]["outcome"] == "optimal" and pen["sheet"] is None, pen["name"]
+    shares = sum(f["share_g_per_kg_dm"] for f in pen["ration"]["ingredients"])
+    assert 999 < shares < 1000 + 1e-6, (pen["name"], shares)  # shares under 0.1 g/kg not listed
+(silage,) = plan["stock"]
+assert silage["feed"] == "MAIZESIL" and silage["tonnes_on_hand"] == 150, silage
+assert silage["tonnes_used"] == 150 and silage["tonnes_left"] == 0 and silage["days_lasting"] == 30
+assert silage["limiting"] is True and abs(silage["value_per_tonne"] - worth) < 0.006, silage
+assert abs(silage["buy_below_per_tonne"] - below) < 0.006, silage
+assert abs(plan["cost_per_day_dollars"] * 30 - plan["total_cost_dollars"]) < 1e-4, plan
+assert plan["clashing_pens"] is None and plan["least_change"] is None
+assert all(p["sheet"]["mixer_kg"] == 3000 for p in sheets["pens"]), "no sheets"
+PY
+# as CSV: a row per feed of each pen, the stock beside the feed in stock; LF or CR LF ends
+csv="$("$mixmate" plan farm.toml --format csv)" || fail "plan --format csv failed"
+[ "$(head -1 <<<"$csv")" = "pen,head,feed,share_g_per_kg_dm,fresh_kg_per_head_per_day,price_fresh_per_tonne,stock_tonnes_on_hand,stock_tonnes_used,stock_tonnes_left,stock_days_lasting,stock_value_per_tonne,stock_buy_below_per_tonne" ] ||
+  fail "plan's CSV header: $(head -1 <<<"$csv")"
+feeds="$(python3 -c "import json; print(sum(len(p['ration']['ingredients']) for p in json.load(open('plan.json'))['pens']))")"
+[ "$(tail -n +2 <<<"$csv" | wc -l)" -eq "$feeds" ] || fail "not one CSV row per feed of each pen"
+grep -qE "^milkers,120,MAIZESIL,[0-9.]+,[0-9.]+,35,150,150,0,30,[0-9.]+,[0-9.]+$" <<<"$csv" ||
+  fail "no stock beside the milkers' silage: $csv"
+grep -qE "^heifers,60,WSTRAW,[0-9.]+,[0-9.]+,40,,,,,,$" <<<"$csv" || fail "a feed not in stock: $csv"
+grep -q $'\r' <<<"$csv" && fail "plan's CSV has CR without --crlf"
+[ "$("$mixmate" plan farm.toml --format csv --crlf | tr -d '\r')" = "$csv" ] &&
+  "$mixmate" plan farm.toml --format csv --crlf | head -1 | grep -q $'\r$' ||
+  fail "plan --crlf does not end lines with CR LF"
+"$mixmate" plan farm.toml --format csv --sheets >out 2>err; [ $? -eq 2 ] && [ ! -s out ] &&
+  grep -qF "the plan's CSV cannot hold" err || fail "CSV with sheets: $(cat out err)"
+
 # heifers that must have half their DM as silage, from a clamp of 5 t
 sed 's/^MAIZESIL = {}/MAIZESIL = { min = 500 }/' heifer.toml >silage-heifer.toml
 sed 's/^MAIZESIL = 150/MAIZESIL = 5/; s/"heifer.toml"/"silage-heifer.toml"/' farm.toml >small.toml
@@ -31,6 +72,18 @@ sed 's/^MAIZESIL = 150/MAIZESIL = 5/; s/"heifer.toml"/"silage-heifer.toml"/' far
 grep -qF "NO PLAN: the stock on hand cannot carry every pen" out &&
   grep -qE "^The least change: more stock of MAIZESIL [0-9.]+ t" out &&
   grep -qFx "Pens that clash over the stock: heifers" out || fail "no least change: $(cat out)"
+"$mixmate" plan small.toml --format json >out 2>err; [ $? -eq 1 ] || fail "JSON of no plan: status"
+python3 - out <<'PY' || fail "the JSON of no plan: $(cat out)"
+import json, sys
+plan = json.load(open(sys.argv[1]))
+assert plan["outcome"] == "infeasible" and plan["total_cost_dollars"] is None, plan
+assert plan["pens"] == [] and plan["stock"] == [] and plan["clashing_pens"] == ["heifers"], plan
+(more,) = plan["least_change"]
+assert more["feed"] == "MAIZESIL" and more["tonnes"] > 0, plan
+PY
+"$mixmate" plan small.toml --format csv >out 2>err; [ $? -eq 1 ] || fail "CSV of no plan: status"
+[ "$(wc -l <out)" -eq 1 ] && grep -qF "NO PLAN: the stock on hand cannot carry every pen" err ||
+  fail "the CSV of no plan: $(cat out err)"
 
 refused() {  # EXPECTED-TEXT FARM-TEXT
   printf '%s\n' "$2" >bad.toml

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 namespace mixmate::cli {
 namespace {
 
@@ -56,6 +58,17 @@ TEST(RationComparisonTest, ListsWhatChangedAndMarksWhatMovedTheCostMost) {
   EXPECT_EQ(text.find("SILAGE ME"), std::string::npos) << text;  // unchanged: not listed
   EXPECT_NE(text.find("* moved the cost most"), std::string::npos);
 
+  // a ratio between two values is two rows of one label: each is compared with its like
+  formats::SavedRation ratio_a = record("feb"), ratio_b = record("mar");
+  for (formats::SavedRation* r : {&ratio_a, &ratio_b}) {
+    r->rows.push_back({"Ca:Phos", 1.5, std::nullopt, 1.7, 0, false});
+    r->rows.push_back({"Ca:Phos", std::nullopt, 2.5, 1.7, 0, false});
+  }
+  ratio_b.rows.back().max = 2.2;
+  const std::string ratio = comparison_text(ratio_a, ratio_b);
+  EXPECT_TRUE(has_line(ratio, "  Ca:Phos max", "-0.30")) << ratio;
+  EXPECT_EQ(ratio.find("Ca:Phos min"), std::string::npos) << ratio;
+
   formats::SavedRation c = record("jan");
   c.feeds.pop_back();
   c.feeds.push_back({"UREA", 990, 600, 0, 0, std::nullopt, std::nullopt, {}});
@@ -65,6 +78,42 @@ TEST(RationComparisonTest, ListsWhatChangedAndMarksWhatMovedTheCostMost) {
   const std::string swapped = comparison_text(a, c);
   EXPECT_NE(swapped.find("Feeds only in nov: SALT\nFeeds only in jan: UREA\n"), std::string::npos)
       << swapped;
+}
+
+// The JSON and CSV forms hold the figures the text shows: each change with both values, b - a
+// without the noise of the subtraction, its effect and its mark; the feeds in one record only.
+TEST(RationComparisonTest, JsonAndCsvHoldTheFiguresOfTheText) {
+  const formats::SavedRation a = record("nov");
+  formats::SavedRation b = record("dec");
+  b.cost_per_kg_dm = 14.5;
+  b.feeds[0].price_fresh_per_tonne = 50;
+  b.rows[0].min = 11.6;
+  b.feeds.pop_back();
+  const RationComparison comparison = compare_rations(a, b);
+
+  const nlohmann::json json = nlohmann::json::parse(comparison_json(comparison));
+  EXPECT_EQ(json["a"]["name"], "nov");
+  EXPECT_EQ(json["b"]["saved"], "2026-11-25T08:00:00Z");
+  EXPECT_EQ(json["cost_per_kg_dm"], (nlohmann::json{{"a", 12.0}, {"b", 14.5}, {"change", 2.5}}));
+  ASSERT_EQ(json["changes"].size(), 2u) << json.dump(2);
+  const nlohmann::json price = json["changes"][0];
+  EXPECT_EQ(price["section"], "prices");
+  EXPECT_EQ(price["label"], "SILAGE");
+  EXPECT_EQ(price["change"], 10.0);
+  EXPECT_EQ(price["effect_c_per_kg_dm"], 1.0);
+  EXPECT_EQ(price["moved_cost_most"], true);
+  const nlohmann::json limit = json["changes"][1];
+  EXPECT_EQ(limit["label"], "ME min");
+  EXPECT_EQ(limit["change"], 0.1);  // not 0.09999999999999964
+  EXPECT_EQ(json["feeds_only_in_a"], (nlohmann::json{"SALT"}));
+  EXPECT_EQ(json["feeds_only_in_b"], nlohmann::json::array());
+
+  EXPECT_EQ(comparison_csv(comparison, formats::LineEnd::lf),
+            "section,label,a,b,change,effect_c_per_kg_dm,moved_cost_most\n"
+            "cost,c/kg DM,12,14.5,2.5,,no\n"
+            "cost,c/head/day,60,60,0,,no\n"
+            "prices,SILAGE,40,50,10,1,yes\n"
+            "limits,ME min,11.5,11.6,0.1,0.2,yes\n");
 }
 
 }  // namespace

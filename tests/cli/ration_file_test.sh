@@ -94,6 +94,49 @@ grep -qF 'no ration from 180 to 200' err || fail "no gap past the CP maximum: $(
 "$mixmate" sweep dairy.toml --requirement "CP limit" --from 100 --to 200 >out 2>err
 [ $? -eq 2 ] && grep -qF 'name "CP limit min" or "CP limit max"' err || fail "a ranged row unnamed"
 
+# The shipped dairy example with practical levels: a price map of the integer problem, and
+# curved maps of a ratio and of a limit, said so in every form; a stopped search refuses
+limits="$MIXMATE_SOURCE/data/examples/dairy-limits.toml"
+cp "$MIXMATE_SOURCE/data/examples/dairy-feeds.csv" .
+sed '/^\[practical\]/,$d' "$limits" >linear.toml
+"$mixmate" sweep "$limits" --price SOYAMEAL --from 0 --to 2000 >map.csv 2>err || fail "integer price map"
+grep -qF 'map is of the integer problem' err || fail "the integer map is not said so: $(cat err)"
+python3 - map.csv <<'PY' || fail "the integer price map"
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+assert len(rows) >= 3 and all(r["problem"] == "integer" for r in rows), rows
+assert rows[0]["from"] == "0" and rows[-1]["to"] == "2000"
+assert all(a["to"] == b["from"] for a, b in zip(rows, rows[1:]))
+# concave: the cost rises less steeply, interval by interval
+slopes = [(float(r["cost_to"]) - float(r["cost_from"])) / (float(r["to"]) - float(r["from"])) for r in rows]
+assert all(a >= b - 1e-9 for a, b in zip(slopes, slopes[1:])), slopes
+PY
+for file in "$limits" linear.toml; do
+  "$mixmate" sweep "$file" --requirement "Ca:Phos min" --from 1 --to 3 --format json --svg ratio.svg \
+    >map.json 2>err || fail "ratio map of $file: $(cat err)"
+  grep -qF 'curved between the points' err || fail "the curved map is not said so on standard error"
+  grep -qF 'not a straight line' ratio.svg || fail "the drawing does not say the cost is curved"
+  python3 - map.json "$file" <<'PY' || fail "the ratio map's JSON of $file"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert d["between_points"] == "curved" and d["unit"] == "ratio"
+assert d["problem"] == ("linear" if sys.argv[2] == "linear.toml" else "integer")
+pieces = [i for i in d["intervals"] if i["ration"]]
+assert len(pieces) >= 2 and not d["intervals"][-1]["ration"]
+for i in pieces:
+    # the last point lies a hair before the end, unless a note says the change is known less tightly
+    noted = any("change at %s " % repr(i["to"]) in note for note in d["notes"])
+    assert len(i["points"]) == 9 and 0 <= i["points"][0]["at"] - i["from"] <= 1e-6 * i["to"]
+    assert 0 <= i["to"] - i["points"][-1]["at"] <= 1e-6 * i["to"] or noted, (i["to"], d["notes"])
+PY
+done
+"$mixmate" sweep linear.toml --requirement "Ca:Phos max" --from 1 --to 3 >map.csv 2>err
+grep -qE 'no ration from 1 to 1\.(5|49999999)' err || fail "a max ratio below the min has no ration: $(cat err)"
+head -1 map.csv | grep -qE '^from,to,at,cost,.*,between_points,problem$' || fail "the curved map's header"
+sed 's/^min_share = 10 .*/min_share = 10\nnode_limit = 1/' "$limits" >stopped.toml
+"$mixmate" sweep stopped.toml --requirement "CP limit min" --from 150 --to 170 >out 2>err
+[ $? -eq 2 ] && [ ! -s out ] && grep -qF 'node limit' err || fail "a stopped search gave a map: $(cat err)"
+
 # The shipped dairy example: the limits and the practical level solved and proven
 "$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" --format json | python3 -c '
 import json, sys
@@ -104,6 +147,23 @@ assert all(i["share_g_per_kg_dm"] >= 10 - 1e-6 or i["name"] in ("LIMESTON", "DCP
 ndf = [r for r in d["rows"] if r["label"] == "NDF limit"][0]
 assert ndf["supplied"] >= 395 - 1e-6
 ' || fail "the dairy example is not a proven ration within its limits"
+# Price ranges as in an .NGR's answer: no price below 0, words in place of figures
+sed '/^\[practical\]/,$d' "$MIXMATE_SOURCE/data/examples/dairy-limits.toml" >limits.toml
+cp "$MIXMATE_SOURCE/data/examples/dairy-feeds.csv" .
+text="$("$mixmate" formulate limits.toml)" || fail "formulate the dairy limits without levels"
+grep -qE '^UREA +600\.00 +- any lower price +[0-9]+\.[0-9]{2}  in the ration$' <<<"$text" ||
+  fail "a low end at or below 0 is not any lower price: $(grep UREA <<<"$text")"
+! grep -qE ' -[0-9]' <<<"$text" || fail "a negative figure in the text: $(grep -E ' -[0-9]' <<<"$text")"
+"$mixmate" formulate limits.toml --format json | python3 -c '
+import json, sys
+for i in json.load(sys.stdin)["ingredients"]:
+    low = (i["price_range_fresh_per_tonne"] or [None])[0]
+    assert low is None or low > 0, (i["name"], low)
+    assert i["range_refused"] is None and isinstance(i["never_enters"], bool), i
+' || fail "a JSON price range below 0"
+grep -qE '^LUCHAY +200\.00  kept out in the final LP$' \
+  <<<"$("$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-limits.toml")" ||
+  fail "a feed out of the integer ration is not said to be kept out"
 "$mixmate" formulate "$MIXMATE_SOURCE/data/examples/dairy-cow.toml" | grep -qF 'MAIZESIL' ||
   fail "the dairy example of blend's ration"
 

@@ -88,4 +88,12 @@ assert d["kind"] == "requirement" and d["subject"] == "ME" and d["intervals"][0]
   fail "a map without a ration does not give status 1"
 grep -qF "mixmate: no ration from 0 to 1750 " err || fail "no message for the map without a ration"
 "$mixmate" sweep herd.NGR steer.req --price OATS --from 0 --to 9 2>/dev/null; [ $? -eq 2 ] || fail "an unknown ingredient swept"
+# a range of no width is refused before anything is drawn; the drawing names the files as found
+"$mixmate" sweep herd.NGR steer.req --price HOMINY --from 175 --to 175 --svg point.svg >out 2>err
+[ $? -eq 2 ] && [ ! -s out ] && [ ! -e point.svg ] || fail "a range of no width was mapped"
+grep -qF "mixmate: the range from 175 to 175 has no width" err || fail "no message for a range of no width"
+mv steer.req Steer.req
+"$mixmate" sweep HERD STEER --price HOMINY --from 0 --to 1750 --svg named.svg >out || fail "sweep HERD STEER"
+grep -qF ">Ration of herd.NGR and Steer.req<" named.svg || fail "the drawing does not name the files as found"
+mv Steer.req steer.req
 echo "ration: ok"

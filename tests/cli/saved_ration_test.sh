@@ -37,6 +37,26 @@ text="$("$mixmate" compare nov dec)" || fail "compare failed"
 grep -qE "^  HOMINY +150\.00 +175\.00 +\+25\.00  \* \+0\.[0-9]{2}$" <<<"$text" ||
   fail "the price change is not marked: $text"
 grep -qE "^  c/kg DM +12\.88 +13\.[0-9]{2} +\+0\.[0-9]{2}$" <<<"$text" || fail "no cost change: $text"
+# the same comparison as JSON and as CSV, LF or CR LF ends
+"$mixmate" compare nov dec --format json >compare.json || fail "compare --format json failed"
+python3 - compare.json <<'PY' || fail "compare's JSON: $(cat compare.json)"
+import json, sys
+c = json.load(open(sys.argv[1]))
+hominy = [x for x in c["changes"] if x["section"] == "prices" and x["label"] == "HOMINY"]
+assert len(hominy) == 1 and hominy[0]["a"] == 150 and hominy[0]["b"] == 175, hominy
+assert hominy[0]["change"] == 25 and hominy[0]["moved_cost_most"] is True, hominy
+cost = c["cost_per_kg_dm"]
+assert abs(cost["b"] - cost["a"] - cost["change"]) < 1e-9 and cost["change"] > 0, cost
+assert c["a"]["name"] == "nov" and c["b"]["name"].startswith("dec"), c
+PY
+csv="$("$mixmate" compare nov dec --format csv)" || fail "compare --format csv failed"
+[ "$(head -1 <<<"$csv")" = "section,label,a,b,change,effect_c_per_kg_dm,moved_cost_most" ] ||
+  fail "compare's CSV header: $csv"
+grep -qE "^prices,HOMINY,150,175,25,0\.[0-9]+,yes$" <<<"$csv" || fail "compare's CSV: $csv"
+grep -q $'\r' <<<"$csv" && fail "compare's CSV has CR without --crlf"
+[ "$("$mixmate" compare nov dec --format csv --crlf | tr -d '\r')" = "$csv" ] &&
+  "$mixmate" compare nov dec --format csv --crlf | head -1 | grep -q $'\r$' ||
+  fail "compare --crlf does not end lines with CR LF"
 
 # refused: nothing written
 "$mixmate" formulate herd.NGR steer.req --head 120 --mixer 6 --save refused >out 2>err

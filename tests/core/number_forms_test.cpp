@@ -119,6 +119,9 @@ TEST(OutputFormTest, ShortestFixedAndSignificantForms) {
   EXPECT_EQ(shortest_form(0.1), "0.1");
   EXPECT_EQ(shortest_form(-2.0f), "-2");
   EXPECT_EQ(shortest_form(1e-7f), "1e-07");
+  EXPECT_EQ(shortest_form(-0.0f), "0");  // a computed zero has no sign in CSV
+  EXPECT_EQ(shortest_form(-0.0), "0");
+  EXPECT_EQ(shortest_form(-1e-300), "-1e-300");  // a tiny value keeps its sign
   const struct {
     double value;
     int decimals, width;

@@ -12,6 +12,7 @@
 #include "formulation/ration_building.hpp"
 #include "formulation/ration_result.hpp"
 #include "formulation/ration_sweep.hpp"
+#include "glpk_lp.hpp"
 #include "glpk_reference.hpp"
 
 namespace mixmate::formulation {
@@ -262,6 +263,15 @@ TEST(RationGlpkTest, RandomRationFilesGiveGlpkCostDualsAndTrueRanges) {
 
 // ---- maps -----------------------------------------------------------------------------------
 
+// The intervals run from `from` to `to`, each starting where the one before ends.
+void expect_covers(const SweepMap& map, double from, double to) {
+  ASSERT_FALSE(map.intervals.empty());
+  EXPECT_EQ(map.intervals.front().from, from);
+  EXPECT_EQ(map.intervals.back().to, to);
+  for (size_t k = 1; k < map.intervals.size(); ++k)
+    EXPECT_EQ(map.intervals[k].from, map.intervals[k - 1].to);
+}
+
 // The map covers [from, to] without gaps, and inside every interval GLPK finds the cost the
 // map gives (a ration where it has one, none where it has none).
 template <typename Change>
@@ -295,7 +305,7 @@ TEST(RationGlpkTest, MapsOfRandomRationFilesHoldGlpkCostInEveryInterval) {
     const RationModel model = build_ration_model(random_file(rng, table), table, random_needs(rng));
     const LinearProgram lp = linear_program_of(model, false);
     const RationFeedColumn& feed = model.feeds[0];
-    const double top = 3 * feed.fresh_price;
+    const double top = 3 * feed.dm_cost * feed.dry_matter / 100;  // $/t fresh
     expect_map_matches_glpk(
         sweep_ration_price(model, feed.name, 0, top), 0, top, lp,
         [&feed](LinearProgram& p, double price) { p.cost[0] = price * 100 / feed.dry_matter; });
@@ -304,6 +314,214 @@ TEST(RationGlpkTest, MapsOfRandomRationFilesHoldGlpkCostInEveryInterval) {
     expect_map_matches_glpk(sweep_ration_limit(model, "cp limit min", 80, 260), 80, 260, lp,
                             [row](LinearProgram& p, double value) { p.row_lower[row] = value; });
   }
+}
+
+// ---- maps of the integer problem and of a ratio ---------------------------------------------
+
+// The file with a practical level on most feeds, and at most some feeds in half of them.
+formats::RationFile with_practical_levels(formats::RationFile file, std::mt19937& rng) {
+  file.practical.min_share = uniform(rng, 10, 40);
+  file.practical.except = {file.feeds.back().name};
+  if (rng() % 2) file.practical.max_feeds = 3 + static_cast<int>(rng() % 4);
+  return file;
+}
+
+// glp_intopt from the simplex's optimum, without the MIP presolver (which, on a feed whose own
+// minimum lies just below its practical level, gave a ration under the level), to `tight`
+// tolerances or GLPK's own. None when no ration meets the rows (a limit above its partner
+// included).
+std::optional<testing::GlpkMipAnswer> glpk_intopt(const LinearProgram& lp, bool tight) {
+  for (int r = 0; r < lp.rows; ++r)
+    if (lp.row_lower[r] > lp.row_upper[r]) return std::nullopt;
+  glp_prob* p = testing::glpk_program(lp);
+  glp_smcp simplex = testing::glpk_quiet_parameters();
+  glp_iocp search;
+  glp_init_iocp(&search);
+  search.msg_lev = GLP_MSG_OFF;
+  if (tight) {  // GLPK's own tolerances let a share of 1e-6 past an unused feed's indicator
+    simplex.tol_bnd = 1e-10;  // buy a ration 2 % cheaper on a program at a vertex
+    search.tol_int = 1e-10;
+  }
+  std::optional<testing::GlpkMipAnswer> answer;
+  if (glp_simplex(p, &simplex) == 0 && glp_get_status(p) == GLP_OPT &&
+      glp_intopt(p, &search) == 0 && glp_mip_status(p) == GLP_OPT) {
+    answer.emplace();
+    answer->status = MipStatus::optimal;
+    answer->objective = glp_mip_obj_val(p);
+    for (int c = 0; c < lp.columns; ++c) answer->x.push_back(glp_mip_col_val(p, c + 1));
+  }
+  glp_delete_prob(p);
+  return answer;
+}
+
+// GLPK's least cost of a program: intopt's when it has integer columns, the simplex's else;
+// none when no ration meets it.
+std::optional<double> glpk_least_cost(const LinearProgram& lp) {
+  if (!lp.integer.empty()) {
+    // a ration at the edge of the rows (within 1e-9, as the engine takes them) is one for
+    // GLPK's own tolerances, not for the tight ones
+    std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp, true);
+    if (!a) a = glpk_intopt(lp, false);
+    if (!a) return std::nullopt;
+    return a->objective;
+  }
+  const GlpkAnswer a = glpk_answer(lp);
+  if (!a.optimal) return std::nullopt;
+  return a.cost;
+}
+
+void expect_cost(const std::optional<double>& glpk, bool has_ration, double cost, double at) {
+  ASSERT_EQ(glpk.has_value(), has_ration) << "at " << at;
+  if (glpk) {
+    EXPECT_NEAR(*glpk, cost, 1e-6 * std::max(1.0, std::fabs(cost))) << "at " << at;
+  }
+}
+
+// The map of an integer problem's price is exact between its breakpoints: at each end and
+// inside each interval, glp_intopt's optimum is the interval's line.
+TEST(RationGlpkTest, IntegerPriceMapsAreGlpkOptimaAlongEveryInterval) {
+  std::mt19937 rng(31);
+  int breakpoints = 0;
+  for (int k = 0; k < 20; ++k) {
+    SCOPED_TRACE(k);
+    const RationFeedTable table = random_table(rng, 8 + static_cast<int>(rng() % 8));
+    const RationModel model = build_ration_model(
+        with_practical_levels(random_file(rng, table), rng), table, random_needs(rng));
+    ASSERT_TRUE(model.has_integer_conditions());
+    const int j = k % 5;
+    const RationFeedColumn& feed = model.feeds[static_cast<size_t>(j)];
+    const double top = 10 * feed.dm_cost * feed.dry_matter / 100;  // $/t fresh
+    const SweepMap map = sweep_ration_price(model, feed.name, 0, top);
+    EXPECT_TRUE(map.integer);
+    EXPECT_FALSE(map.curved);
+    expect_covers(map, 0, top);
+    breakpoints += static_cast<int>(map.intervals.size()) - 1;
+    LinearProgram lp = linear_program_of(model, true);
+    for (const SweepInterval& i : map.intervals)
+      for (const double t : {0.0, 0.3, 1.0}) {
+        const double at = i.from + t * (i.to - i.from);
+        lp.cost[static_cast<size_t>(j)] = at * 100 / feed.dry_matter;
+        expect_cost(glpk_least_cost(lp), i.has_ration, i.cost_from + t * (i.cost_to - i.cost_from),
+                    at);
+      }
+  }
+  EXPECT_GT(breakpoints, 12);
+}
+
+// The rows GLPK is given at a value of the swept limit: a CP min, or the Ca:Phos min ratio
+// written afresh from the table's contents.
+struct SweptCase {
+  const char* name;
+  bool practical;
+  const char* label;
+  double from, to;
+};
+
+void set_swept(LinearProgram& lp, const RationModel& model, const RationFeedTable& table,
+               const SweptCase& c, double value) {
+  int row = 0;
+  const std::string wanted = c.label[0] == 'C' && c.label[1] == 'P' ? "CP limit" : "Ca:Phos";
+  while (model.rows[static_cast<size_t>(row)].label != wanted) ++row;
+  if (wanted == "CP limit") {
+    lp.row_lower[row] = value;
+    return;
+  }
+  for (size_t j = 0; j < table.feeds.size(); ++j)
+    lp.at(row, static_cast<int>(j)) = table.feeds[j].content[5] - value * table.feeds[j].content[6];
+}
+
+// A ratio's limit, and any limit of a ration with practical levels: every point of every piece
+// is GLPK's least cost there, a piece without a ration has none for GLPK, and on a piece of
+// the integer problem GLPK's ration between two points uses the piece's feeds.
+TEST(RationGlpkTest, CurvedMapsHoldGlpkCostAtEveryPoint) {
+  const SweptCase cases[] = {
+      {"ratio of the linear program", false, "Ca:Phos min", 0.5, 3.5},
+      {"ratio with practical levels", true, "Ca:Phos min", 0.5, 3.5},
+      {"CP with practical levels", true, "CP limit min", 80, 260},
+  };
+  for (const SweptCase& c : cases) {
+    std::mt19937 rng(43);
+    int pieces = 0, points = 0;
+    for (int k = 0; k < 12; ++k) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(k));
+      const RationFeedTable table = random_table(rng, 8 + static_cast<int>(rng() % 8));
+      formats::RationFile file = random_file(rng, table);
+      if (c.practical) file = with_practical_levels(file, rng);
+      const RationModel model = build_ration_model(file, table, random_needs(rng));
+      const SweepMap map = sweep_ration_limit(model, c.label, c.from, c.to);
+      EXPECT_TRUE(map.curved);
+      EXPECT_EQ(map.integer, c.practical);
+      expect_covers(map, c.from, c.to);
+      LinearProgram lp = linear_program_of(model, c.practical);
+      for (const SweepInterval& i : map.intervals) {
+        pieces += i.has_ration ? 1 : 0;
+        if (!i.has_ration) {
+          set_swept(lp, model, table, c, (i.from + i.to) / 2);
+          EXPECT_FALSE(glpk_least_cost(lp)) << "at " << (i.from + i.to) / 2;
+          continue;
+        }
+        ASSERT_FALSE(i.points.empty());
+        // a point the engine settles only a hair off its value is solved there
+        EXPECT_NEAR(i.points.front().at, i.from, 1e-6 * std::max(1.0, i.from));
+        EXPECT_LE(i.points.back().at, i.to);
+        for (size_t p = 0; p < i.points.size(); ++p) {
+          const SweepPoint& point = i.points[p];
+          ++points;
+          set_swept(lp, model, table, c, point.at);
+          expect_cost(glpk_least_cost(lp), true, point.cost, point.at);
+          if (!c.practical || p + 1 == i.points.size()) continue;
+          const double between = (point.at + i.points[p + 1].at) / 2;
+          set_swept(lp, model, table, c, between);
+          std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp, true);
+          if (!a) a = glpk_intopt(lp, false);
+          ASSERT_TRUE(a) << "at " << between;
+          for (size_t j = 0; j < model.feeds.size(); ++j)
+            EXPECT_EQ(a->x[j] > 1e-7, point.share[j] > 1e-6)
+                << model.feeds[j].name << " at " << between;
+        }
+      }
+    }
+    EXPECT_GT(pieces, 8) << c.name;
+    EXPECT_GE(points, pieces * 2) << c.name;
+  }
+}
+
+// What the maps refuse, each with its reason: a ratio named without saying which of its
+// limits, the tie, a range of no width where the map is curved, and a search its node limit
+// stops before it proves a ration.
+TEST(RationGlpkTest, MapsRefuseWhatTheyCannotMakeSureOf) {
+  std::mt19937 rng(5);
+  RationModel model;
+  for (int k = 0; k < 100; ++k) {  // the first ration whose search takes more than one node
+    const RationFeedTable table = random_table(rng, 10);
+    model = build_ration_model(with_practical_levels(random_file(rng, table), rng), table,
+                               random_needs(rng));
+    if (solve_mixed_integer(linear_program_of(model, true)).nodes > 1) break;
+  }
+  MipOptions one_node;
+  one_node.node_limit = 1;
+  struct Refusal {
+    const char* label;
+    double from, to;
+    MipOptions search;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"Ca:Phos", 1, 2, {}, "has a min and a max: name \"Ca:Phos min\" or \"Ca:Phos max\""},
+      {"tie", 0, 1, {}, "the tie of the shares is no limit"},
+      {"ca:phos max", 2, 2, {}, "the range from 2 to 2 has no width"},
+      {"Ca:Mg", 1, 2, {}, "no row labelled Ca:Mg in the ration"},
+      {"CP limit min", 100, 200, one_node, "stopped before it proved the best (the node limit"},
+  };
+  for (const Refusal& r : refusals) {
+    try {
+      sweep_ration_limit(model, r.label, r.from, r.to, r.search);
+      ADD_FAILURE() << r.label << " was mapped";
+    } catch (const SweepRefused& refused) {
+      EXPECT_NE(std::string(refused.what()).find(r.reason), std::string::npos) << refused.what();
+    }
+  }
+  EXPECT_THROW(sweep_ration_price(model, model.feeds[0].name, 0, 100, one_node), SweepRefused);
 }
 
 }  // namespace
