@@ -103,10 +103,10 @@ struct LpSolution {
 // partner makes it infeasible at once. Otherwise the dual simplex runs from the warm start or
 // the slack basis (the primal simplex where that basis is not dual feasible), and its answer
 // is given only when its certificate checks; if not, the primal simplex from the slack basis,
-// then the other scaling, then the program with its row bounds widened by half the check's
-// tolerance (whose optimum meets this program within it: a limit within rounding of what the
-// feeds reach) are tried, and when no attempt checks the answer is undecided with the reason.
-// Never a wrong status.
+// then the other scaling, then the program with its row bounds widened by a thousandth and by
+// nine tenths of the check's tolerance (whose optimum meets this program within it: a limit
+// within rounding of what the feeds reach) are tried, and when no attempt checks the answer
+// is undecided with the reason. Never a wrong status.
 LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& options = {});
 
 // Result of checking a solution's certificate. `worst` is the largest violation found,
