@@ -120,6 +120,7 @@ std::string row_figures(const RationModel& model, const RationClaim& claim,
 }
 
 std::string check_ration(const RationModel& model, const RationClaim& claim) {
+  if (claim.basis.empty()) return "the answer holds no basis of a ration file's program";
   std::string fault;
   if (claim.practical_levels) fault = practical_levels_hold(model, claim);
   if (!fault.empty()) return fault;

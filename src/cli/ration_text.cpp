@@ -98,9 +98,23 @@ std::string hanging(const std::string& start, const std::string& text, size_t wi
   return out;
 }
 
+// A line of the explanation filled at blanks to `width`; what runs on stands four columns
+// in from the line's own start.
+std::string run_on(const std::string& line, size_t width) {
+  const size_t indent = std::min(line.find_first_not_of(' '), line.size());
+  const std::string start(indent, ' ');
+  const std::vector<std::string> words =
+      wrap_words(line, std::max(width, indent + kNarrowest) - indent);
+  if (words.empty()) return "\n";
+  std::string rest;
+  for (size_t k = 1; k < words.size(); ++k) rest += (k > 1 ? " " : "") + words[k];
+  return start + words[0] + "\n" + hanging(start + "    ", rest, width);
+}
+
 // The limit that binds, as the LIMIT column writes a one-sided limit.
 std::string binding_limit(const RationRowFigures& f) {
-  const bool at_min = f.binding == BindingSide::min;
+  // a dual's sign that rounding put on a one-sided row's other side names the side it has
+  const bool at_min = f.min && (f.binding == BindingSide::min || !f.max);
   const double value = at_min ? *f.min : *f.max;
   const char* relation = f.min && f.max && *f.min == *f.max ? "= " : at_min ? ">= " : "<= ";
   return relation + general(value) + (f.unit.empty() ? "" : " " + f.unit);
@@ -204,7 +218,7 @@ std::string ration_text(const RationResult& r, size_t width) {
   if (r.status != RationStatus::optimal && r.status != RationStatus::stopped) {
     out += outcome_line(r);
     if (!r.explanation.empty()) out += "\n";
-    for (const std::string& line : r.explanation) out += line + "\n";
+    for (const std::string& line : r.explanation) out += run_on(line, width);
     return out;
   }
   const size_t w = name_width(r);

@@ -80,7 +80,7 @@ bool report_gaps(const formulation::SweepMap& map) {
     any_ration = any_ration || i.has_ration;
     if (!i.has_ration)
       print_error("no ration from " + formulation::number_text(i.from) + " to " +
-                  formulation::number_text(i.to) + " " + map.unit);
+                  formulation::number_text(i.to) + (map.unit == "ratio" ? "" : " " + map.unit));
   }
   return any_ration;
 }

@@ -167,6 +167,7 @@ LpBasis BoundedSimplex::basis() const {
 }
 
 void BoundedSimplex::set_column_bounds(int c, double lower, double upper) {
+  values_fresh_ = false;  // the basic values move by an update below
   lower_[c] = lower / scaling_.column[c];
   upper_[c] = upper / scaling_.column[c];
   if (position_[c] >= 0) return;  // a basic column's new bounds only change its feasibility
@@ -429,6 +430,7 @@ void BoundedSimplex::refresh() {
   factorise();
   compute_primal();
   compute_dual();
+  values_fresh_ = true;
 }
 
 bool BoundedSimplex::primal_feasible() const {
@@ -489,6 +491,11 @@ void BoundedSimplex::pivot(int row, int entering, const std::vector<double>& alp
 
 EngineOutcome BoundedSimplex::run(int iteration_limit) {
   const int limit = iterations_ + iteration_limit;
+  // values and prices computed afresh and left so by a run without a pivot or a flip need no
+  // second computation to be confirmed
+  const int first_iteration = iterations_;
+  const bool fresh = values_fresh_;
+  values_fresh_ = false;
   farkas_row_.clear();
   farkas_target_.clear();
   ray_.clear();
@@ -498,11 +505,16 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
       outcome = dual_simplex(limit);
     else
       outcome = primal_simplex(limit);
-    if (outcome != EngineOutcome::optimal) return outcome;
+    if (outcome != EngineOutcome::optimal) {
+      values_fresh_ = false;  // a refresh on the way may have been followed by updates
+      return outcome;
+    }
     // confirm with values and prices computed afresh, and on a fresh inverse after a slip
     if (attempt == 0) {
-      compute_primal();
-      compute_dual();
+      if (!fresh || iterations_ != first_iteration) {
+        compute_primal();
+        compute_dual();
+      }
     } else {
       refresh();
     }
@@ -514,8 +526,12 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
                   (s == BasisStatus::at_upper && d_[j] > options_.dual_tolerance) ||
                   (s == BasisStatus::free_at_zero && std::fabs(d_[j]) > options_.dual_tolerance));
     }
-    if (dual_ok && primal_feasible()) return EngineOutcome::optimal;
+    if (dual_ok && primal_feasible()) {
+      values_fresh_ = true;
+      return EngineOutcome::optimal;
+    }
   }
+  values_fresh_ = false;
   return EngineOutcome::numerical_trouble;
 }
 

@@ -110,14 +110,14 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
     result.row_contents.push_back(
         {r, problem.row_label[r], row_relation(problem, r), 0, problem.requirement[r]});
   result.ingredients.clear();
-  for (int j = 1; j <= problem.ingredient_count; ++j)
-    result.ingredients.push_back(
-        {problem.ingredient_name[j],
-         problem.dry_matter[j],
-         problem.dm_cost[j],
-         static_cast<float>(formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])),
-         {problem.dm_cost[j],
-          formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])}});
+  for (int j = 1; j <= problem.ingredient_count; ++j) {
+    const double fresh = formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j]);
+    result.ingredients.push_back({problem.ingredient_name[j],
+                                  problem.dry_matter[j],
+                                  problem.dm_cost[j],
+                                  static_cast<float>(fresh),
+                                  {problem.dm_cost[j], fresh}});
+  }
 }
 
 const ResultEntry* FormulationResult::entry_of(int ingredient) const {

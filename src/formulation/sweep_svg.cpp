@@ -119,12 +119,12 @@ std::string title(const SweepMap& map, const std::string& ration) {
               " class=\"title\" font-size=\"16\" font-weight=\"bold\"");
   if (!ration.empty())
     out += text_at(kWidth / 2, 44, "middle", ration, " class=\"subtitle\" font-size=\"12\"");
+  // what kind of map it is, under the swept value's axis
   std::string kind;
-  if (map.integer)
-    kind = "Of the integer problem (practical levels): every ration proven optimal. ";
-  if (map.curved) kind += "The cost is curved between the solved points, not a straight line.";
+  if (map.integer) kind = "Integer problem: every ration proven optimal. ";
+  if (map.curved) kind += "Cost curved between the solved points, not a straight line.";
   if (!kind.empty())
-    out += text_at(kWidth / 2, 60, "middle", kind, " class=\"kind\" font-size=\"11\"");
+    out += text_at(kWidth / 2, kHeight - 4, "middle", kind, " class=\"kind\" font-size=\"10\"");
   return out;
 }
 

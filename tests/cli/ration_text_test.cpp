@@ -1,6 +1,7 @@
 // The text form of a general ration's answer: each binding limit with the values over which
 // its shadow cost holds (an unbounded end, a ratio and a range that could not be checked in
-// words, a long reason filled to the width), and a price range's reason likewise.
+// words, a long reason filled to the width), a price range's reason likewise, and the lines
+// that explain no ration.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -130,6 +131,20 @@ TEST(RationTextTest, ReasonsFillTheWidthGivenAndTheFinalLpIsNamed) {
   ASSERT_LT(meal + 1, wide.size());
   EXPECT_EQ(wide[meal + 1], "                          solve again just inside it")
       << "a reason fills the width it is given";
+}
+
+TEST(RationTextTest, TheExplanationOfNoRationFillsTheWidth) {
+  RationResult r;
+  r.status = formulation::RationStatus::infeasible;
+  r.explanation = {"No ration meets these rows together: ME, CP limit, NDF limit, forage.",
+                   "  NDF limit: at least 700 g/kg DM; at most 395.464 g/kg DM with the others"};
+  EXPECT_EQ(ration_text(r, 40),
+            "\nNO FEASIBLE SOLUTION FOUND\n\n"
+            "No ration meets these rows together: ME,\n"
+            "    CP limit, NDF limit, forage.\n"
+            "  NDF limit: at least 700 g/kg DM; at\n"
+            "      most 395.464 g/kg DM with the\n"
+            "      others\n");
 }
 
 }  // namespace

@@ -327,18 +327,21 @@ formats::RationFile with_practical_levels(formats::RationFile file, std::mt19937
 }
 
 // glp_intopt from the simplex's optimum, without the MIP presolver (which, on a feed whose own
-// minimum lies just below its practical level, gave a ration under the level). None when no
-// ration meets the rows (a limit above its partner included).
-std::optional<testing::GlpkMipAnswer> glpk_intopt(const LinearProgram& lp) {
+// minimum lies just below its practical level, gave a ration under the level), to `tight`
+// tolerances or GLPK's own. None when no ration meets the rows (a limit above its partner
+// included).
+std::optional<testing::GlpkMipAnswer> glpk_intopt(const LinearProgram& lp, bool tight) {
   for (int r = 0; r < lp.rows; ++r)
     if (lp.row_lower[r] > lp.row_upper[r]) return std::nullopt;
   glp_prob* p = testing::glpk_program(lp);
   glp_smcp simplex = testing::glpk_quiet_parameters();
-  simplex.tol_bnd = 1e-10;  // GLPK's own tolerances let a share of 1e-6 past an unused feed's
-  glp_iocp search;          // indicator buy a ration 2 % cheaper on a program at a vertex
+  glp_iocp search;
   glp_init_iocp(&search);
   search.msg_lev = GLP_MSG_OFF;
-  search.tol_int = 1e-10;
+  if (tight) {  // GLPK's own tolerances let a share of 1e-6 past an unused feed's indicator
+    simplex.tol_bnd = 1e-10;  // buy a ration 2 % cheaper on a program at a vertex
+    search.tol_int = 1e-10;
+  }
   std::optional<testing::GlpkMipAnswer> answer;
   if (glp_simplex(p, &simplex) == 0 && glp_get_status(p) == GLP_OPT &&
       glp_intopt(p, &search) == 0 && glp_mip_status(p) == GLP_OPT) {
@@ -355,7 +358,10 @@ std::optional<testing::GlpkMipAnswer> glpk_intopt(const LinearProgram& lp) {
 // none when no ration meets it.
 std::optional<double> glpk_least_cost(const LinearProgram& lp) {
   if (!lp.integer.empty()) {
-    const std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp);
+    // a ration at the edge of the rows (within 1e-9, as the engine takes them) is one for
+    // GLPK's own tolerances, not for the tight ones
+    std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp, true);
+    if (!a) a = glpk_intopt(lp, false);
     if (!a) return std::nullopt;
     return a->objective;
   }
@@ -376,7 +382,7 @@ void expect_cost(const std::optional<double>& glpk, bool has_ration, double cost
 TEST(RationGlpkTest, IntegerPriceMapsAreGlpkOptimaAlongEveryInterval) {
   std::mt19937 rng(31);
   int breakpoints = 0;
-  for (int k = 0; k < 12; ++k) {
+  for (int k = 0; k < 20; ++k) {
     SCOPED_TRACE(k);
     const RationFeedTable table = random_table(rng, 8 + static_cast<int>(rng() % 8));
     const RationModel model = build_ration_model(
@@ -436,7 +442,7 @@ TEST(RationGlpkTest, CurvedMapsHoldGlpkCostAtEveryPoint) {
   for (const SweptCase& c : cases) {
     std::mt19937 rng(43);
     int pieces = 0, points = 0;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 12; ++k) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(k));
       const RationFeedTable table = random_table(rng, 8 + static_cast<int>(rng() % 8));
       formats::RationFile file = random_file(rng, table);
@@ -466,7 +472,8 @@ TEST(RationGlpkTest, CurvedMapsHoldGlpkCostAtEveryPoint) {
           if (!c.practical || p + 1 == i.points.size()) continue;
           const double between = (point.at + i.points[p + 1].at) / 2;
           set_swept(lp, model, table, c, between);
-          const std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp);
+          std::optional<testing::GlpkMipAnswer> a = glpk_intopt(lp, true);
+          if (!a) a = glpk_intopt(lp, false);
           ASSERT_TRUE(a) << "at " << between;
           for (size_t j = 0; j < model.feeds.size(); ++j)
             EXPECT_EQ(a->x[j] > 1e-7, point.share[j] > 1e-6)
@@ -477,6 +484,44 @@ TEST(RationGlpkTest, CurvedMapsHoldGlpkCostAtEveryPoint) {
     EXPECT_GT(pieces, 8) << c.name;
     EXPECT_GE(points, pieces * 2) << c.name;
   }
+}
+
+// What the maps refuse, each with its reason: a ratio named without saying which of its
+// limits, the tie, a range of no width where the map is curved, and a search its node limit
+// stops before it proves a ration.
+TEST(RationGlpkTest, MapsRefuseWhatTheyCannotMakeSureOf) {
+  std::mt19937 rng(5);
+  RationModel model;
+  for (int k = 0; k < 100; ++k) {  // the first ration whose search takes more than one node
+    const RationFeedTable table = random_table(rng, 10);
+    model = build_ration_model(with_practical_levels(random_file(rng, table), rng), table,
+                               random_needs(rng));
+    if (solve_mixed_integer(linear_program_of(model, true)).nodes > 1) break;
+  }
+  MipOptions one_node;
+  one_node.node_limit = 1;
+  struct Refusal {
+    const char* label;
+    double from, to;
+    MipOptions search;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"Ca:Phos", 1, 2, {}, "has a min and a max: name \"Ca:Phos min\" or \"Ca:Phos max\""},
+      {"tie", 0, 1, {}, "the tie of the shares is no limit"},
+      {"ca:phos max", 2, 2, {}, "the range from 2 to 2 has no width"},
+      {"Ca:Mg", 1, 2, {}, "no row labelled Ca:Mg in the ration"},
+      {"CP limit min", 100, 200, one_node, "stopped before it proved the best (the node limit"},
+  };
+  for (const Refusal& r : refusals) {
+    try {
+      sweep_ration_limit(model, r.label, r.from, r.to, r.search);
+      ADD_FAILURE() << r.label << " was mapped";
+    } catch (const SweepRefused& refused) {
+      EXPECT_NE(std::string(refused.what()).find(r.reason), std::string::npos) << refused.what();
+    }
+  }
+  EXPECT_THROW(sweep_ration_price(model, model.feeds[0].name, 0, 100, one_node), SweepRefused);
 }
 
 }  // namespace

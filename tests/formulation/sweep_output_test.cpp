@@ -49,6 +49,66 @@ TEST(SweepOutputTest, CsvHasOneLinePerIntervalWithEmptyCellsWithoutARation) {
                   .ends_with("\r\n125.5,200,,,,,\r\n"));
 }
 
+// A curved map: a piece with three solved points, a stretch without a ration, of the integer
+// problem.
+SweepMap curved_map() {
+  SweepMap map{SweepKind::requirement, "Ca:Phos", "ratio", {"Hay", "Soy"}, {}, 0, 1.5};
+  map.integer = map.curved = true;
+  SweepInterval piece{1, 2, true, 10, 12.5, {600, 400}, {550, 450}};
+  piece.points = {{1, 10, {600, 400}}, {1.5, 10.5, {580, 420}}, {1.999999999, 12.5, {550, 450}}};
+  map.intervals = {piece, {2, 3, false, 0, 0, {}, {}}};
+  map.notes = {"the change at 2 lies between 1.999 and 2"};
+  return map;
+}
+
+TEST(SweepOutputTest, CurvedMapsWriteALinePerPointAndSayTheCostIsCurved) {
+  const std::vector<std::string> csv = lines(sweep_csv(curved_map()));
+  ASSERT_EQ(csv.size(), 5u);
+  EXPECT_EQ(csv[0], "from,to,at,cost,Hay,Soy,between_points,problem");
+  EXPECT_EQ(csv[1], "1,2,1,10,600,400,curved,integer");
+  EXPECT_EQ(csv[2], "1,2,1.5,10.5,580,420,curved,integer");
+  EXPECT_EQ(csv[3], "1,2,1.999999999,12.5,550,450,curved,integer");
+  EXPECT_EQ(csv[4], "2,3,,,,,,integer");
+  const nlohmann::json out = nlohmann::json::parse(sweep_json(curved_map()));
+  EXPECT_EQ(out["between_points"], "curved");
+  EXPECT_EQ(out["problem"], "integer");
+  EXPECT_EQ(out["notes"], nlohmann::json::array({"the change at 2 lies between 1.999 and 2"}));
+  ASSERT_EQ(out["intervals"][0]["points"].size(), 3u);
+  EXPECT_EQ(out["intervals"][0]["points"][1]["at"], 1.5);
+  EXPECT_EQ(out["intervals"][0]["points"][1]["cost"], 10.5);
+  EXPECT_EQ(out["intervals"][0]["points"][1]["mix"][1],
+            nlohmann::json({{"name", "Soy"}, {"share", 420}}));
+  EXPECT_EQ(out["intervals"][1]["points"], nlohmann::json::array());
+  // the drawing says so and goes through every point, one dot for each
+  const std::string svg = sweep_svg(curved_map());
+  EXPECT_NE(svg.find("Cost curved between the solved points, not a straight line"),
+            std::string::npos);
+  EXPECT_NE(svg.find("Integer problem: every ration proven optimal"), std::string::npos);
+  size_t dots = 0;
+  for (size_t at = svg.find("class=\"point\""); at != std::string::npos;
+       at = svg.find("class=\"point\"", at + 1))
+    ++dots;
+  EXPECT_EQ(dots, 3u);
+}
+
+// The price map of the integer problem is straight between breakpoints and only says which
+// problem it is of; a linear map says nothing new.
+TEST(SweepOutputTest, AnIntegerPriceMapSaysItsProblemAndALinearOneNothingNew) {
+  SweepMap map = two_interval_map(SweepKind::price);
+  map.integer = true;
+  const std::vector<std::string> csv = lines(sweep_csv(map));
+  EXPECT_EQ(csv[0], "from,to,cost_from,cost_to,Hay,\"Soy, \"\"HP\"\"\",'=Bad?[2J,problem");
+  EXPECT_EQ(csv[1], "0,125.5,10,12.25,600,400,0,integer");
+  const nlohmann::json out = nlohmann::json::parse(sweep_json(map));
+  EXPECT_EQ(out["problem"], "integer");
+  EXPECT_EQ(out["between_points"], "straight");
+  EXPECT_FALSE(out["intervals"][0].contains("points"));
+  const nlohmann::json linear =
+      nlohmann::json::parse(sweep_json(two_interval_map(SweepKind::price)));
+  EXPECT_FALSE(linear.contains("problem") || linear.contains("between_points") ||
+               linear.contains("notes"));
+}
+
 TEST(SweepOutputTest, JsonHoldsTheIntervalsTheirMixesAndTheBreakpoints) {
   const nlohmann::json out =
       nlohmann::json::parse(sweep_json(two_interval_map(SweepKind::requirement)));
