@@ -557,7 +557,7 @@ bool BoundedSimplex::tighten_refused_values() {
     upper[c] = column_upper(c);
   }
   bool narrowed = false;
-  for (const int j : refused_values(lp_, lower, upper, x)) {
+  for (const int j : refused_values(*lp_, lower, upper, x)) {
     if (narrowing_[j] < 1e-6) continue;  // as narrow as the double precision values allow
     narrowing_[j] *= 1e-3;
     narrowed = true;
