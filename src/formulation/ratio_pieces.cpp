@@ -238,6 +238,9 @@ struct RatioWalk {
     while (high - low > tolerance(low)) {
       double middle = low + (high - low) / 2;
       const bool has_ration = settled(middle, low, high).status == LpStatus::optimal;
+      // settled only at an end (the engine cannot tell nearer the change): that is as close
+      // as the change can be located
+      if (middle <= low || middle >= high) break;
       (has_ration ? high : low) = middle;
     }
     return high;
