@@ -113,7 +113,8 @@ std::string run_on(const std::string& line, size_t width) {
 
 // The limit that binds, as the LIMIT column writes a one-sided limit.
 std::string binding_limit(const RationRowFigures& f) {
-  const bool at_min = f.binding == BindingSide::min;
+  // a dual's sign that rounding put on a one-sided row's other side names the side it has
+  const bool at_min = f.min && (f.binding == BindingSide::min || !f.max);
   const double value = at_min ? *f.min : *f.max;
   const char* relation = f.min && f.max && *f.min == *f.max ? "= " : at_min ? ">= " : "<= ";
   return relation + general(value) + (f.unit.empty() ? "" : " " + f.unit);

@@ -166,6 +166,23 @@ bool names_infinity(std::string_view text) {
   return lower == "inf" || lower == "infinity";
 }
 
+// The value of a checked numeral ("-12.5", "+1e-3"), correctly rounded to a double, or an
+// infinity beyond a double's range (an underflow gives 0 or the nearest subnormal).
+// from_chars reads it several times faster than strtod and rounds the same; strtod settles
+// the rare numeral beyond a double, telling overflow from underflow.
+double numeral_value(const std::string& numeral) {
+  const char* begin = numeral.data() + (numeral[0] == '+' ? 1 : 0);
+  const char* end = numeral.data() + numeral.size();
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(begin, end, value);
+  if (read.ec == std::errc{} && read.ptr == end) return value;
+  errno = 0;
+  value = std::strtod(numeral.c_str(), nullptr);
+  if (errno == ERANGE && std::abs(value) > 1)
+    return std::copysign(std::numeric_limits<double>::infinity(), value);
+  return value;
+}
+
 }  // namespace
 
 NumberText read_number(std::string_view text, float& value) {
@@ -178,37 +195,34 @@ NumberText read_number(std::string_view text, float& value) {
     value = 0;
     return NumberText::number;
   }
-  std::string token;
-  if (text[i] == '+' || text[i] == '-') token.push_back(text[i++]);
-  size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-    token.push_back(text[i++]), ++digits;
+  const size_t first = i;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  const auto skip_digits = [&] {
+    const size_t from = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i - from;
+  };
+  size_t digits = skip_digits();
   if (i < text.size() && text[i] == '.') {
-    token.push_back(text[i++]);
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-      token.push_back(text[i++]), ++digits;
+    ++i;
+    digits += skip_digits();
   }
   if (digits == 0) {
     const size_t end = text.find_last_not_of(' ');
     return names_infinity(text.substr(i, end + 1 - i)) ? NumberText::out_of_range
                                                        : NumberText::not_a_number;
   }
+  size_t exponent_letter = std::string_view::npos;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::string exponent = "e";
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
-    size_t exponent_digits = 0;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
-      exponent.push_back(text[j++]), ++exponent_digits;
-    if (exponent_digits == 0) return NumberText::not_a_number;
-    token += exponent;
-    i = j;
+    exponent_letter = i++;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (skip_digits() == 0) return NumberText::not_a_number;
   }
+  std::string numeral(text.substr(first, i - first));  // a short numeral needs no allocation
+  if (exponent_letter != std::string_view::npos) numeral[exponent_letter - first] = 'e';
   skip_blanks();
   if (i != text.size()) return NumberText::not_a_number;
-  errno = 0;
-  const double parsed = std::strtod(token.c_str(), nullptr);
-  if (errno == ERANGE && std::abs(parsed) > 1) return NumberText::out_of_range;
+  const double parsed = numeral_value(numeral);
   if (std::abs(parsed) > std::numeric_limits<float>::max()) return NumberText::out_of_range;
   value = static_cast<float>(parsed);
   return NumberText::number;

@@ -87,7 +87,7 @@ class BoundedSimplex {
   EngineOutcome primal_simplex(int limit);
   bool phase_one_costs(std::vector<double>& phase_cost) const;
 
-  const LinearProgram& lp_;
+  const LinearProgram* lp_;  // the program, which outlives the engine
   LpOptions options_;
   LpScaling scaling_;
   int m_ = 0, n_ = 0;
@@ -104,6 +104,7 @@ class BoundedSimplex {
   int iterations_ = 0;
   bool prefer_primal_ = false;
   int pivots_since_factor_ = 0;
+  bool values_fresh_ = false;  // x_ and d_ computed afresh (not updated) for the basis
   // the certificate of the last infeasible or unbounded outcome, scaled
   std::vector<double> farkas_row_;     // multipliers on s (row variables)
   std::vector<double> farkas_target_;  // what they give each basis position: farkas_row_' B

@@ -8,6 +8,7 @@
 #include "formulation/problem_program.hpp"
 #include "formulation/row_kinds.hpp"
 #include "formulation/tableau.hpp"
+#include "formulation/warm_resolve.hpp"
 
 namespace mixmate::formulation {
 
@@ -92,8 +93,10 @@ FormulationResult make_result(const FormulationProblem& problem, const RationSol
   add_row_contents(problem, result);
   const LpBasis basis = program_basis(problem, solution.certificate.basic_ingredients,
                                       solution.certificate.basic_rows);
-  result.price_ranges = price_ranges(problem, solution.shares, basis);
-  result.row_ranges = row_ranges(problem, solution.shares, solution.duals, solution.binding, basis);
+  WarmResolver solver(program_of(problem), basis);  // one set-up for every range
+  result.price_ranges = price_ranges(problem, solution.shares, solver);
+  result.row_ranges =
+      row_ranges(problem, solution.shares, solution.duals, solution.binding, solver);
   result.outcome = SolveOutcome::optimal;
   result.certificate = solution.certificate;
   return result;
@@ -110,14 +113,14 @@ void add_problem_figures(const FormulationProblem& problem, FormulationResult& r
     result.row_contents.push_back(
         {r, problem.row_label[r], row_relation(problem, r), 0, problem.requirement[r]});
   result.ingredients.clear();
-  for (int j = 1; j <= problem.ingredient_count; ++j)
-    result.ingredients.push_back(
-        {problem.ingredient_name[j],
-         problem.dry_matter[j],
-         problem.dm_cost[j],
-         static_cast<float>(formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])),
-         {problem.dm_cost[j],
-          formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j])}});
+  for (int j = 1; j <= problem.ingredient_count; ++j) {
+    const double fresh = formats::typed_fresh_price(problem.dm_cost[j], problem.dry_matter[j]);
+    result.ingredients.push_back({problem.ingredient_name[j],
+                                  problem.dry_matter[j],
+                                  problem.dm_cost[j],
+                                  static_cast<float>(fresh),
+                                  {problem.dm_cost[j], fresh}});
+  }
 }
 
 const ResultEntry* FormulationResult::entry_of(int ingredient) const {

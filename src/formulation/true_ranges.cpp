@@ -138,6 +138,52 @@ FaceEnd face_end(WarmResolver& solver, const std::vector<double>& x, int c, doub
   return {std::nullopt, "the range could not be worked out: " + s.reason};
 }
 
+// Whether the duals of the resolver's start are the only ones that keep complementary
+// slackness with x: x is the start's own vertex (to 1e-9), and every basic variable there
+// lies clearly inside its bounds (a row without entries aside, whose dual prices nothing),
+// so that only the non-basic ones touch a bound. The face of the duals is then that one
+// point, and a column's price over it a single number.
+constexpr double kClearlyInside = 1e-6;  // relative: far beyond the places' tolerances
+
+bool clearly_inside(double value, double lower, double upper) {
+  const double margin = kClearlyInside * std::max(1.0, std::fabs(value));
+  return value - lower > margin && upper - value > margin;
+}
+
+bool empty_row(const LinearProgram& lp, int r) {
+  for (int c = 0; c < lp.columns; ++c)
+    if (lp.at(r, c) != 0) return false;
+  return true;
+}
+
+bool duals_are_unique(WarmResolver& solver, const std::vector<double>& x) {
+  const LpSolution& s = solver.start_solution();
+  const LinearProgram& lp = solver.program();
+  if (s.status != LpStatus::optimal || s.basis.empty()) return false;
+  for (int c = 0; c < lp.columns; ++c) {
+    if (std::fabs(x[c] - s.x[c]) > kColumnTolerance * std::max(1.0, std::fabs(s.x[c])))
+      return false;
+    const bool inside = clearly_inside(s.x[c], lp.column_lower[c], lp.column_upper[c]);
+    if (inside != (s.basis.column_status[c] == BasisStatus::basic)) return false;
+  }
+  for (int r = 0; r < lp.rows; ++r) {
+    const bool inside = clearly_inside(s.row_activity[r], lp.row_lower[r], lp.row_upper[r]);
+    if (inside != (s.basis.row_status[r] == BasisStatus::basic) && !empty_row(lp, r)) return false;
+  }
+  return true;
+}
+
+// The least price the face gives column c, at its lower bound in x: from the start's duals
+// when they are the only ones, else from the directions up.
+FaceEnd least_price(WarmResolver& solver, const std::vector<double>& x, int c) {
+  if (!duals_are_unique(solver, x)) return face_end(solver, x, c, 1);
+  const LinearProgram& lp = solver.program();
+  const double end = lp.cost[c] - solver.start_solution().reduced_cost[c];
+  const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
+  if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
+  return {end, {}};
+}
+
 // Whether no solution of the rows has column c above its lower bound.
 bool cannot_rise(WarmResolver& solver, int c) {
   const LinearProgram& lp = solver.program();
@@ -245,7 +291,8 @@ CostRange cost_range(WarmResolver& solver, const std::vector<double>& x, int c) 
   range.place = column_place(lp, x, c);
   FaceEnd low;
   FaceEnd high;
-  if (range.place != ColumnPlace::at_upper) low = face_end(solver, x, c, 1);
+  if (range.place == ColumnPlace::at_lower) low = least_price(solver, x, c);
+  if (range.place == ColumnPlace::between) low = face_end(solver, x, c, 1);
   if (range.place != ColumnPlace::at_lower) high = face_end(solver, x, c, -1);
   range.refused = !low.refused.empty() ? low.refused : high.refused;
   if (!range.refused.empty()) return range;

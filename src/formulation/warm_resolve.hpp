@@ -3,6 +3,9 @@
 // are set up once and copied for each solve. Every answer is checked on the changed program
 // as solve_linear_program checks its own; one that does not check, or a start that fails, is
 // solved again from scratch by solve_linear_program, so the answer is never worse than its.
+// A change that only raises or lowers the costs of columns out of the start's basis, which
+// its duals still price out, is answered by the start's own checked optimum with those
+// columns' reduced costs: no pivot would be made, and only what changed is checked again.
 #pragma once
 
 #include <optional>
@@ -23,6 +26,9 @@ class WarmResolver {
   // The program as given.
   const LinearProgram& program() const { return original_; }
 
+  // The program as given, solved from the start basis.
+  const LpSolution& start_solution() const { return start_solution_; }
+
   // Solves the program with the costs and bounds that `edit(LinearProgram&)` sets on a copy
   // of it (sizes and coefficients left as they are); the copy is restored afterwards.
   template <typename Edit>
@@ -34,12 +40,25 @@ class WarmResolver {
   }
 
  private:
+  // What an edit changed, and whether the engine can take it as it is.
+  struct Changes {
+    bool costs = false, bounds = false, plain = true;
+  };
+  Changes changes() const;
   LpSolution solve_changed();
+  LpSolution solve_from_start(const Changes& changes);
+  // The start's checked optimum when only costs of columns out of its basis changed and its
+  // duals still price each of them out: the start's certificate with those columns' reduced
+  // costs proves it, and the simplex would make no pivot. None otherwise.
+  std::optional<LpSolution> start_still_optimal();
   void restore();
 
   LinearProgram original_;
   LinearProgram changed_;                // the program the engines read
   std::optional<BoundedSimplex> start_;  // set up at the start basis, over changed_
+  std::optional<BoundedSimplex> work_;   // a copy of it for each solve, its storage kept
+  std::vector<bool> empty_row_;          // rows without entries
+  LpSolution start_solution_;
   int iteration_limit_ = 0;
 };
 

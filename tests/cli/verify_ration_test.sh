@@ -13,6 +13,8 @@ cp "$MIXMATE_SOURCE"/data/examples/* .
 
 sed '/^\[practical\]/,$d' dairy-limits.toml >limits.toml
 sed 's/^min = 395/min = 700/' limits.toml >no-ration.toml
+# two nodes: the root and one ration, too few to show that it is the cheapest
+sed 's/^min_share = 10 .*/min_share = 10\nnode_limit = 2/' dairy-limits.toml >stopped.toml
 
 # file | the exit status of formulate | what verify says it proved
 while IFS='|' read -r file status proved; do
@@ -24,11 +26,16 @@ done <<'EOF_CASES'
 limits.toml|0|the ration meets every row and no ration costs less
 dairy-limits.toml|0|the ration meets every row and the practical levels, and no ration
 no-ration.toml|1|no ration meets the rows
+stopped.toml|0|the ration meets every row and the practical levels, and no ration
 dairy-cow.toml|0|the ration meets every row and no ration costs less
 EOF_CASES
 "$mixmate" formulate dairy-limits.toml --format json >answer.json
 "$mixmate" verify dairy-limits.toml answer.json | tr '\n' ' ' | grep -qF "is the search's finding (branch and bound), not part of this proof" ||
   fail "the proof of practical levels does not say what it leaves to the search"
+"$mixmate" formulate stopped.toml --format json >answer.json
+"$mixmate" verify stopped.toml answer.json | tr '\n' ' ' |
+  grep -qF "the search stopped before it could show that no other choice of feeds costs less" ||
+  fail "the proof of a stopped search does not say that it stopped"
 
 # an answer changed by hand: the change | what verify finds
 "$mixmate" formulate limits.toml --format json >answer.json

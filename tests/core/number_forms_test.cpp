@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
 
 namespace mixmate {
 namespace {
@@ -97,11 +101,14 @@ TEST(ParseNumberTest, AcceptsNumbersAndRefusesTheRest) {
     bool ok;
     float value;
   } cases[] = {
-      {"", true, 0},      {"   ", true, 0},  {" 12.5 ", true, 12.5f}, {".5", true, 0.5f},
-      {"-3", true, -3},   {"+4", true, 4},   {"1E3", true, 1000},     {"2.5d-1", true, 0.25f},
-      {"1.", true, 1},    {"abc", false, 0}, {"12a", false, 0},       {"1 2", false, 0},
-      {"12,5", false, 0}, {".", false, 0},   {"-", false, 0},         {"1E+39", false, 0},
-      {"1e", false, 0},
+      {"", true, 0},        {"   ", true, 0},        {" 12.5 ", true, 12.5f},
+      {".5", true, 0.5f},   {"-3", true, -3},        {"+4", true, 4},
+      {"1E3", true, 1000},  {"2.5d-1", true, 0.25f}, {"1.", true, 1},
+      {"abc", false, 0},    {"12a", false, 0},       {"1 2", false, 0},
+      {"12,5", false, 0},   {".", false, 0},         {"-", false, 0},
+      {"1E+39", false, 0},  {"1e", false, 0},        {"1E-400", true, 0},
+      {"-2e-50", true, 0},  {"1E400", false, 0},     {"3.402823E38", true, 3.402823E38f},
+      {"3.5E38", false, 0}, {"1e-45", true, 1e-45f},
   };
   for (const Case& c : cases) {
     float value = -99;
@@ -109,6 +116,26 @@ TEST(ParseNumberTest, AcceptsNumbersAndRefusesTheRest) {
     if (c.ok) {
       EXPECT_FLOAT_EQ(value, c.value) << "'" << c.text << "'";
     }
+  }
+}
+
+// The reader rounds every number as the C library's strtod does, then to single precision.
+TEST(ParseNumberTest, RoundsAsStrtodDoes) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> digit(0, 9), length(1, 12), exponent(-50, 40);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text = n % 3 == 0 ? "-" : "";
+    const int digits = length(random), point = length(random) % (digits + 1);
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    if (n % 2 == 0) text.append("E").append(std::to_string(exponent(random)));
+    float value = 0;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    if (std::abs(expected) > std::numeric_limits<float>::max()) continue;
+    ASSERT_TRUE(parse_number(text, value)) << text;
+    EXPECT_EQ(value, static_cast<float>(expected)) << text;
   }
 }
 

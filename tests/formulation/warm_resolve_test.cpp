@@ -54,6 +54,14 @@ TEST(WarmResolverTest, EachSolveAnswersAsASolveOfTheChangedProgramFromScratch) {
   const LpSolution optimum = solve_linear_program(lp);
   ASSERT_EQ(optimum.status, LpStatus::optimal);
   const std::vector<double> active = optimum.row_activity;
+  // a column out of the ration: a higher price keeps the optimum without a pivot, a far lower
+  // one brings the column in
+  int out = 0;
+  while (out < lp.columns &&
+         (optimum.x[static_cast<size_t>(out)] != 0 ||
+          optimum.basis.column_status[static_cast<size_t>(out)] == BasisStatus::basic))
+    ++out;
+  ASSERT_LT(out, lp.columns);
   using Edit = std::function<void(LinearProgram&)>;
   const struct {
     const char* what;
@@ -61,6 +69,10 @@ TEST(WarmResolverTest, EachSolveAnswersAsASolveOfTheChangedProgramFromScratch) {
   } cases[] = {
       {"nothing changed", [](LinearProgram&) {}},
       {"a cost doubled", [](LinearProgram& p) { p.cost[3] *= 2; }},
+      {"the cost of a column out of the ration raised",
+       [out](LinearProgram& p) { p.cost[out] += 5; }},
+      {"the cost of a column out of the ration far lowered",
+       [out](LinearProgram& p) { p.cost[out] = -1e3; }},
       {"a cost far below 0", [](LinearProgram& p) { p.cost[5] = -1e4; }},
       {"every cost replaced",
        [](LinearProgram& p) { std::fill(p.cost.begin(), p.cost.end(), 1.0); }},
