@@ -93,6 +93,9 @@ BasisReach reach_of_free_row(const LinearProgram& lp, const LpSolution& s,
 }  // namespace
 
 BasisReach basis_reach(const LinearProgram& lp, const LpSolution& s, const SweptRatio& ratio) {
+  if (s.basis.column_status.size() != static_cast<size_t>(lp.columns) ||
+      s.basis.row_status.size() != static_cast<size_t>(lp.rows))
+    throw SweepRefused("the map could not be made sure of: the engine gave no basis");
   if (s.basis.row_status[static_cast<size_t>(ratio.row)] == BasisStatus::basic)
     return reach_of_free_row(lp, s, ratio);
   const BasisParts parts = parts_of(s.basis);
@@ -235,6 +238,9 @@ struct RatioWalk {
     while (high - low > tolerance(low)) {
       double middle = low + (high - low) / 2;
       const bool has_ration = settled(middle, low, high).status == LpStatus::optimal;
+      // settled only at an end (the engine cannot tell nearer the change): that is as close
+      // as the change can be located
+      if (middle <= low || middle >= high) break;
       (has_ration ? high : low) = middle;
     }
     return high;
