@@ -201,6 +201,7 @@ struct RatioWalk {
   LinearProgram& lp;
   const SweptRatio& ratio;
   size_t feeds;
+  std::vector<std::string>& notes;  // the map's
 
   // The solution at r, from `warm` when given; once more unscaled when it cannot be settled.
   LpSolution solve(double r, const LpBasis& warm = {}) {
@@ -240,7 +241,12 @@ struct RatioWalk {
       const bool has_ration = settled(middle, low, high).status == LpStatus::optimal;
       // settled only at an end (the engine cannot tell nearer the change): that is as close
       // as the change can be located
-      if (middle <= low || middle >= high) break;
+      if (middle <= low || middle >= high) {
+        notes.push_back("the change at " + number_text(high) + " lies between " + number_text(low) +
+                        " and " + number_text(high) +
+                        ": the engine could not settle the rations between");
+        break;
+      }
       (has_ration ? high : low) = middle;
     }
     return high;
@@ -273,7 +279,7 @@ struct RatioWalk {
 
 void map_ratio_pieces(LinearProgram lp, const SweptRatio& ratio, double from, double to,
                       size_t feeds, SweepMap& map) {
-  RatioWalk walk{lp, ratio, feeds};
+  RatioWalk walk{lp, ratio, feeds, map.notes};
   for (double start = from; start < to;) {
     LpSolution s;
     BasisReach reach;
