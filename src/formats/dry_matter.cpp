@@ -1,5 +1,6 @@
 #include "formats/dry_matter.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -11,10 +12,13 @@ namespace mixmate::formats {
 // the cost when its own cost has the same file form.
 double typed_fresh_price(float dm_cost, float dm) {
   const float product = fresh_price_from_dm_cost(dm_cost, dm);
-  const std::string held = file_form(dm_cost);
+  std::string held;  // worked out only for a cost that is not the same figure
   for (int digits = 1; digits <= 7; ++digits) {
     const double typed = std::strtod(significant_form(product, digits).c_str(), nullptr);
-    if (file_form(dm_cost_from_fresh_price(static_cast<float>(typed), dm)) == held) return typed;
+    const float cost = dm_cost_from_fresh_price(static_cast<float>(typed), dm);
+    if (cost == dm_cost && std::signbit(cost) == std::signbit(dm_cost)) return typed;
+    if (held.empty()) held = file_form(dm_cost);
+    if (file_form(cost) == held) return typed;
   }
   return product;
 }

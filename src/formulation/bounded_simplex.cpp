@@ -14,7 +14,7 @@ constexpr double kSingularPivot = 1e-11;  // a basis column with no larger pivot
 }  // namespace
 
 BoundedSimplex::BoundedSimplex(const LinearProgram& lp, const LpOptions& options)
-    : lp_(lp), options_(options), scaling_(scale_factors(lp, options.scale)) {
+    : lp_(&lp), options_(options), scaling_(scale_factors(lp, options.scale)) {
   m_ = lp.rows;
   n_ = lp.columns;
   const int total = n_ + m_;
@@ -140,19 +140,19 @@ void BoundedSimplex::place_at(int j, BasisStatus s) {
 }
 
 void BoundedSimplex::reload_costs() {
-  scaling_.cost = cost_factor(lp_, scaling_, options_.scale);
-  for (int c = 0; c < n_; ++c) cost_[c] = scaling_.cost * lp_.cost[c] * scaling_.column[c];
+  scaling_.cost = cost_factor(*lp_, scaling_, options_.scale);
+  for (int c = 0; c < n_; ++c) cost_[c] = scaling_.cost * lp_->cost[c] * scaling_.column[c];
   compute_dual();
 }
 
 void BoundedSimplex::reload_bounds() {
   for (int c = 0; c < n_; ++c) {
-    lower_[c] = lp_.column_lower[c] / scaling_.column[c];
-    upper_[c] = lp_.column_upper[c] / scaling_.column[c];
+    lower_[c] = lp_->column_lower[c] / scaling_.column[c];
+    upper_[c] = lp_->column_upper[c] / scaling_.column[c];
   }
   for (int r = 0; r < m_; ++r) {
-    lower_[n_ + r] = lp_.row_lower[r] * scaling_.row[r];
-    upper_[n_ + r] = lp_.row_upper[r] * scaling_.row[r];
+    lower_[n_ + r] = lp_->row_lower[r] * scaling_.row[r];
+    upper_[n_ + r] = lp_->row_upper[r] * scaling_.row[r];
   }
   for (int j = 0; j < n_ + m_; ++j)
     if (position_[j] < 0) place_at(j, status_[j]);
@@ -563,7 +563,7 @@ double BoundedSimplex::column_value(int c) const { return x_[c] * scaling_.colum
 
 double BoundedSimplex::objective() const {
   double sum = 0;
-  for (int c = 0; c < n_; ++c) sum += lp_.cost[c] * column_value(c);
+  for (int c = 0; c < n_; ++c) sum += lp_->cost[c] * column_value(c);
   return sum;
 }
 
@@ -577,7 +577,7 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
   for (int r = 0; r < m_; ++r) {
     double sum = 0;  // over the row's entries that are not 0, in column order
     for (int p = row_start_[r]; p < row_start_[r + 1]; ++p)
-      sum += lp_.at(r, row_col_[p]) * s.x[row_col_[p]];
+      sum += lp_->at(r, row_col_[p]) * s.x[row_col_[p]];
     s.row_activity[r] = sum;
   }
   s.objective = objective();
@@ -589,7 +589,7 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
     for (int k = 0; k < m_; ++k) basic_cost[k] = head_[k] < n_ ? cost_[head_[k]] : 0.0;
     y_scaled = refined(std::move(y_scaled), basic_cost);
     double cost_size = 0;
-    for (int c = 0; c < n_; ++c) cost_size = std::max(cost_size, std::fabs(lp_.cost[c]));
+    for (int c = 0; c < n_; ++c) cost_size = std::max(cost_size, std::fabs(lp_->cost[c]));
     for (int r = 0; r < m_; ++r) {
       double& y = s.row_dual[r];
       y = position_[n_ + r] >= 0 ? 0.0 : y_scaled[r] * scaling_.row[r] / scaling_.cost;
@@ -600,14 +600,14 @@ LpSolution BoundedSimplex::solution(EngineOutcome outcome) const {
       }
       double largest_entry = 0;
       for (int p = row_start_[r]; p < row_start_[r + 1]; ++p)
-        largest_entry = std::max(largest_entry, std::fabs(lp_.at(r, row_col_[p])));
+        largest_entry = std::max(largest_entry, std::fabs(lp_->at(r, row_col_[p])));
       if (std::fabs(y) * largest_entry <= 1e-13 * cost_size) y = 0;
     }
     s.reduced_cost.resize(n_);
     for (int c = 0; c < n_; ++c) {
-      double sum = lp_.cost[c];  // over the column's entries that are not 0, in row order
+      double sum = lp_->cost[c];  // over the column's entries that are not 0, in row order
       for (int p = col_start_[c]; p < col_start_[c + 1]; ++p)
-        sum -= s.row_dual[col_row_[p]] * lp_.at(col_row_[p], c);
+        sum -= s.row_dual[col_row_[p]] * lp_->at(col_row_[p], c);
       s.reduced_cost[c] = sum;
     }
   } else if (outcome == EngineOutcome::infeasible) {

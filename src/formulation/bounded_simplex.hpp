@@ -87,7 +87,7 @@ class BoundedSimplex {
   EngineOutcome primal_simplex(int limit);
   bool phase_one_costs(std::vector<double>& phase_cost) const;
 
-  const LinearProgram& lp_;
+  const LinearProgram* lp_;  // the program, which outlives the engine
   LpOptions options_;
   LpScaling scaling_;
   int m_ = 0, n_ = 0;

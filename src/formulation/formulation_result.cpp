@@ -8,6 +8,7 @@
 #include "formulation/problem_program.hpp"
 #include "formulation/row_kinds.hpp"
 #include "formulation/tableau.hpp"
+#include "formulation/warm_resolve.hpp"
 
 namespace mixmate::formulation {
 
@@ -92,8 +93,10 @@ FormulationResult make_result(const FormulationProblem& problem, const RationSol
   add_row_contents(problem, result);
   const LpBasis basis = program_basis(problem, solution.certificate.basic_ingredients,
                                       solution.certificate.basic_rows);
-  result.price_ranges = price_ranges(problem, solution.shares, basis);
-  result.row_ranges = row_ranges(problem, solution.shares, solution.duals, solution.binding, basis);
+  WarmResolver solver(program_of(problem), basis);  // one set-up for every range
+  result.price_ranges = price_ranges(problem, solution.shares, solver);
+  result.row_ranges =
+      row_ranges(problem, solution.shares, solution.duals, solution.binding, solver);
   result.outcome = SolveOutcome::optimal;
   result.certificate = solution.certificate;
   return result;

@@ -78,6 +78,11 @@ Price price_of(const FormulationProblem& p, int j, double dm_cost) {
 std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
                                           const LpBasis& start) {
   WarmResolver solver(program_of(p), start);
+  return price_ranges(p, shares, solver);
+}
+
+std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
+                                          WarmResolver& solver) {
   std::vector<IngredientRange> list;
   for (int j = 1; j <= p.ingredient_count; ++j) list.push_back(range_of(p, solver, shares, j));
   return list;
@@ -88,6 +93,12 @@ std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shar
                                  const LpBasis& start) {
   if (binding.empty()) return {};
   WarmResolver solver(program_of(p), start);
+  return row_ranges(p, shares, duals, binding, solver);
+}
+
+std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shares,
+                                 const RationDuals& duals, const std::vector<int>& binding,
+                                 WarmResolver& solver) {
   const LpDuals lp_duals{duals.row_dual, duals.reduced_cost};
   std::vector<RowRange> list;
   for (int r : binding) list.push_back(range_of_row(p, solver, shares, lp_duals, r));

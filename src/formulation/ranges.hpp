@@ -15,6 +15,7 @@
 namespace mixmate::formulation {
 
 struct Tableau;
+class WarmResolver;
 
 // One price in both units the user reads: c/kg of dry matter as blend holds costs, and
 // $ per tonne of fresh weight as the database does (dm_cost x dry_matter / 100).
@@ -76,6 +77,9 @@ using Shares = std::vector<double>;
 // (empty: from that of a first solve).
 std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
                                           const LpBasis& start = {});
+// The same with the re-solves of `solver`, over program_of(p): one set-up for all the ranges.
+std::vector<IngredientRange> price_ranges(const FormulationProblem& p, const Shares& shares,
+                                          WarmResolver& solver);
 
 // The optimal duals of the ration: row_dual[r - 1] the shadow cost of problem row r (c/kg
 // DM per unit increase of its value), reduced_cost[j - 1] that of ingredient j.
@@ -88,6 +92,9 @@ struct RationDuals {
 std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shares,
                                  const RationDuals& duals, const std::vector<int>& binding,
                                  const LpBasis& start = {});
+std::vector<RowRange> row_ranges(const FormulationProblem& p, const Shares& shares,
+                                 const RationDuals& duals, const std::vector<int>& binding,
+                                 WarmResolver& solver);
 
 // The shares of an optimal tableau, the duals of its basis, and its binding rows: every "<="
 // and ">=" row whose surplus or slack is out of the basis, in problem row order ("Tie" and

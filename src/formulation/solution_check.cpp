@@ -70,8 +70,10 @@ bool cost_matches(const FormulationProblem& problem, const Tableau& tableau, con
   return std::fabs(held - cost) <= tolerance * magnitude;
 }
 
-void consider(LargestValue& largest, float value, const std::string& place) {
-  if (std::fabs(value) > std::fabs(largest.value)) largest = {value, place};
+// `place()` names the value; it is called only for a new largest one.
+template <typename Place>
+void consider(LargestValue& largest, float value, Place place) {
+  if (std::fabs(value) > std::fabs(largest.value)) largest = {value, place()};
 }
 
 }  // namespace
@@ -88,12 +90,14 @@ bool solution_holds(const FormulationProblem& problem, const Tableau& tableau, d
 LargestValue largest_value(const FormulationProblem& problem) {
   LargestValue largest;
   for (int j = 1; j <= problem.ingredient_count; ++j)
-    consider(largest, problem.dm_cost[j], "DM cost of " + problem.ingredient_name[j]);
+    consider(largest, problem.dm_cost[j],
+             [&] { return "DM cost of " + problem.ingredient_name[j]; });
   for (int r = 1; r <= problem.row_count; ++r) {
     for (int j = 1; j <= problem.ingredient_count; ++j)
       consider(largest, problem.composition[r][j],
-               problem.row_label[r] + " of " + problem.ingredient_name[j]);
-    consider(largest, problem.requirement[r], "requirement of " + problem.row_label[r]);
+               [&] { return problem.row_label[r] + " of " + problem.ingredient_name[j]; });
+    consider(largest, problem.requirement[r],
+             [&] { return "requirement of " + problem.row_label[r]; });
   }
   return largest;
 }

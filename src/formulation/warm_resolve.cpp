@@ -21,19 +21,22 @@ bool fits(const LinearProgram& lp, const LpBasis& b) {
   return basic == lp.rows;
 }
 
-// Costs and bounds the engine can take as they are: finite costs, no NaN, no infinity on the
-// wrong side, no bound above its partner, and no empty row whose bounds exclude 0. Anything
-// else goes to solve_linear_program, which answers it at once.
+// A cost the engine can take: finite. Bounds it can take: no NaN, no infinity on the wrong
+// side, none above its partner. Anything else goes to solve_linear_program, which answers it
+// at once; so does an empty row whose bounds exclude 0.
+bool plain_cost(double cost) { return std::isfinite(cost); }
+bool plain_bounds(double lower, double upper) {
+  return !std::isnan(lower) && !std::isnan(upper) && lower != kNoBound && upper != -kNoBound &&
+         lower <= upper;
+}
+bool excludes_zero(double lower, double upper) { return lower > 0 || upper < 0; }
+
 bool plain(const LinearProgram& lp) {
   for (int c = 0; c < lp.columns; ++c)
-    if (!std::isfinite(lp.cost[c]) || std::isnan(lp.column_lower[c]) ||
-        std::isnan(lp.column_upper[c]) || lp.column_lower[c] == kNoBound ||
-        lp.column_upper[c] == -kNoBound || lp.column_lower[c] > lp.column_upper[c])
+    if (!plain_cost(lp.cost[c]) || !plain_bounds(lp.column_lower[c], lp.column_upper[c]))
       return false;
   for (int r = 0; r < lp.rows; ++r)
-    if (std::isnan(lp.row_lower[r]) || std::isnan(lp.row_upper[r]) || lp.row_lower[r] == kNoBound ||
-        lp.row_upper[r] == -kNoBound || lp.row_lower[r] > lp.row_upper[r])
-      return false;
+    if (!plain_bounds(lp.row_lower[r], lp.row_upper[r])) return false;
   return excluding_empty_row(lp) < 0;
 }
 
@@ -41,26 +44,43 @@ bool plain(const LinearProgram& lp) {
 
 WarmResolver::WarmResolver(const LinearProgram& lp, const LpBasis& start)
     : original_(lp), changed_(lp) {
-  if (!malformed_program(lp).empty()) return;  // every solve says why, from scratch
+  // a program the engine cannot take as it is: every solve from scratch, which says why
+  if (!malformed_program(lp).empty() || !plain(lp)) return;
   LpOptions options;
-  if (fits(lp, start)) {
-    options.warm_start = start;
-  } else if (plain(lp)) {
-    options.warm_start = solve_linear_program(lp).basis;
-  }
+  options.warm_start = fits(lp, start) ? start : solve_linear_program(lp).basis;
   iteration_limit_ = 50 * (lp.rows + lp.columns) + 1000;  // solve_linear_program's own
+  for (int r = 0; r < lp.rows; ++r) {
+    bool empty = true;
+    for (int c = 0; c < lp.columns && empty; ++c) empty = lp.at(r, c) == 0;
+    empty_row_.push_back(empty);
+  }
   start_.emplace(changed_, options);
-  start_solution_ = solve_from_start();
+  start_solution_ = solve_from_start({});
 }
 
-bool WarmResolver::bounds_changed() const {
-  return changed_.column_lower != original_.column_lower ||
-         changed_.column_upper != original_.column_upper ||
-         changed_.row_lower != original_.row_lower || changed_.row_upper != original_.row_upper;
+WarmResolver::Changes WarmResolver::changes() const {
+  Changes k;
+  for (int c = 0; c < changed_.columns; ++c) {
+    if (changed_.cost[c] != original_.cost[c]) {
+      k.costs = true;
+      k.plain = k.plain && plain_cost(changed_.cost[c]);
+    }
+    const double lower = changed_.column_lower[c], upper = changed_.column_upper[c];
+    if (lower != original_.column_lower[c] || upper != original_.column_upper[c]) {
+      k.bounds = true;
+      k.plain = k.plain && plain_bounds(lower, upper);
+    }
+  }
+  for (int r = 0; r < changed_.rows; ++r) {
+    const double lower = changed_.row_lower[r], upper = changed_.row_upper[r];
+    if (lower == original_.row_lower[r] && upper == original_.row_upper[r]) continue;
+    k.bounds = true;
+    k.plain = k.plain && plain_bounds(lower, upper) &&
+              !(empty_row_[static_cast<size_t>(r)] && excludes_zero(lower, upper));
+  }
+  return k;
 }
-
 std::optional<LpSolution> WarmResolver::start_still_optimal() {
-  if (!start_ || bounds_changed()) return std::nullopt;
   const LpSolution& start = start_solution_;
   if (start.status != LpStatus::optimal || start.basis.empty()) return std::nullopt;
   LpSolution s = start;
@@ -97,17 +117,22 @@ void WarmResolver::restore() {
 }
 
 LpSolution WarmResolver::solve_changed() {
-  if (!start_ || !plain(changed_)) return solve_linear_program(changed_);
-  if (changed_.cost != original_.cost)
+  const Changes k = changes();
+  if (!start_ || !k.plain) return solve_linear_program(changed_);
+  if (!k.costs && !k.bounds) return start_solution_;  // the same program, the same answer
+  if (k.costs && !k.bounds)
     if (std::optional<LpSolution> s = start_still_optimal()) return *std::move(s);
-  return solve_from_start();
+  return solve_from_start(k);
 }
 
-LpSolution WarmResolver::solve_from_start() {
-  if (!start_ || !plain(changed_)) return solve_linear_program(changed_);
-  BoundedSimplex engine = *start_;
-  if (changed_.cost != original_.cost) engine.reload_costs();
-  if (bounds_changed()) engine.reload_bounds();
+LpSolution WarmResolver::solve_from_start(const Changes& k) {
+  if (work_)
+    *work_ = *start_;  // the set-up engine's state into the one kept for solving
+  else
+    work_.emplace(*start_);
+  BoundedSimplex& engine = *work_;
+  if (k.costs) engine.reload_costs();
+  if (k.bounds) engine.reload_bounds();
   const EngineOutcome outcome = engine.run(iteration_limit_);
   if (outcome == EngineOutcome::optimal || outcome == EngineOutcome::infeasible ||
       outcome == EngineOutcome::unbounded) {

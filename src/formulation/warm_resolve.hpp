@@ -40,18 +40,24 @@ class WarmResolver {
   }
 
  private:
+  // What an edit changed, and whether the engine can take it as it is.
+  struct Changes {
+    bool costs = false, bounds = false, plain = true;
+  };
+  Changes changes() const;
   LpSolution solve_changed();
-  LpSolution solve_from_start();
+  LpSolution solve_from_start(const Changes& changes);
   // The start's checked optimum when only costs of columns out of its basis changed and its
   // duals still price each of them out: the start's certificate with those columns' reduced
   // costs proves it, and the simplex would make no pivot. None otherwise.
   std::optional<LpSolution> start_still_optimal();
-  bool bounds_changed() const;
   void restore();
 
   LinearProgram original_;
   LinearProgram changed_;                // the program the engines read
   std::optional<BoundedSimplex> start_;  // set up at the start basis, over changed_
+  std::optional<BoundedSimplex> work_;   // a copy of it for each solve, its storage kept
+  std::vector<bool> empty_row_;          // rows without entries
   LpSolution start_solution_;
   int iteration_limit_ = 0;
 };
