@@ -62,6 +62,7 @@ BoundedSimplex::BoundedSimplex(const LinearProgram& lp, const LpOptions& options
   head_.assign(m_, 0);
   position_.assign(total, -1);
   weight_.assign(m_, 1.0);
+  narrowing_.assign(total, 1.0);
   work_.assign(std::max(total, 1), 0.0);
   if (!options.warm_start.empty())
     set_basis(options.warm_start);
@@ -526,13 +527,42 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
                   (s == BasisStatus::at_upper && d_[j] > options_.dual_tolerance) ||
                   (s == BasisStatus::free_at_zero && std::fabs(d_[j]) > options_.dual_tolerance));
     }
-    if (dual_ok && primal_feasible()) {
+    if (dual_ok && primal_feasible() && !tighten_refused_values()) {
       values_fresh_ = true;
       return EngineOutcome::optimal;
     }
   }
   values_fresh_ = false;
   return EngineOutcome::numerical_trouble;
+}
+
+// The scaled tolerance lets a value pass its bound by more than the check on the unscaled data
+// accepts where a row's or a column's scale hides the slip (a bound near 0, entries far
+// apart): each such variable's tolerance is narrowed a thousandfold and the simplex goes on,
+// so that it moves the value inside or finds that no value is. True when any was narrowed.
+bool BoundedSimplex::tighten_refused_values() {
+  // a slip a thousandth of the tolerance or less is within what the check allows: no need to
+  // look at the unscaled data
+  bool slipped = false;
+  for (int k = 0; k < m_ && !slipped; ++k) {
+    const int j = head_[k];
+    slipped = x_[j] < lower_[j] - 1e-3 * feasibility_tolerance(j, lower_[j]) ||
+              x_[j] > upper_[j] + 1e-3 * feasibility_tolerance(j, upper_[j]);
+  }
+  if (!slipped) return false;
+  std::vector<double> x(n_), lower(n_), upper(n_);
+  for (int c = 0; c < n_; ++c) {
+    x[c] = column_value(c);
+    lower[c] = column_lower(c);
+    upper[c] = column_upper(c);
+  }
+  bool narrowed = false;
+  for (const int j : refused_values(*lp_, lower, upper, x)) {
+    if (narrowing_[j] < 1e-6) continue;  // as narrow as the double precision values allow
+    narrowing_[j] *= 1e-3;
+    narrowed = true;
+  }
+  return narrowed;
 }
 
 // Row multipliers y with y'B = target (one entry per basis position), improved by one step of

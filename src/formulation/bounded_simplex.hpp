@@ -63,18 +63,20 @@ class BoundedSimplex {
   void compute_dual();
   void refresh();
   std::vector<double> refined(std::vector<double> y, const std::vector<double>& target) const;
-  // How far a variable may pass a bound: relative to that bound in the scaled problem, where
-  // every row's and column's entries are near 1 (at least 1 of them).
-  double feasibility_tolerance(double bound) const {
-    return options_.primal_tolerance * std::max(1.0, std::fabs(bound));
+  // How far variable j may pass a bound: relative to that bound in the scaled problem, where
+  // every row's and column's entries are near 1 (at least 1 of them), and narrower for a
+  // variable whose value the certificate check refused (see tighten_refused_values).
+  double feasibility_tolerance(int j, double bound) const {
+    return options_.primal_tolerance * std::max(1.0, std::fabs(bound)) * narrowing_[j];
   }
   // How far variable j lies below its lower bound (< 0) or above its upper (> 0) beyond the
   // tolerance; 0 within its bounds.
   double infeasibility(int j) const {
-    if (x_[j] < lower_[j] - feasibility_tolerance(lower_[j])) return x_[j] - lower_[j];
-    if (x_[j] > upper_[j] + feasibility_tolerance(upper_[j])) return x_[j] - upper_[j];
+    if (x_[j] < lower_[j] - feasibility_tolerance(j, lower_[j])) return x_[j] - lower_[j];
+    if (x_[j] > upper_[j] + feasibility_tolerance(j, upper_[j])) return x_[j] - upper_[j];
     return 0;
   }
+  bool tighten_refused_values();
   bool primal_feasible() const;
   bool make_dual_feasible();
   void column_into(int j, std::vector<double>& dense) const;
@@ -97,10 +99,11 @@ class BoundedSimplex {
   // per variable (columns then rows): scaled cost and bounds, value, reduced cost, status
   std::vector<double> cost_, lower_, upper_, x_, d_;
   std::vector<BasisStatus> status_;
-  std::vector<int> head_;        // basic variable of each basis row
-  std::vector<int> position_;    // basis row of each variable, -1 when non-basic
-  std::vector<double> inverse_;  // m x m, row-major: the basis inverse
-  std::vector<double> weight_;   // dual steepest-edge weight of each basis row
+  std::vector<int> head_;          // basic variable of each basis row
+  std::vector<int> position_;      // basis row of each variable, -1 when non-basic
+  std::vector<double> inverse_;    // m x m, row-major: the basis inverse
+  std::vector<double> weight_;     // dual steepest-edge weight of each basis row
+  std::vector<double> narrowing_;  // per variable: its share of the feasibility tolerance
   int iterations_ = 0;
   bool prefer_primal_ = false;
   int pivots_since_factor_ = 0;
@@ -120,6 +123,12 @@ std::string crossed_bounds(const LinearProgram& lp);
 // The first row with no coefficients whose bounds exclude 0 (a proof of infeasibility on its
 // own), or -1.
 int excluding_empty_row(const LinearProgram& lp);
+
+// The rows (as lp.columns + r) and columns whose values x the certificate check refuses, with
+// the columns within the given bounds (a node's, not lp's own); empty when it accepts them.
+std::vector<int> refused_values(const LinearProgram& lp, const std::vector<double>& column_lower,
+                                const std::vector<double>& column_upper,
+                                const std::vector<double>& x);
 
 // The engine's answer with its certificate checked on `lp`; a failed check makes it
 // undecided and leaves the reason in `why`.

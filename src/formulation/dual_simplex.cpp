@@ -11,6 +11,10 @@ namespace mixmate::formulation {
 namespace {
 
 constexpr double kPivotTolerance = 1e-9;
+// A row that no entry above kPivotTolerance can move to its bound is proved infeasible only
+// when no entry above this one can either: a small entry of a column with room to move (a
+// free column, entries in units far apart) still reaches the bound, at a smaller pivot.
+constexpr double kSmallPivotTolerance = 1e-12;
 constexpr int kRefactorPivots = 64;
 constexpr int kStallPivots = 200;  // pivots without progress before Bland's rule
 
@@ -81,15 +85,33 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
           row_alpha[row_col_[q]] += v * row_val_[q];
       }
     }
-    candidates.clear();
-    for (int j = 0; j < n_ + m_; ++j) {
-      if (position_[j] >= 0 || lower_[j] == upper_[j]) continue;
-      const double a = sign * row_alpha[j];
-      if (std::fabs(a) <= kPivotTolerance) continue;
-      const BasisStatus s = status_[j];
-      if ((s == BasisStatus::at_lower && a > 0) || (s == BasisStatus::at_upper && a < 0) ||
-          s == BasisStatus::free_at_zero)
-        candidates.push_back({j, std::max(d_[j] / a, 0.0), a});
+    const auto collect = [&](double pivot_tolerance) {
+      candidates.clear();
+      for (int j = 0; j < n_ + m_; ++j) {
+        if (position_[j] >= 0 || lower_[j] == upper_[j]) continue;
+        const double a = sign * row_alpha[j];
+        if (std::fabs(a) <= pivot_tolerance) continue;
+        const BasisStatus s = status_[j];
+        if ((s == BasisStatus::at_lower && a > 0) || (s == BasisStatus::at_upper && a < 0) ||
+            s == BasisStatus::free_at_zero)
+          candidates.push_back({j, std::max(d_[j] / a, 0.0), a});
+      }
+    };
+    // whether the breakpoints of `candidates`, all passed, still leave the row short
+    const auto cannot_reach = [&] {
+      double gap = std::fabs(x_[p] - target);
+      for (const Candidate& c : candidates) {
+        const double range = upper_[c.j] - lower_[c.j];
+        if (!std::isfinite(range)) return false;
+        gap -= std::fabs(c.alpha) * range;
+      }
+      return gap > feasibility_tolerance(p, target);
+    };
+    double pivot_tolerance = kPivotTolerance;
+    collect(pivot_tolerance);
+    if (cannot_reach()) {
+      pivot_tolerance = kSmallPivotTolerance;
+      collect(pivot_tolerance);
     }
     // pass breakpoints of boxed variables while the dual objective still rises; they are
     // sorted only when the first of them can be passed
@@ -102,7 +124,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       const double range = upper_[smallest->j] - lower_[smallest->j];
       const bool passable =
           !bland && std::isfinite(range) &&
-          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(target);
+          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(p, target);
       if (passable)
         std::sort(candidates.begin(), candidates.end(), earlier);
       else
@@ -115,7 +137,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
       const double range = upper_[c.j] - lower_[c.j];
       if (!std::isfinite(range)) break;
       const double after = slope - std::fabs(c.alpha) * range;
-      if (after <= feasibility_tolerance(target)) break;  // this breakpoint closes the gap
+      if (after <= feasibility_tolerance(p, target)) break;  // this breakpoint closes the gap
       slope = after;
       flips.push_back(c.j);
       ++first;
@@ -146,7 +168,7 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
 
     ftran(q, column);
     if (std::fabs(column[r] - row_alpha[q]) > 1e-7 * (1 + std::fabs(row_alpha[q])) ||
-        std::fabs(column[r]) <= kPivotTolerance) {
+        std::fabs(column[r]) <= pivot_tolerance) {
       // the inverse has drifted: compute it afresh and choose again
       if (pivots_since_factor_ == 0) return EngineOutcome::numerical_trouble;
       refresh();

@@ -56,6 +56,9 @@ struct PriceWalk {
     if (!p.settled)
       throw SweepRefused("the ration at " + number_text(price) +
                          " $/t fresh could not be settled: " + p.reason);
+    if (!p.feasible && solves > 1)  // a price changes no row: a ration at one is one at all
+      throw SweepRefused("the map could not be made sure of: no ration at " + number_text(price) +
+                         " $/t fresh, though there is one at another price");
     if (!p.feasible) return {price, 0, {}};
     return {price, p.cost, p.x};
   }

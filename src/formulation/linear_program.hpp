@@ -12,6 +12,8 @@
 namespace mixmate::formulation {
 
 inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+// The certificate check's tolerance, relative to the size of the terms compared.
+inline constexpr double kCertificateTolerance = 1e-9;
 
 // minimise sum cost[c]*x[c]  subject to  row_lower[r] <= sum_c at(r,c)*x[c] <= row_upper[r]
 // and column_lower[c] <= x[c] <= column_upper[c]; -kNoBound / +kNoBound for an absent bound.
@@ -100,9 +102,11 @@ struct LpSolution {
 // that is not finite, a bound that is NaN) is undecided with the reason; a bound above its
 // partner makes it infeasible at once. Otherwise the dual simplex runs from the warm start or
 // the slack basis (the primal simplex where that basis is not dual feasible), and its answer
-// is given only when its certificate checks; if not, the primal simplex from the slack basis
-// and then the other scaling are tried, and when no attempt checks the answer is undecided
-// with the reason. Never a wrong status.
+// is given only when its certificate checks; if not, the primal simplex from the slack basis,
+// then the other scaling, then the program with its row bounds widened by a thousandth and by
+// nine tenths of the check's tolerance (whose optimum meets this program within it: a limit
+// within rounding of what the feeds reach) are tried, and when no attempt checks the answer
+// is undecided with the reason. Never a wrong status.
 LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& options = {});
 
 // Result of checking a solution's certificate. `worst` is the largest violation found,

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "formulation/bounded_simplex.hpp"
 #include "formulation/linear_program.hpp"
 
 namespace mixmate::formulation {
 
 namespace {
 
-constexpr double kTolerance = 1e-9;  // relative to the size of the terms compared
+constexpr double kTolerance = kCertificateTolerance;
 
 std::string row_label(const LinearProgram& lp, int r) {
   if (r < static_cast<int>(lp.row_name.size()) && !lp.row_name[r].empty())
@@ -31,7 +32,7 @@ CertificateCheck failed(std::string why, double worst = kNoBound) {
 // The bound a multiplier of sign `v` pairs with: the lower for v > 0, the upper for v < 0.
 double paired_bound(double v, double lower, double upper) { return v > 0 ? lower : upper; }
 
-bool crossed_bounds(const LinearProgram& lp) {
+bool has_crossed_bounds(const LinearProgram& lp) {
   for (int c = 0; c < lp.columns; ++c)
     if (lp.column_lower[c] > lp.column_upper[c]) return true;
   for (int r = 0; r < lp.rows; ++r)
@@ -39,13 +40,15 @@ bool crossed_bounds(const LinearProgram& lp) {
   return false;
 }
 
-// Every row within its bounds, relative to the size of its terms; every column within its
-// bounds, or so close that the slip moves no row by more than that row's tolerance.
-CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
-  double worst = 0;
-  std::vector<double> row_allowance(lp.rows, 0.0);
+// What the check allows each row at x: a relative slip of the row's terms, plus the
+// rounding of values near 0; and how far the row lies outside its bounds.
+struct RowSlip {
+  double allowance, excess, scale;
+};
+
+std::vector<RowSlip> row_slips(const LinearProgram& lp, const std::vector<double>& x) {
+  std::vector<RowSlip> slips(lp.rows);
   for (int r = 0; r < lp.rows; ++r) {
-    // allowed: a relative slip of the row's terms, plus the rounding of values near 0
     double activity = 0, size = 0, rounding = 0;
     for (int c = 0; c < lp.columns; ++c) {
       activity += lp.at(r, c) * x[c];
@@ -56,21 +59,39 @@ CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>
     const double bound = activity < lp.row_lower[r] ? lp.row_lower[r] : lp.row_upper[r];
     const double scale =
         std::max({size, std::isfinite(bound) ? std::fabs(bound) : 0.0, 1e-300}) + 1e-3 * rounding;
-    row_allowance[r] = kTolerance * scale;
-    if (excess == 0) continue;
-    worst = std::max(worst, excess / scale);
-    if (excess > row_allowance[r])
-      return failed(row_label(lp, r) + " is outside its bounds", excess / scale);
+    slips[r] = {kTolerance * scale, excess, scale};
+  }
+  return slips;
+}
+
+// Whether column c's value passes its bounds by no more than the check allows: a slip
+// relative to the bound that moves no row by more than that row's allowance.
+bool column_slip_allowed(const LinearProgram& lp, const std::vector<RowSlip>& rows, int c,
+                         double lower, double upper, double x) {
+  const double excess = std::max({lower - x, x - upper, 0.0});
+  if (excess == 0) return true;
+  const double bound = x < lower ? lower : upper;
+  bool ok = excess <= kTolerance * std::max(1.0, std::fabs(bound));
+  for (int r = 0; r < lp.rows && ok; ++r) ok = excess * std::fabs(lp.at(r, c)) <= rows[r].allowance;
+  return ok;
+}
+
+// Every row within its bounds, relative to the size of its terms; every column within its
+// bounds, or so close that the slip moves no row by more than that row's tolerance.
+CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
+  double worst = 0;
+  const std::vector<RowSlip> rows = row_slips(lp, x);
+  for (int r = 0; r < lp.rows; ++r) {
+    if (rows[r].excess == 0) continue;
+    worst = std::max(worst, rows[r].excess / rows[r].scale);
+    if (rows[r].excess > rows[r].allowance)
+      return failed(row_label(lp, r) + " is outside its bounds", rows[r].excess / rows[r].scale);
   }
   for (int c = 0; c < lp.columns; ++c) {
     if (!std::isfinite(x[c])) return failed(column_label(lp, c) + " has no finite value");
-    const double excess = std::max({lp.column_lower[c] - x[c], x[c] - lp.column_upper[c], 0.0});
-    if (excess == 0) continue;
-    const double bound = x[c] < lp.column_lower[c] ? lp.column_lower[c] : lp.column_upper[c];
-    bool ok = excess <= kTolerance * std::max(1.0, std::fabs(bound));
-    for (int r = 0; r < lp.rows && ok; ++r)
-      ok = excess * std::fabs(lp.at(r, c)) <= row_allowance[r];
-    if (!ok) return failed(column_label(lp, c) + " is outside its bounds", excess);
+    if (!column_slip_allowed(lp, rows, c, lp.column_lower[c], lp.column_upper[c], x[c]))
+      return failed(column_label(lp, c) + " is outside its bounds",
+                    std::max(lp.column_lower[c] - x[c], x[c] - lp.column_upper[c]));
   }
   return {true, worst, {}};
 }
@@ -84,7 +105,13 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
   double cost_size = 0;
   for (int c = 0; c < lp.columns; ++c) cost_size = std::max(cost_size, std::fabs(lp.cost[c]));
   // complementary slackness: each dual times the distance of its variable from the bound it
-  // pairs with, against the size of the objective's and the dual bound's terms
+  // pairs with, against the size of the objective's and the dual bound's terms. A distance
+  // the primal check accepts as a slip past the bound counts as none: a limit within rounding
+  // of what the feeds reach is met that way.
+  const std::vector<RowSlip> slips = row_slips(lp, s.x);
+  const auto beyond_slip = [](double distance, double allowance) {
+    return std::max(0.0, std::fabs(distance) - allowance);
+  };
   double slack = 0, size = 0, objective = 0;
   for (int r = 0; r < lp.rows; ++r) {
     const double y = s.row_dual[r];
@@ -100,7 +127,7 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
       if (std::fabs(y) * largest <= kTolerance * cost_size) continue;  // rounding noise
       return failed(row_label(lp, r) + " has a dual value of the wrong sign");
     }
-    slack += std::fabs(y * (activity - bound));
+    slack += std::fabs(y) * beyond_slip(activity - bound, slips[r].allowance);
     size += std::fabs(y * bound);
   }
   for (int c = 0; c < lp.columns; ++c) {
@@ -117,7 +144,11 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
     const double bound = paired_bound(d, lp.column_lower[c], lp.column_upper[c]);
     if (!std::isfinite(bound))
       return failed(column_label(lp, c) + " has a reduced cost of the wrong sign");
-    slack += std::fabs(d * (s.x[c] - bound));
+    double allowance = kTolerance * std::max(1.0, std::fabs(bound));
+    for (int r = 0; r < lp.rows; ++r)
+      if (lp.at(r, c) != 0)
+        allowance = std::min(allowance, slips[r].allowance / std::fabs(lp.at(r, c)));
+    slack += std::fabs(d) * beyond_slip(s.x[c] - bound, allowance);
     size += std::fabs(d * bound);
   }
   const double rel = slack / std::max(size, 1e-300);
@@ -128,7 +159,7 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
 }
 
 CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) {
-  if (crossed_bounds(lp)) return {true, 0, {}};
+  if (has_crossed_bounds(lp)) return {true, 0, {}};
   if (static_cast<int>(s.farkas.size()) != lp.rows) return failed("no proof of infeasibility");
   // a multiplier's weight is its size times its row's largest entry; rounding noise on a row
   // whose paired bound is missing weighs nothing beside the rows that make the proof. A row
@@ -160,7 +191,8 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     const double bound = paired_bound(f, lp.row_lower[r], lp.row_upper[r]);
     // an empty row's content is 0 itself, which its multiplier may use in place of a bound
     if (!std::isfinite(bound) && empty_row[r]) continue;
-    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
+    if (!std::isfinite(bound))
+      return failed("the proof of infeasibility uses a missing bound of " + row_label(lp, r));
     rows_side += f * bound;
     size += std::fabs(f * bound);
   }
@@ -172,7 +204,8 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
     }
     if (std::fabs(g) <= 1e-11 * g_size) continue;
     const double bound = g > 0 ? lp.column_upper[c] : lp.column_lower[c];
-    if (!std::isfinite(bound)) return failed("the proof of infeasibility uses a missing bound");
+    if (!std::isfinite(bound))
+      return failed("the proof of infeasibility uses a missing bound of " + column_label(lp, c));
     columns_side += g * bound;
     size += std::fabs(g * bound) + g_size * std::fabs(bound) * 1e-15;
   }
@@ -214,6 +247,19 @@ CertificateCheck check_unbounded(const LinearProgram& lp, const LpSolution& s) {
 }
 
 }  // namespace
+
+std::vector<int> refused_values(const LinearProgram& lp, const std::vector<double>& column_lower,
+                                const std::vector<double>& column_upper,
+                                const std::vector<double>& x) {
+  std::vector<int> refused;
+  const std::vector<RowSlip> rows = row_slips(lp, x);
+  for (int c = 0; c < lp.columns; ++c)
+    if (!column_slip_allowed(lp, rows, c, column_lower[c], column_upper[c], x[c]))
+      refused.push_back(c);
+  for (int r = 0; r < lp.rows; ++r)
+    if (rows[r].excess > rows[r].allowance) refused.push_back(lp.columns + r);
+  return refused;
+}
 
 CertificateCheck check_certificate(const LinearProgram& lp, const LpSolution& solution) {
   if (solution.status == LpStatus::infeasible) return check_infeasible(lp, solution);

@@ -93,8 +93,8 @@ EngineOutcome BoundedSimplex::primal_simplex(int limit) {
     // ratio test: basic variable k moves at rate -column[k] * direction
     auto limit_of = [&](int k, double rate, double slack_tol) {
       const int j = head_[k];
-      const double lower_tol = slack_tol * feasibility_tolerance(lower_[j]);
-      const double upper_tol = slack_tol * feasibility_tolerance(upper_[j]);
+      const double lower_tol = slack_tol * feasibility_tolerance(j, lower_[j]);
+      const double upper_tol = slack_tol * feasibility_tolerance(j, upper_[j]);
       const double inf = phase_one ? infeasibility(j) : 0.0;
       if (inf < 0) return rate > 0 ? (lower_[j] - x_[j] + lower_tol) / rate : kNoBound;
       if (inf > 0) return rate < 0 ? (x_[j] - upper_[j] + upper_tol) / -rate : kNoBound;

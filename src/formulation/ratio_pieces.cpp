@@ -93,6 +93,9 @@ BasisReach reach_of_free_row(const LinearProgram& lp, const LpSolution& s,
 }  // namespace
 
 BasisReach basis_reach(const LinearProgram& lp, const LpSolution& s, const SweptRatio& ratio) {
+  if (s.basis.column_status.size() != static_cast<size_t>(lp.columns) ||
+      s.basis.row_status.size() != static_cast<size_t>(lp.rows))
+    throw SweepRefused("the map could not be made sure of: the engine gave no basis");
   if (s.basis.row_status[static_cast<size_t>(ratio.row)] == BasisStatus::basic)
     return reach_of_free_row(lp, s, ratio);
   const BasisParts parts = parts_of(s.basis);
@@ -198,6 +201,7 @@ struct RatioWalk {
   LinearProgram& lp;
   const SweptRatio& ratio;
   size_t feeds;
+  std::vector<std::string>& notes;  // the map's
 
   // The solution at r, from `warm` when given; once more unscaled when it cannot be settled.
   LpSolution solve(double r, const LpBasis& warm = {}) {
@@ -235,6 +239,14 @@ struct RatioWalk {
     while (high - low > tolerance(low)) {
       double middle = low + (high - low) / 2;
       const bool has_ration = settled(middle, low, high).status == LpStatus::optimal;
+      // settled only at an end (the engine cannot tell nearer the change): that is as close
+      // as the change can be located
+      if (middle <= low || middle >= high) {
+        notes.push_back("the change at " + number_text(high) + " lies between " + number_text(low) +
+                        " and " + number_text(high) +
+                        ": the engine could not settle the rations between");
+        break;
+      }
       (has_ration ? high : low) = middle;
     }
     return high;
@@ -267,7 +279,7 @@ struct RatioWalk {
 
 void map_ratio_pieces(LinearProgram lp, const SweptRatio& ratio, double from, double to,
                       size_t feeds, SweepMap& map) {
-  RatioWalk walk{lp, ratio, feeds};
+  RatioWalk walk{lp, ratio, feeds, map.notes};
   for (double start = from; start < to;) {
     LpSolution s;
     BasisReach reach;

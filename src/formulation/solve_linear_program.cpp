@@ -1,7 +1,7 @@
 // Solving a linear program: the input checked, the engine run, its certificate checked on
-// the unscaled data, and a second and third attempt (the primal simplex from the slack
-// basis, then the other scaling)
-// before a solution whose certificate fails is turned into an undecided answer.
+// the unscaled data, and further attempts (the primal simplex from the slack basis, the other
+// scaling, the rows widened by a share of the check's tolerance) before a solution whose
+// certificate fails is turned into an undecided answer.
 #include <cmath>
 #include <string>
 
@@ -71,6 +71,30 @@ int automatic_limit(const LinearProgram& lp, const LpOptions& options) {
   return options.iteration_limit > 0 ? options.iteration_limit : 50 * (lp.rows + lp.columns) + 1000;
 }
 
+// The program with each finite row bound moved outwards by `share` of the least slip the
+// certificate check allows that row. A program that misses being feasible by less than the
+// check's tolerance (a limit within rounding of what the feeds reach) has neither a point the
+// check accepts nor a proof strong enough to pass it; a widened one has points, and an optimum
+// of it meets the original within the tolerance. A proof that it has none holds for the
+// original as well, whose rows are narrower.
+LinearProgram widened(const LinearProgram& lp, double share) {
+  LinearProgram w = lp;
+  for (int r = 0; r < lp.rows; ++r) {
+    double entries = 0;
+    for (int c = 0; c < lp.columns; ++c) entries += std::fabs(lp.at(r, c));
+    const auto slip = [&](double bound) {
+      return share * kCertificateTolerance * (std::fabs(bound) + 1e-3 * entries);
+    };
+    if (std::isfinite(lp.row_lower[r])) w.row_lower[r] -= slip(lp.row_lower[r]);
+    if (std::isfinite(lp.row_upper[r])) w.row_upper[r] += slip(lp.row_upper[r]);
+  }
+  return w;
+}
+
+// The shares of the check's slip the last attempts widen the rows by: as little as settles
+// the program first, so that an optimum lies as close to the original's rows as it can.
+constexpr double kWidenings[] = {1e-3, 0.9};
+
 }  // namespace
 
 LpSolution finish_solution(const LinearProgram& lp, BoundedSimplex& engine, EngineOutcome outcome,
@@ -118,14 +142,19 @@ LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& option
   std::string why;
   int iterations = 0;
   LpSolution last;
-  for (int round = 0; round < 3; ++round) {
+  LinearProgram wider;
+  for (int round = 0; round < 5; ++round) {
     if (round == 1) attempt.warm_start = {};
     if (round == 2) {
       attempt = options;
       attempt.scale = !options.scale;
       attempt.warm_start = {};
     }
-    BoundedSimplex engine(lp, attempt);
+    if (round >= 3) {
+      attempt = options;
+      wider = widened(lp, kWidenings[round - 3]);
+    }
+    BoundedSimplex engine(round >= 3 ? wider : lp, attempt);
     engine.prefer_primal(round == 1);
     const EngineOutcome outcome = engine.run(limit);
     iterations += engine.iterations();

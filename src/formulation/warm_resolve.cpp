@@ -7,9 +7,6 @@ namespace mixmate::formulation {
 
 namespace {
 
-// The relative tolerance of check_certificate for a reduced cost that counts as 0.
-constexpr double kCertificateTolerance = 1e-9;
-
 // A basis of lp: one status per column and row, `rows` of them basic.
 bool fits(const LinearProgram& lp, const LpBasis& b) {
   if (static_cast<int>(b.column_status.size()) != lp.columns ||
