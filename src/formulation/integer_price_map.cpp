@@ -26,6 +26,10 @@ struct PricedRation {
 // line by less than this is the same least cost.
 constexpr double kSameCost = 4e-9;
 constexpr int kMostSolves = 4 * kMostIntervals;
+// Where the engine cannot settle the ration at a meeting of two lines, the rations this far
+// (relative to the price) below and above it are solved instead: each on its own line makes
+// the meeting a breakpoint, since the least cost is concave.
+constexpr double kAside = 1e-8;
 
 struct PriceWalk {
   const RationModel& model;
@@ -46,13 +50,17 @@ struct PriceWalk {
     return r.cost + share(r) * (dm_cost(price) - dm_cost(r.price));
   }
 
-  PricedRation solve(double price) {
+  // The ration at `price`; none (no x, not `settled`) where the engine cannot tell and
+  // `must_settle` is false.
+  PricedRation solve(double price, bool must_settle = true, bool* settled = nullptr) {
     if (++solves > kMostSolves)
       throw SweepRefused("the map needs more than " + std::to_string(kMostSolves) +
                          " searches; sweep a narrower range");
     lp.cost[static_cast<size_t>(j)] = dm_cost(price);
     const IntegerPoint p =
         solve_integer_point(lp, options, column.name + " at " + number_text(price) + " $/t fresh");
+    if (settled) *settled = p.settled;
+    if (!p.settled && !must_settle) return {price, 0, {}};
     if (!p.settled)
       throw SweepRefused("the ration at " + number_text(price) +
                          " $/t fresh could not be settled: " + p.reason);
@@ -88,14 +96,28 @@ void split(PriceWalk& walk, const PricedRation& a, const PricedRation& b, SweepM
     interval(meet <= a.price ? b : a, a.price, b.price);
     return;
   }
-  const PricedRation m = walk.solve(meet);
-  if (same_cost(m.cost, walk.line_at(a, meet))) {  // the meeting is a breakpoint
-    interval(a, a.price, meet);
-    interval(b, meet, b.price);
+  bool settled = true;
+  const PricedRation m = walk.solve(meet, false, &settled);
+  if (!settled) {  // the rations a hair either side of the meeting stand in for it
+    const double hair = kAside * std::max(1.0, meet);
+    const PricedRation below = walk.solve(std::max(a.price, meet - hair));
+    const PricedRation above = walk.solve(std::min(b.price, meet + hair));
+    const bool on_lines = same_cost(below.cost, walk.line_at(a, below.price)) &&
+                          same_cost(above.cost, walk.line_at(b, above.price));
+    if (!on_lines) {
+      const PricedRation& found =
+          same_cost(below.cost, walk.line_at(a, below.price)) ? above : below;
+      split(walk, a, found, map);
+      split(walk, found, b, map);
+      return;
+    }
+  } else if (!same_cost(m.cost, walk.line_at(a, meet))) {  // a ration below both lines
+    split(walk, a, m, map);
+    split(walk, m, b, map);
     return;
   }
-  split(walk, a, m, map);
-  split(walk, m, b, map);
+  interval(a, a.price, meet);  // the meeting is a breakpoint
+  interval(b, meet, b.price);
 }
 
 // Neighbouring intervals of one ration (found at two prices) as one.
