@@ -159,10 +159,17 @@ LpSolution solve_linear_program(const LinearProgram& lp, const LpOptions& option
     const EngineOutcome outcome = engine.run(limit);
     iterations += engine.iterations();
     if (outcome == EngineOutcome::iteration_limit) {
-      LpSolution s = undecided("the simplex stopped after " + std::to_string(limit) +
-                               " pivots (its iteration limit) without an answer");
-      s.iterations = iterations;
-      return s;
+      // the guard stops the solve when the first attempt reaches it; a later attempt that does
+      // (the other scaling of extreme data, say) leaves the next one to try
+      const std::string guard = "the simplex stopped after " + std::to_string(limit) +
+                                " pivots (its iteration limit) without an answer";
+      if (round == 0) {
+        LpSolution s = undecided(guard);
+        s.iterations = iterations;
+        return s;
+      }
+      why = guard;
+      continue;
     }
     last = finish_solution(lp, engine, outcome, why);
     last.iterations = iterations;
