@@ -79,16 +79,20 @@ struct Run {
   double wall = 0, processor = 0;
 };
 
-// Runs `program` with `args` in `folder`, its output to /dev/null.
-Run run_to_exit(const fs::path& folder, const std::string& program, std::vector<std::string> args) {
+// Runs `program` with `args` in `folder`, its standard output to the file `output` there (a
+// plain file, written as a user's redirection writes it).
+Run run_to_exit(const fs::path& folder, const std::string& program, std::vector<std::string> args,
+                const std::string& output) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  const std::string output_path = (folder / output).string();
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
+    const int file = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) _exit(127);
+    ::dup2(file, STDOUT_FILENO);
     if (::chdir(folder.c_str()) != 0) _exit(127);
     ::execv(program.c_str(), argv.data());
     _exit(127);
@@ -125,8 +129,9 @@ void BM_FormulateBesideGlpsol(benchmark::State& state) {
   if (state.range(2) == 1) args.insert(args.end(), {"--format", "json"});
   Run formulate_total, glpsol_total;
   for (auto _ : state) {
-    const Run formulate = run_to_exit(folder, mixmate, args);
-    const Run glpsol = run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "LARGE.sol"});
+    const Run formulate = run_to_exit(folder, mixmate, args, "formulate.out");
+    const Run glpsol =
+        run_to_exit(folder, MIXMATE_GLPSOL, {"--lp", "LARGE.lp", "-o", "LARGE.sol"}, "glpsol.out");
     formulate_total.wall += formulate.wall;
     formulate_total.processor += formulate.processor;
     glpsol_total.wall += glpsol.wall;

@@ -142,7 +142,7 @@ std::string report_json(const FormulationProblem& problem, const FormulationResu
   out["rows"] = rows(r);
   explanation(r, out);
   out["certificate"] = certificate(r);
-  return formats::json_text(out);
+  return formats::json_text(std::move(out));
 }
 
 std::string outcome_word(formulation::SolveOutcome outcome) {
