@@ -78,9 +78,10 @@ bool column_slip_allowed(const LinearProgram& lp, const std::vector<RowSlip>& ro
 
 // Every row within its bounds, relative to the size of its terms; every column within its
 // bounds, or so close that the slip moves no row by more than that row's tolerance.
-CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
+// `rows`: the slips of x, row_slips(lp, x).
+CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x,
+                              const std::vector<RowSlip>& rows) {
   double worst = 0;
-  const std::vector<RowSlip> rows = row_slips(lp, x);
   for (int r = 0; r < lp.rows; ++r) {
     if (rows[r].excess == 0) continue;
     worst = std::max(worst, rows[r].excess / rows[r].scale);
@@ -96,11 +97,16 @@ CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>
   return {true, worst, {}};
 }
 
+CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
+  return check_primal(lp, x, row_slips(lp, x));
+}
+
 CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
   if (static_cast<int>(s.row_dual.size()) != lp.rows ||
       static_cast<int>(s.reduced_cost.size()) != lp.columns)
     return failed("the optimum has no dual values");
-  CertificateCheck primal = check_primal(lp, s.x);
+  const std::vector<RowSlip> slips = row_slips(lp, s.x);  // for both checks below
+  CertificateCheck primal = check_primal(lp, s.x, slips);
   if (!primal.ok) return primal;
   double cost_size = 0;
   for (int c = 0; c < lp.columns; ++c) cost_size = std::max(cost_size, std::fabs(lp.cost[c]));
@@ -108,7 +114,6 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
   // pairs with, against the size of the objective's and the dual bound's terms. A distance
   // the primal check accepts as a slip past the bound counts as none: a limit within rounding
   // of what the feeds reach is met that way.
-  const std::vector<RowSlip> slips = row_slips(lp, s.x);
   const auto beyond_slip = [](double distance, double allowance) {
     return std::max(0.0, std::fabs(distance) - allowance);
   };
