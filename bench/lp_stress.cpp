@@ -41,7 +41,7 @@ struct Tally {
   int edge_cases = 0;           // GLPK's exact answer and the engine's differ within the tolerance
   int glpk_failed = 0;          // GLPK gave no answer to compare with
   double largest_slip = 0;      // of those, the engine's largest relative slip past a bound
-  double largest_edge_gap = 0;  // and the largest relative objective difference
+  double largest_edge_gap = 0;  // and the largest relative difference from GLPK's optimum
   int most_pivots = 0;          // the most pivots one solve took
   double most_of_limit = 0;     // the largest share of the iteration guard one solve used
 };
@@ -161,34 +161,36 @@ std::string compare_answer(const StressProgram& p, Tally& tally, LpSolution& min
     ++tally.glpk_failed;
     return {};
   }
-  if (glpk.status != mine.status) {
-    // an optimum whose point meets every row within the check's tolerance where GLPK's exact
-    // simplex finds none: the program misses being feasible by less than rounding
-    if (mine.status == LpStatus::optimal && glpk.status == LpStatus::infeasible) {
+  if (!differs()) return {};
+  // within rounding: an optimum between GLPK's exact one of the program (or none) and its
+  // exact one of the program widened by the check's tolerance, whose rows the point meets
+  if (mine.status == LpStatus::optimal && glpk.status != LpStatus::unbounded) {
+    const mixmate::testing::GlpkLpAnswer wide =
+        mixmate::testing::glpk_simplex_answer(mixmate::testing::widened_by_the_check(lp), true);
+    const double slack = 1e-6 * (1 + std::fabs(mine.objective));
+    const bool below =
+        glpk.status == LpStatus::infeasible || mine.objective <= glpk.objective + slack;
+    const bool above = wide.status == LpStatus::optimal && mine.objective >= wide.objective - slack;
+    if (below && above) {
       ++tally.edge_cases;
       tally.largest_slip = std::max(tally.largest_slip, check_certificate(lp, mine).worst);
+      if (glpk.status == LpStatus::optimal)
+        tally.largest_edge_gap =
+            std::max(tally.largest_edge_gap,
+                     std::fabs(mine.objective - glpk.objective) / (1 + std::fabs(glpk.objective)));
+      if (report_edges)
+        return "within rounding: objective " + std::to_string(mine.objective) + " against " +
+               std::to_string(glpk.objective) + ", " + std::to_string(wide.objective) +
+               " on the widened rows";
       return {};
     }
-    ++tally.disagreements;
+  }
+  ++tally.disagreements;
+  if (glpk.status != mine.status)
     return std::string("status ") + status_name(mine.status) + " against GLPK's " +
            status_name(glpk.status);
-  }
-  if (mine.status == LpStatus::optimal &&
-      std::fabs(mine.objective - glpk.objective) > 1e-7 * (1 + std::fabs(glpk.objective))) {
-    if (p.near_edge) {  // a limit within rounding of the edge moves the optimum that far
-      ++tally.edge_cases;
-      tally.largest_edge_gap =
-          std::max(tally.largest_edge_gap,
-                   std::fabs(mine.objective - glpk.objective) / (1 + std::fabs(glpk.objective)));
-      if (report_edges)
-        return "edge: objective " + std::to_string(mine.objective) + " against GLPK's " +
-               std::to_string(glpk.objective) + (exact_oracle(p) ? " (exact)" : "");
-      return {};
-    }
-    ++tally.disagreements;
-    return "objective " + std::to_string(mine.objective) + " against GLPK's " +
-           std::to_string(glpk.objective);
-  }
+  return "objective " + std::to_string(mine.objective) + " against GLPK's " +
+         std::to_string(glpk.objective);
   return {};
 }
 
@@ -241,18 +243,30 @@ std::string compare_mip(const StressProgram& p, Tally& tally) {
     ++tally.glpk_failed;
     return {};
   }
-  if (glpk.status != mine.status) {
-    ++tally.disagreements;
+  const bool cheaper = mine.status == MipStatus::optimal && glpk.status == MipStatus::optimal &&
+                       glpk.objective < mine.objective - 1e-6 * (1 + std::fabs(glpk.objective));
+  const bool dearer = mine.status == MipStatus::optimal && glpk.status == MipStatus::optimal &&
+                      glpk.objective > mine.objective + 1e-6 * (1 + std::fabs(glpk.objective));
+  if (glpk.status == mine.status && !cheaper && !dearer) return {};
+  // within rounding: glp_intopt's own tolerances take a ration whose values the engine's check
+  // refuses (a limit at the edge of the relaxation), or find none where the engine's
+  // certified ration meets every row within the check's tolerance
+  const bool glpk_point_refused =
+      glpk.status == MipStatus::optimal &&
+      !refused_values(lp, lp.column_lower, lp.column_upper, glpk.x).empty();
+  const bool glpk_found_none =
+      glpk.status == MipStatus::infeasible && mine.status == MipStatus::optimal;
+  if ((glpk_point_refused && (cheaper || mine.status == MipStatus::infeasible)) ||
+      glpk_found_none) {
+    ++tally.edge_cases;
+    return {};
+  }
+  ++tally.disagreements;
+  if (glpk.status != mine.status)
     return std::string("status ") + status_name(mine.status) + " against glp_intopt's " +
            status_name(glpk.status);
-  }
-  if (mine.status == MipStatus::optimal &&
-      std::fabs(mine.objective - glpk.objective) > 1e-6 * (1 + std::fabs(glpk.objective))) {
-    ++tally.disagreements;
-    return "objective " + std::to_string(mine.objective) + " against glp_intopt's " +
-           std::to_string(glpk.objective);
-  }
-  return {};
+  return "objective " + std::to_string(mine.objective) + " against glp_intopt's " +
+         std::to_string(glpk.objective);
 }
 
 void print_tally(const char* name, const Tally& t) {

@@ -75,7 +75,9 @@ LoadedFarm load_farm(const std::string& name) {
 }
 
 // The pen's ration as formulate gives it: its model solved again with each stock feed held to
-// the share the plan gives it, so that the views show the plan's ration and its figures.
+// the share the plan gives it, so that the views show the plan's ration and its figures. The
+// cap is in g/kg DM as a feed's limit in a ration file is, a hair above the plan's share so
+// the solve stays feasible; a feed the plan gives the pen none of is held at none.
 RationResult pen_result(const FarmProblem& farm, size_t p, const PenPlan& plan) {
   RationModel model = farm.pens[p].model;
   for (const FarmStockLimit& stock : farm.stock)
@@ -88,13 +90,13 @@ RationResult pen_result(const FarmProblem& farm, size_t p, const PenPlan& plan) 
                     RationRowKind::feed,
                     std::vector<double>(model.feeds.size(), 0),
                     -kNoBound,
-                    plan.shares[j] * (1 + 1e-9) + 1e-12,
+                    plan.shares[j] > 0 ? plan.shares[j] * 1000 * (1 + 1e-9) + 1e-9 : 0.0,
                     0,
                     {},
                     {},
                     "g/kg DM",
                     0};
-      cap.coefficient[j] = 1;
+      cap.coefficient[j] = 1000;
       model.rows.push_back(cap);
     }
   return solve_ration(model);

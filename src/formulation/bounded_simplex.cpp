@@ -35,9 +35,11 @@ BoundedSimplex::BoundedSimplex(const LinearProgram& lp, const LpOptions& options
   row_val_.resize(row_start_[m_]);
   std::vector<int> col_fill(col_start_.begin(), col_start_.end() - 1);
   std::vector<int> row_fill(row_start_.begin(), row_start_.end() - 1);
+  row_entries_.assign(m_, 0.0);
   for (int r = 0; r < m_; ++r)
     for (int c = 0; c < n_; ++c)
       if (const double a = lp.at(r, c); a != 0) {
+        row_entries_[r] += std::fabs(a);
         const double scaled = scaling_.row[r] * a * scaling_.column[c];
         col_row_[col_fill[c]] = r;
         col_val_[col_fill[c]++] = scaled;
@@ -541,13 +543,21 @@ EngineOutcome BoundedSimplex::run(int iteration_limit) {
 // apart): each such variable's tolerance is narrowed a thousandfold and the simplex goes on,
 // so that it moves the value inside or finds that no value is. True when any was narrowed.
 bool BoundedSimplex::tighten_refused_values() {
-  // a slip a thousandth of the tolerance or less is within what the check allows: no need to
-  // look at the unscaled data
+  // the least the check allows is a column's slip of 1e-12 (in its own units) and a row's of
+  // 1e-9 of its bound plus 1e-12 of its entries: within that, no need to look further
   bool slipped = false;
   for (int k = 0; k < m_ && !slipped; ++k) {
     const int j = head_[k];
-    slipped = x_[j] < lower_[j] - 1e-3 * feasibility_tolerance(j, lower_[j]) ||
-              x_[j] > upper_[j] + 1e-3 * feasibility_tolerance(j, upper_[j]);
+    const double bound = x_[j] < lower_[j] ? lower_[j] : upper_[j];
+    const double excess = std::max({lower_[j] - x_[j], x_[j] - upper_[j], 0.0});
+    if (excess == 0) continue;
+    if (j < n_) {
+      slipped = excess * scaling_.column[j] > 1e-12;
+    } else {
+      const double row_scale = scaling_.row[j - n_];
+      slipped = excess / row_scale >
+                kCertificateTolerance * std::fabs(bound / row_scale) + 1e-12 * row_entries_[j - n_];
+    }
   }
   if (!slipped) return false;
   std::vector<double> x(n_), lower(n_), upper(n_);

@@ -99,11 +99,12 @@ class BoundedSimplex {
   // per variable (columns then rows): scaled cost and bounds, value, reduced cost, status
   std::vector<double> cost_, lower_, upper_, x_, d_;
   std::vector<BasisStatus> status_;
-  std::vector<int> head_;          // basic variable of each basis row
-  std::vector<int> position_;      // basis row of each variable, -1 when non-basic
-  std::vector<double> inverse_;    // m x m, row-major: the basis inverse
-  std::vector<double> weight_;     // dual steepest-edge weight of each basis row
-  std::vector<double> narrowing_;  // per variable: its share of the feasibility tolerance
+  std::vector<int> head_;            // basic variable of each basis row
+  std::vector<int> position_;        // basis row of each variable, -1 when non-basic
+  std::vector<double> inverse_;      // m x m, row-major: the basis inverse
+  std::vector<double> weight_;       // dual steepest-edge weight of each basis row
+  std::vector<double> narrowing_;    // per variable: its share of the feasibility tolerance
+  std::vector<double> row_entries_;  // per row: the sum of its entries' sizes, own units
   int iterations_ = 0;
   bool prefer_primal_ = false;
   int pivots_since_factor_ = 0;

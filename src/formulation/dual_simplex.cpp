@@ -85,7 +85,12 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
           row_alpha[row_col_[q]] += v * row_val_[q];
       }
     }
-    const auto collect = [&](double pivot_tolerance) {
+    const auto earlier = [](const Candidate& a, const Candidate& b) {
+      return a.ratio != b.ratio ? a.ratio < b.ratio : a.j < b.j;
+    };
+    double pivot_tolerance = kPivotTolerance, slope = 0;
+    std::size_t first = 0;
+    while (true) {
       candidates.clear();
       for (int j = 0; j < n_ + m_; ++j) {
         if (position_[j] >= 0 || lower_[j] == upper_[j]) continue;
@@ -96,51 +101,34 @@ EngineOutcome BoundedSimplex::dual_simplex(int limit) {
             s == BasisStatus::free_at_zero)
           candidates.push_back({j, std::max(d_[j] / a, 0.0), a});
       }
-    };
-    // whether the breakpoints of `candidates`, all passed, still leave the row short
-    const auto cannot_reach = [&] {
-      double gap = std::fabs(x_[p] - target);
-      for (const Candidate& c : candidates) {
-        const double range = upper_[c.j] - lower_[c.j];
-        if (!std::isfinite(range)) return false;
-        gap -= std::fabs(c.alpha) * range;
+      // pass breakpoints of boxed variables while the dual objective still rises; they are
+      // sorted only when the first of them can be passed
+      slope = std::fabs(x_[p] - target);
+      if (!candidates.empty()) {
+        const auto smallest = std::min_element(candidates.begin(), candidates.end(), earlier);
+        const double range = upper_[smallest->j] - lower_[smallest->j];
+        const bool passable =
+            !bland && std::isfinite(range) &&
+            slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(p, target);
+        if (passable)
+          std::sort(candidates.begin(), candidates.end(), earlier);
+        else
+          std::iter_swap(candidates.begin(), smallest);
       }
-      return gap > feasibility_tolerance(p, target);
-    };
-    double pivot_tolerance = kPivotTolerance;
-    collect(pivot_tolerance);
-    if (cannot_reach()) {
-      pivot_tolerance = kSmallPivotTolerance;
-      collect(pivot_tolerance);
-    }
-    // pass breakpoints of boxed variables while the dual objective still rises; they are
-    // sorted only when the first of them can be passed
-    double slope = std::fabs(x_[p] - target);
-    const auto earlier = [](const Candidate& a, const Candidate& b) {
-      return a.ratio != b.ratio ? a.ratio < b.ratio : a.j < b.j;
-    };
-    if (!candidates.empty()) {
-      const auto smallest = std::min_element(candidates.begin(), candidates.end(), earlier);
-      const double range = upper_[smallest->j] - lower_[smallest->j];
-      const bool passable =
-          !bland && std::isfinite(range) &&
-          slope - std::fabs(smallest->alpha) * range > feasibility_tolerance(p, target);
-      if (passable)
-        std::sort(candidates.begin(), candidates.end(), earlier);
-      else
-        std::iter_swap(candidates.begin(), smallest);
-    }
-    std::size_t first = 0;
-    flips.clear();
-    while (first < candidates.size() && !bland) {
-      const Candidate& c = candidates[first];
-      const double range = upper_[c.j] - lower_[c.j];
-      if (!std::isfinite(range)) break;
-      const double after = slope - std::fabs(c.alpha) * range;
-      if (after <= feasibility_tolerance(p, target)) break;  // this breakpoint closes the gap
-      slope = after;
-      flips.push_back(c.j);
-      ++first;
+      first = 0;
+      flips.clear();
+      while (first < candidates.size() && !bland) {
+        const Candidate& c = candidates[first];
+        const double range = upper_[c.j] - lower_[c.j];
+        if (!std::isfinite(range)) break;
+        const double after = slope - std::fabs(c.alpha) * range;
+        if (after <= feasibility_tolerance(p, target)) break;  // this breakpoint closes the gap
+        slope = after;
+        flips.push_back(c.j);
+        ++first;
+      }
+      if (first < candidates.size() || pivot_tolerance == kSmallPivotTolerance) break;
+      pivot_tolerance = kSmallPivotTolerance;  // before the row is declared out of reach
     }
     if (first == candidates.size()) {
       // the row cannot reach its bound whatever the non-basic variables do

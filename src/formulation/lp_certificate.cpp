@@ -78,7 +78,6 @@ bool column_slip_allowed(const LinearProgram& lp, const std::vector<RowSlip>& ro
 
 // Every row within its bounds, relative to the size of its terms; every column within its
 // bounds, or so close that the slip moves no row by more than that row's tolerance.
-// `rows`: the slips of x, row_slips(lp, x).
 CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x,
                               const std::vector<RowSlip>& rows) {
   double worst = 0;
@@ -97,15 +96,11 @@ CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>
   return {true, worst, {}};
 }
 
-CertificateCheck check_primal(const LinearProgram& lp, const std::vector<double>& x) {
-  return check_primal(lp, x, row_slips(lp, x));
-}
-
 CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
   if (static_cast<int>(s.row_dual.size()) != lp.rows ||
       static_cast<int>(s.reduced_cost.size()) != lp.columns)
     return failed("the optimum has no dual values");
-  const std::vector<RowSlip> slips = row_slips(lp, s.x);  // for both checks below
+  const std::vector<RowSlip> slips = row_slips(lp, s.x);
   CertificateCheck primal = check_primal(lp, s.x, slips);
   if (!primal.ok) return primal;
   double cost_size = 0;
@@ -150,7 +145,7 @@ CertificateCheck check_optimal(const LinearProgram& lp, const LpSolution& s) {
     if (!std::isfinite(bound))
       return failed(column_label(lp, c) + " has a reduced cost of the wrong sign");
     double allowance = kTolerance * std::max(1.0, std::fabs(bound));
-    for (int r = 0; r < lp.rows; ++r)
+    for (int r = 0; r < lp.rows && s.x[c] != bound; ++r)
       if (lp.at(r, c) != 0)
         allowance = std::min(allowance, slips[r].allowance / std::fabs(lp.at(r, c)));
     slack += std::fabs(d) * beyond_slip(s.x[c] - bound, allowance);
@@ -222,7 +217,7 @@ CertificateCheck check_infeasible(const LinearProgram& lp, const LpSolution& s) 
 
 CertificateCheck check_unbounded(const LinearProgram& lp, const LpSolution& s) {
   if (static_cast<int>(s.ray.size()) != lp.columns) return failed("no ray");
-  CertificateCheck primal = check_primal(lp, s.x);
+  CertificateCheck primal = check_primal(lp, s.x, row_slips(lp, s.x));
   if (!primal.ok) return primal;
   double descent = 0, descent_size = 0, largest = 0;
   for (int c = 0; c < lp.columns; ++c) {

@@ -22,6 +22,13 @@ read -r _ onhand used left lasts worth below <<<"$line"
 python3 -c "import sys; w, b = float('$worth'), float('$below'); sys.exit(0 if w > 0 and abs(b - 35 - w) < 0.011 else 1)" ||
   fail "the value of more silage does not add to its price: $line"
 grep -qF "LEAST-COST RATION" <<<"$text" || fail "no pen's ration as formulate gives it"
+# each pen's hold on the stock is in g/kg DM, as the ration's share is; a pen given none of it
+# is held at none, and every range of the pens' rations is checked
+share="$(grep -m1 -E '^MAIZESIL +[0-9.]+ ' <<<"$text" | awk '{ print $2 }')"
+grep -qE "^stock MAIZESIL <= ${share%.?}[0-9.]* g/kg DM +${share%.?}" <<<"$text" ||
+  fail "the milkers' stock row is not at their silage share $share: $(grep '^stock' <<<"$text")"
+grep -qE "^stock MAIZESIL <= 0 g/kg DM" <<<"$text" || fail "the dry cows are not held at no silage"
+grep -qF "could not be checked" <<<"$text" && fail "a range in the plan could not be checked"
 "$mixmate" plan farm.toml --sheets --mixer 3000 | grep -c "^FEEDING SHEET" | grep -qx 3 ||
   fail "not three feeding sheets"
 

@@ -14,6 +14,7 @@
 #include "formulation/ration_sweep.hpp"
 #include "glpk_lp.hpp"
 #include "glpk_reference.hpp"
+#include "stress_programs.hpp"
 
 namespace mixmate::formulation {
 namespace {
@@ -370,22 +371,6 @@ std::optional<double> glpk_least_cost(const LinearProgram& lp) {
   return a.cost;
 }
 
-// The program with each row widened by the certificate check's tolerance: where a limit lies
-// within rounding of what the feeds reach, the engine's ration meets the rows that closely
-// and GLPK's own simplex finds it only on these rows.
-LinearProgram widened_by_the_check(LinearProgram lp) {
-  for (int r = 0; r < lp.rows; ++r) {
-    double entries = 0;
-    for (int c = 0; c < lp.columns; ++c) entries += std::fabs(lp.at(r, c));
-    const auto slip = [&](double b) {
-      return kCertificateTolerance * (std::fabs(b) + 1e-3 * entries);
-    };
-    if (std::isfinite(lp.row_lower[r])) lp.row_lower[r] -= slip(lp.row_lower[r]);
-    if (std::isfinite(lp.row_upper[r])) lp.row_upper[r] += slip(lp.row_upper[r]);
-  }
-  return lp;
-}
-
 void expect_cost(const std::optional<double>& glpk, bool has_ration, double cost, double at) {
   ASSERT_EQ(glpk.has_value(), has_ration) << "at " << at;
   if (glpk) {
@@ -487,7 +472,7 @@ TEST(RationGlpkTest, CurvedMapsHoldGlpkCostAtEveryPoint) {
           ++points;
           set_swept(lp, model, table, c, point.at);
           std::optional<double> glpk = glpk_least_cost(lp);
-          if (!glpk) glpk = glpk_least_cost(widened_by_the_check(lp));
+          if (!glpk) glpk = glpk_least_cost(testing::widened_by_the_check(lp));
           const bool edge = p == 0 && &i != &map.intervals.front() && !(&i - 1)->has_ration;
           if (!glpk && edge) {  // where a ration first meets the rows, to the engines' tolerances
             set_swept(lp, model, table, c, point.at + 1e-7 * (i.to - i.from));

@@ -256,6 +256,19 @@ StressProgram stress_program(std::mt19937& rng, bool integer) {
   return out;
 }
 
+LinearProgram widened_by_the_check(LinearProgram lp) {
+  for (int r = 0; r < lp.rows; ++r) {
+    double entries = 0;
+    for (int c = 0; c < lp.columns; ++c) entries += std::fabs(lp.at(r, c));
+    const auto slip = [&](double b) {
+      return kCertificateTolerance * (std::fabs(b) + 1e-3 * entries);
+    };
+    if (std::isfinite(lp.row_lower[r])) lp.row_lower[r] -= slip(lp.row_lower[r]);
+    if (std::isfinite(lp.row_upper[r])) lp.row_upper[r] += slip(lp.row_upper[r]);
+  }
+  return lp;
+}
+
 StressProgram neighbour_program(std::mt19937& rng, const StressProgram& program) {
   StressProgram out = program;
   LinearProgram& lp = out.lp;

@@ -26,4 +26,10 @@ StressProgram stress_program(std::mt19937& rng, bool integer);
 // fits the other).
 StressProgram neighbour_program(std::mt19937& rng, const StressProgram& program);
 
+// The program with each row widened by the certificate check's tolerance (relative to its
+// bound and, a thousandth of that, to its entries): a point the check accepts on the program
+// meets these rows, so where a limit lies within rounding of what the feeds reach, GLPK finds
+// the engine's ration on them.
+formulation::LinearProgram widened_by_the_check(formulation::LinearProgram lp);
+
 }  // namespace mixmate::testing
