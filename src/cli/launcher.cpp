@@ -117,7 +117,7 @@ std::string launcher_usage(const Installation& installation, size_t width) {
       {"feeds", "the ingredient database (MATRIX) as a CSV table, out and in"},
       {"select", "an .NGR of named database ingredients with restrictions"},
       {"refresh", "an .NGR's prices and analyses taken anew from MATRIX"},
-      {"sweep", "the exact price map of a price or a requirement"},
+      {"sweep", "the map of the ration as a price or a limit runs over a range"},
       {"verify", "a saved JSON answer of formulate proved exactly"},
       {"ration new", "the ration file of an .NGR and a .req, to add limits to"},
       {"sheet", "the feeding sheet of a ration for a pen, in mixer loads"},

@@ -40,11 +40,20 @@ std::string record_file_name(const std::string& name) {
   return ends_with(name, ".json") ? name : name + ".json";
 }
 
+namespace {
+
+// The record's own name: what was given, without the file's ".json".
+std::string record_name(const std::string& name) {
+  return ends_with(name, ".json") ? name.substr(0, name.size() - 5) : name;
+}
+
+}  // namespace
+
 formats::SavedRation saved_ration(const std::string& name, const FormulationProblem& p,
                                   const FormulationResult& r,
                                   const std::vector<std::string>& files) {
   formats::SavedRation s;
-  s.name = name;
+  s.name = record_name(name);
   s.files = files;
   for (int line = 1; line <= kDescriptionLines; ++line)
     s.description.push_back(p.animal_description[line]);
@@ -90,7 +99,7 @@ formats::SavedRation saved_ration(const std::string& name, const FormulationProb
 formats::SavedRation saved_ration(const std::string& name, const RationResult& r,
                                   const std::vector<std::string>& files) {
   formats::SavedRation s;
-  s.name = name;
+  s.name = record_name(name);
   s.files = files;
   s.description.assign(r.description.begin(), r.description.end());
   s.outcome = status_word(r.status);

@@ -1,4 +1,4 @@
-// mixmate sweep: the exact price map of one ingredient's price or one row's requirement
+// mixmate sweep: the map of the ration over a range of one price or one limit
 // over a range, made and written by the formulation library as CSV or JSON, and drawn as
 // SVG on request. Exit status 1 when no part of the range has a ration.
 #include <iostream>
@@ -107,7 +107,9 @@ int run_sweep(const SweepRun& run) {
 void add_sweep_command(CLI::App& app, Chosen& chosen) {
   auto run = std::make_shared<SweepRun>();
   CLI::App* sub =
-      add_command(app, "sweep", "The exact price map: every breakpoint where the ration changes");
+      add_command(app, "sweep",
+                  "The map of the ration over a range of a price or a limit: every breakpoint "
+                  "where the ration changes");
   sub->add_option("FEEDS.NGR", run->feeds, "The chosen ingredients, or a ration file RATION.toml")
       ->required();
   sub->add_option("NEEDS.req", run->needs, "The requirements (not with a ration file)");

@@ -80,7 +80,7 @@ bool same_cost(double a, double b) {
 void split(PriceWalk& walk, const PricedRation& a, const PricedRation& b, SweepMap& map) {
   const auto interval = [&](const PricedRation& r, double from, double to) {
     const std::vector<double> mix = feed_shares(r.x, walk.model.feeds.size());
-    add_interval(map, {from, to, true, walk.line_at(r, from), walk.line_at(r, to), mix, mix, {}});
+    add_interval(map, {from, to, true, walk.line_at(r, from), walk.line_at(r, to), mix, mix});
   };
   const double slope_gap = walk.share(a) - walk.share(b);
   // One line through both ends (or lines that cannot meet inside): a's ration holds throughout.
@@ -144,7 +144,7 @@ void map_integer_price(const RationModel& model, LinearProgram lp, int j, double
   PriceWalk walk{model, lp, j, options, model.feeds[static_cast<size_t>(j)]};
   const PricedRation a = walk.solve(from);
   if (a.x.empty()) {  // a price changes no row: no ration anywhere
-    add_interval(map, {from, to, false, 0, 0, {}, {}, {}});
+    add_interval(map, {from, to, false, 0, 0, {}, {}});
     return;
   }
   split(walk, a, walk.solve(to), map);

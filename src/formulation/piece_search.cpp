@@ -113,7 +113,7 @@ void find_pieces(const SampleAt& sample, double from, double to, SweepMap& map) 
     const double start = k == 0 ? from : run.first->first;
     const double end = k + 1 == runs.size() ? to : runs[k + 1].first->first;
     if (!run.first->second.feasible) {
-      add_interval(map, {start, end, false, 0, 0, {}, {}, {}});
+      add_interval(map, {start, end, false, 0, 0, {}, {}});
       continue;
     }
     SweepInterval piece{start,

@@ -255,7 +255,7 @@ struct RatioWalk {
   // The piece from `start` to `end` of the basis solved at `at`, its points solved from it.
   SweepInterval piece(double start, double end, double at, const LpSolution& s,
                       const BasisReach& reach) {
-    SweepInterval v{start, end, true, 0, 0, {}, {}, {}};
+    SweepInterval v{start, end, true, 0, 0, {}, {}};
     const int count = end > start ? kPointsPerPiece : 1;
     for (int k = 0; k < count; ++k) {
       double r = k + 1 == count ? end : start + (end - start) * k / (count - 1);
@@ -298,7 +298,7 @@ void map_ratio_pieces(LinearProgram lp, const SweptRatio& ratio, double from, do
                          " could not be settled: " + s.reason);
     if (s.status != LpStatus::optimal) {
       end = walk.resume(at, to);
-      add_interval(map, {start, end, false, 0, 0, {}, {}, {}});
+      add_interval(map, {start, end, false, 0, 0, {}, {}});
     } else {
       add_interval(map, walk.piece(start, std::max(end, start), at, s, reach));
     }

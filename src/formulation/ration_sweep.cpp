@@ -87,7 +87,7 @@ SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, d
   while (true) {
     const LpSolution s = solved_from(lp, first ? start : past(start, step), set_price);
     if (s.status != LpStatus::optimal) {  // the price changes no row: none anywhere
-      add_interval(map, {start, to, false, 0, 0, {}, {}, {}});
+      add_interval(map, {start, to, false, 0, 0, {}, {}});
       return map;
     }
     const CostRange range = cost_range(lp, s.x, j);
@@ -107,14 +107,8 @@ SweepMap sweep_ration_price(const RationModel& model, const std::string& feed, d
     const double share = s.x[static_cast<size_t>(j)];
     const double cost_at_start = s.objective + share * (dm_cost(start) - lp.cost[j]);
     const std::vector<double> mix = feed_shares(s.x, model.feeds.size());
-    add_interval(map, {start,
-                       std::max(start, end),
-                       true,
-                       cost_at_start,
-                       cost_at_start + share * (dm_cost(end) - dm_cost(start)),
-                       mix,
-                       mix,
-                       {}});
+    add_interval(map, {start, std::max(start, end), true, cost_at_start,
+                       cost_at_start + share * (dm_cost(end) - dm_cost(start)), mix, mix});
     if (end >= to) return map;
     start = std::max(start, end);
   }
@@ -337,7 +331,7 @@ SweepMap sweep_ration_limit(const RationModel& model, const std::string& label, 
       set_bound(lp, swept, solve_at);
       const std::optional<double> resume = next_feasible(lp, swept, solve_at);
       const double end = resume ? std::min(to, *resume) : to;
-      add_interval(map, {start, end, false, 0, 0, {}, {}, {}});
+      add_interval(map, {start, end, false, 0, 0, {}, {}});
       if (end >= to) return map;
       start = end;
       solve_at = end;

@@ -77,6 +77,7 @@ WarmResolver::Changes WarmResolver::changes() const {
   }
   return k;
 }
+
 std::optional<LpSolution> WarmResolver::start_still_optimal() {
   const LpSolution& start = start_solution_;
   if (start.status != LpStatus::optimal || start.basis.empty()) return std::nullopt;

@@ -34,6 +34,7 @@ mv elsewhere/nov.json .
 "$mixmate" formulate herd.NGR steer.req --save dec.json >/dev/null || fail "second --save failed"
 text="$("$mixmate" compare nov dec)" || fail "compare failed"
 [ "$(awk '{ if (length($0) > 80) print }' <<<"$text")" = "" ] || fail "a line wider than 80 columns"
+grep -qE '^    WITH dec \(saved ' <<<"$text" || fail "a record saved as dec.json is not named dec: $text"
 grep -qE "^  HOMINY +150\.00 +175\.00 +\+25\.00  \* \+0\.[0-9]{2}$" <<<"$text" ||
   fail "the price change is not marked: $text"
 grep -qE "^  c/kg DM +12\.88 +13\.[0-9]{2} +\+0\.[0-9]{2}$" <<<"$text" || fail "no cost change: $text"
