@@ -45,35 +45,42 @@ Json range_refused(const FormulationResult& r, size_t k) {
   return r.price_ranges[k].refused;
 }
 
+// Each item is built key by key: the nested initializer lists of the library copy every
+// value several times over.
 Json ingredients(const FormulationResult& r) {
   Json all = Json::array();
   for (size_t k = 0; k < r.ingredients.size(); ++k) {
     const formulation::IngredientCost& f = r.ingredients[k];
     const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
-    all.push_back({{"name", f.name},
-                   {"dm_g_per_kg", json_number(f.dry_matter)},
-                   {"share_g_per_kg_dm", single(entry ? entry->dm_proportion : 0)},
-                   {"fresh_kg_per_head_per_day", single(entry ? entry->fresh_amount : 0)},
-                   {"price_fresh_per_tonne", json_number(static_cast<float>(f.price.fresh_cost))},
-                   {"break_even_fresh_per_tonne", break_even(r, k)},
-                   {"price_range_fresh_per_tonne", price_range(r, k)},
-                   {"too_small_to_weigh", entry != nullptr && !r.listed(static_cast<int>(k) + 1)},
-                   {"never_enters", never_enters(r, k)},
-                   {"range_refused", range_refused(r, k)}});
+    Json item = Json::object();
+    item["name"] = f.name;
+    item["dm_g_per_kg"] = json_number(f.dry_matter);
+    item["share_g_per_kg_dm"] = single(entry ? entry->dm_proportion : 0);
+    item["fresh_kg_per_head_per_day"] = single(entry ? entry->fresh_amount : 0);
+    item["price_fresh_per_tonne"] = json_number(static_cast<float>(f.price.fresh_cost));
+    item["break_even_fresh_per_tonne"] = break_even(r, k);
+    item["price_range_fresh_per_tonne"] = price_range(r, k);
+    item["too_small_to_weigh"] = entry != nullptr && !r.listed(static_cast<int>(k) + 1);
+    item["never_enters"] = never_enters(r, k);
+    item["range_refused"] = range_refused(r, k);
+    all.push_back(std::move(item));
   }
   return all;
 }
 
 Json rows(const FormulationResult& r) {
   Json all = Json::array();
-  for (const formulation::RowContent& f : r.row_contents)
-    all.push_back({{"label", f.label},
-                   {"relation", formulation::relation_marker(f.relation)},
-                   {"requirement", json_number(f.requirement)},
-                   {"supplied", r.has_ration() ? Json(single(f.content)) : Json(nullptr)},
-                   {"shadow_cost", single(f.shadow_cost)},
-                   {"binding", f.binding},
-                   {"over_supplied", f.over_supplied}});
+  for (const formulation::RowContent& f : r.row_contents) {
+    Json item = Json::object();
+    item["label"] = f.label;
+    item["relation"] = formulation::relation_marker(f.relation);
+    item["requirement"] = json_number(f.requirement);
+    item["supplied"] = r.has_ration() ? Json(single(f.content)) : Json(nullptr);
+    item["shadow_cost"] = single(f.shadow_cost);
+    item["binding"] = f.binding;
+    item["over_supplied"] = f.over_supplied;
+    all.push_back(std::move(item));
+  }
   return all;
 }
 
