@@ -49,7 +49,8 @@ FormulationProblem read_problem(const std::string& feeds, const std::string& nee
 FormulationResult solve_problem(const FormulationProblem& problem) {
   FormulationResult result;
   try {
-    result = formulate(problem);
+    // no report of the command shows the ranges of the binding rows
+    result = formulate(problem, {.row_ranges = false});
   } catch (const ErrorCondition&) {
     throw CommandFailure("the ration has no fresh weight: an ingredient in it has no dry matter",
                          exit_status::no_ration);

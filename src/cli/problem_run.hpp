@@ -15,7 +15,8 @@ formulation::FormulationProblem read_problem(const std::string& feeds, const std
 
 // Solves the problem as blend does. Values beyond what the solver can handle, which blend
 // reports in place of an answer, throw a CommandFailure with status 2 that names the largest;
-// a ration with no fresh weight throws one with status 1.
+// a ration with no fresh weight throws one with status 1. The result has no row ranges: no
+// report of the command shows them.
 formulation::FormulationResult solve_problem(const formulation::FormulationProblem& problem);
 
 }  // namespace mixmate::cli

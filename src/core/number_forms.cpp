@@ -37,8 +37,9 @@ Decimal scientific_decimal(const char* text) {
 }
 
 Decimal to_decimal(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", value);  // d.dddddde±XX: 7 significant digits
+  char buffer[32];  // d.dddddde±XX: 7 significant digits, rounded as printf's "%.6e" rounds
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 6).ptr =
+      '\0';
   Decimal d = scientific_decimal(buffer);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
@@ -242,8 +243,13 @@ std::string shortest_form(double value) {
 
 std::string fixed_form(double value, int decimals, int width) {
   char text[400];  // the widest double in fixed notation with a few decimals
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string shown = text;
+  // the text of printf's "%.*f", without its formatting machinery
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  std::string shown = written.ec == std::errc{} ? std::string(text, written.ptr) : [&] {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);  // too wide for the buffer
+    return std::string(text);
+  }();
   // a value that rounds to zero is shown as zero, never "-0.0"
   if (shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos)
     shown.erase(0, 1);

@@ -72,16 +72,17 @@ std::vector<double> signed_farkas(const FormulationProblem& p, std::vector<doubl
 
 }  // namespace
 
-FormulationResult formulate(const FormulationProblem& problem) {
+FormulationResult formulate(const FormulationProblem& problem, const ResultParts& parts) {
   Tableau tableau;
   const SolveOutcome seed = solve(problem, tableau);
   // Beyond realistic magnitudes the check's tolerance, relative to a row's largest term, can
   // hide errors in the smaller shares: such a problem is always solved again scaled.
   if (seed == SolveOutcome::optimal && solution_holds(problem, tableau, kShownTolerance) &&
       std::fabs(largest_value(problem).value) <= kLargestTableauValue)
-    return make_result(problem, tableau);
+    return make_result(problem, tableau, parts);
   const LpSolution s = solve_linear_program(program_of(problem));
-  if (s.status == LpStatus::optimal) return make_result(problem, engine_solution(problem, s));
+  if (s.status == LpStatus::optimal)
+    return make_result(problem, engine_solution(problem, s), parts);
   FormulationResult result;
   add_problem_figures(problem, result);
   if (s.status == LpStatus::infeasible) {

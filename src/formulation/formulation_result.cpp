@@ -81,7 +81,8 @@ RationSolution tableau_solution(const FormulationProblem& problem, const Tableau
   return s;
 }
 
-FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution) {
+FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution,
+                              const ResultParts& parts) {
   FormulationResult result;
   list_entries(problem, solution, result);
   result.minimum_dm_cost = static_cast<float>(solution.cost);
@@ -95,15 +96,17 @@ FormulationResult make_result(const FormulationProblem& problem, const RationSol
                                       solution.certificate.basic_rows);
   WarmResolver solver(program_of(problem), basis);  // one set-up for every range
   result.price_ranges = price_ranges(problem, solution.shares, solver);
-  result.row_ranges =
-      row_ranges(problem, solution.shares, solution.duals, solution.binding, solver);
+  if (parts.row_ranges)
+    result.row_ranges =
+        row_ranges(problem, solution.shares, solution.duals, solution.binding, solver);
   result.outcome = SolveOutcome::optimal;
   result.certificate = solution.certificate;
   return result;
 }
 
-FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau) {
-  return make_result(problem, tableau_solution(problem, tableau));
+FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau,
+                              const ResultParts& parts) {
+  return make_result(problem, tableau_solution(problem, tableau), parts);
 }
 
 void add_problem_figures(const FormulationProblem& problem, FormulationResult& result) {

@@ -118,10 +118,18 @@ struct RationSolution {
 
 RationSolution tableau_solution(const FormulationProblem& problem, const Tableau& tableau);
 
+// What a result works out beyond the ration and its figures: the ranges of the binding rows
+// can be left out by a caller that shows none of them (row_ranges then stays empty).
+struct ResultParts {
+  bool row_ranges = true;
+};
+
 // The result of an optimal ration. An ingredient in the ration without dry matter, or a
 // ration of nothing, raises ErrorCondition 11.
-FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution);
-FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau);
+FormulationResult make_result(const FormulationProblem& problem, const RationSolution& solution,
+                              const ResultParts& parts = {});
+FormulationResult make_result(const FormulationProblem& problem, const Tableau& tableau,
+                              const ResultParts& parts = {});
 
 // The figures every result holds whatever the outcome: the rows with their requirements and
 // the ingredients with their costs.

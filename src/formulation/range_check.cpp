@@ -56,10 +56,25 @@ CostAt cost_at(WarmResolver& solver, const std::vector<double>& x, int c, double
           kCostTolerance * cost_magnitude(lp, x, c, t)};
 }
 
+// Whether a point that meets every row and bound of lp (to the certificate check's
+// tolerance) costs less, with column c at cost t, than x by more than the tolerance: such a
+// point proves x is no longer a least-cost one without any proof of optimality. The
+// engine's unchecked optimum at t is that point when it meets the rows (not beaten at this
+// step when it costs no less: a larger step is tried); else a checked re-solve decides.
+bool beaten_at(WarmResolver& solver, const std::vector<double>& x, int c, double t) {
+  const LinearProgram& lp = solver.program();
+  const double tolerance = kCostTolerance * cost_magnitude(lp, x, c, t);
+  const std::optional<std::vector<double>> point =
+      solver.unchecked_point([c, t](LinearProgram& priced) { priced.cost[c] = t; });
+  if (point && refused_values(lp, lp.column_lower, lp.column_upper, *point).empty())
+    return objective_with(lp, *point, c, t) < objective_with(lp, x, c, t) - tolerance;
+  const CostAt at = cost_at(solver, x, c, t);
+  return at.least && *at.least < at.solution - at.tolerance;
+}
+
 bool stays_least(const CostAt& at) {
   return at.least && std::fabs(*at.least - at.solution) <= at.tolerance;
 }
-bool beaten(const CostAt& at) { return at.least && *at.least < at.solution - at.tolerance; }
 
 // The end `end` of a range whose other end is `other` (none: unbounded), `outward` the sign
 // of a step away from the range.
@@ -72,7 +87,7 @@ std::string check_cost_end(WarmResolver& solver, const std::vector<double>& x, i
   if (!stays_least(cost_at(solver, x, c, end - outward * inside)))
     return "the price range could not be confirmed inside its end";
   for (double step : kOutsideSteps)
-    if (beaten(cost_at(solver, x, c, end + outward * step * scale))) return {};
+    if (beaten_at(solver, x, c, end + outward * step * scale)) return {};
   return "the price range could not be confirmed outside its end";
 }
 

@@ -123,6 +123,23 @@ LpSolution WarmResolver::solve_changed() {
   return solve_from_start(k);
 }
 
+std::optional<std::vector<double>> WarmResolver::point_of_changed() {
+  const Changes k = changes();
+  if (!start_ || !k.plain) return std::nullopt;
+  if (!k.costs && !k.bounds) return start_solution_.x;
+  if (work_)
+    *work_ = *start_;
+  else
+    work_.emplace(*start_);
+  BoundedSimplex& engine = *work_;
+  if (k.costs) engine.reload_costs();
+  if (k.bounds) engine.reload_bounds();
+  if (engine.run(iteration_limit_) != EngineOutcome::optimal) return std::nullopt;
+  std::vector<double> x(static_cast<size_t>(changed_.columns));
+  for (int c = 0; c < changed_.columns; ++c) x[static_cast<size_t>(c)] = engine.column_value(c);
+  return x;
+}
+
 LpSolution WarmResolver::solve_from_start(const Changes& k) {
   if (work_)
     *work_ = *start_;  // the set-up engine's state into the one kept for solving

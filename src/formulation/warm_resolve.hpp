@@ -39,6 +39,18 @@ class WarmResolver {
     return s;
   }
 
+  // The values the engine ends with on the program with the costs and bounds that `edit`
+  // sets, read without any check: only a point, which proves nothing until the caller has
+  // checked it on the program itself. None when the engine cannot take the change or does
+  // not end at an optimum.
+  template <typename Edit>
+  std::optional<std::vector<double>> unchecked_point(Edit&& edit) {
+    edit(changed_);
+    std::optional<std::vector<double>> x = point_of_changed();
+    restore();
+    return x;
+  }
+
  private:
   // What an edit changed, and whether the engine can take it as it is.
   struct Changes {
@@ -47,6 +59,7 @@ class WarmResolver {
   Changes changes() const;
   LpSolution solve_changed();
   LpSolution solve_from_start(const Changes& changes);
+  std::optional<std::vector<double>> point_of_changed();
   // The start's checked optimum when only costs of columns out of its basis changed and its
   // duals still price each of them out: the start's certificate with those columns' reduced
   // costs proves it, and the simplex would make no pivot. None otherwise.

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace mixmate {
 namespace {
@@ -163,6 +165,34 @@ TEST(OutputFormTest, ShortestFixedAndSignificantForms) {
   EXPECT_EQ(significant_form(1.0 / 3.0, 10), "0.3333333333");
   EXPECT_EQ(significant_form(-0.0, 10), "0");
   EXPECT_EQ(significant_form(1e20, 10), "1e+20");
+}
+
+// The fixed and 7-digit forms round exactly as printf's "%.*f" and "%.6e" do, over values of
+// every size and sign, exact binary halves at the rounding digit (which go to the even
+// digit) and decimal halves that a double holds just above or below.
+TEST(OutputFormTest, FixedAndSevenDigitFormsRoundAsPrintfDoes) {
+  std::vector<double> values = {0.5,       1.5,      2.5,        0.125,     0.375,     -2.5,
+                                1.005,     2.675,    -0.015,     1234567.5, 1234568.5, 0.1234565,
+                                9999999.5, 99999995, -999.99995, 5e-324,    1e300};
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  for (int k = 0; k < 4000; ++k) values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+  for (int k = 0; k < 2000; ++k) values.push_back((k + 0.5) / 100);  // x.xx5
+  for (double value : values) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      char text[400];
+      std::snprintf(text, sizeof text, "%.*f", decimals, value);
+      std::string expected = text;
+      if (expected.starts_with('-') && expected.find_first_not_of("-0.") == std::string::npos)
+        expected.erase(0, 1);
+      ASSERT_EQ(fixed_form(value, decimals), expected) << value << " to " << decimals;
+    }
+    char seven[32];
+    std::snprintf(seven, sizeof seven, "%.6e", value);
+    ASSERT_EQ(std::strtod(number_digits(value).c_str(), nullptr), std::strtod(seven, nullptr))
+        << value;
+  }
 }
 
 }  // namespace

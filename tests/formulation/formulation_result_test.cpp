@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "diet_problems.hpp"
@@ -56,6 +57,33 @@ TEST(FormulationResultTest, FiguresOfTheWorkedExample) {
   EXPECT_EQ(result.row_contents[9].label, "Meal");
   EXPECT_EQ(result.row_contents[9].relation, Relation::at_least);
   EXPECT_FLOAT_EQ(result.row_contents[9].content, 750);
+}
+
+std::optional<double> dm_cost(const std::optional<Price>& price) {
+  if (!price) return std::nullopt;
+  return price->dm_cost;
+}
+
+// Leaving the row ranges out leaves them empty and every other figure, the price ranges
+// with their checks among them, as they are.
+TEST(FormulationResultTest, RowRangesLeftOutChangeNothingElse) {
+  const FormulationProblem problem = testing::load_problem(
+      {{"Meal", 750, 20, 880, 0, {}}, {"Silage", 0, 10, 250, 0, {}}, {"Hay", 0, 0, 850, 0, {}}},
+      Needs{});
+  const FormulationResult full = formulate(problem);
+  const FormulationResult lean = formulate(problem, {.row_ranges = false});
+  ASSERT_TRUE(full.has_ration() && lean.has_ration());
+  EXPECT_FALSE(full.row_ranges.empty());
+  EXPECT_TRUE(lean.row_ranges.empty());
+  EXPECT_EQ(lean.minimum_dm_cost, full.minimum_dm_cost);
+  ASSERT_EQ(lean.price_ranges.size(), full.price_ranges.size());
+  for (size_t k = 0; k < full.price_ranges.size(); ++k) {
+    const IngredientRange &a = full.price_ranges[k], &b = lean.price_ranges[k];
+    EXPECT_EQ(a.refused, b.refused) << k;
+    EXPECT_EQ(a.never_enters, b.never_enters) << k;
+    EXPECT_EQ(dm_cost(a.lowest), dm_cost(b.lowest)) << k;
+    EXPECT_EQ(dm_cost(a.highest), dm_cost(b.highest)) << k;
+  }
 }
 
 float listed_total(const FormulationResult& result, float ResultEntry::*figure) {
