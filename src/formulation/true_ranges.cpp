@@ -111,23 +111,33 @@ void move_of(LinearProgram& moved, const LinearProgram& lp, const std::vector<do
   }
 }
 
+// The end the least-cost move to `moved` gives column c: none when it lies too far out.
+FaceEnd end_of_move(const LinearProgram& lp, const std::vector<double>& x, int c, double sense,
+                    const std::vector<double>& moved) {
+  double move_cost = 0;  // of the columns other than c
+  for (int k = 0; k < lp.columns; ++k)
+    if (k != c) move_cost += lp.cost[k] * (moved[k] - x[k]);
+  const double end = -sense * move_cost;
+  const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
+  if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
+  return {end, {}};
+}
+
+// A finite end found here is only a candidate: the range's checks re-solve beside it, so the
+// engine's optimum of the moves serves unchecked; any other ending of the engine is decided
+// by a checked solve.
 FaceEnd face_end(WarmResolver& solver, const std::vector<double>& x, int c, double sense) {
   // sense 1: the least price, from the moves up; sense -1: the greatest, from those down
   const LinearProgram& lp = solver.program();
   bool blocked = false;
-  const LpSolution s =
-      solver.solve([&](LinearProgram& moved) { move_of(moved, lp, x, c, sense, blocked); });
+  const auto move = [&](LinearProgram& moved) { move_of(moved, lp, x, c, sense, blocked); };
+  const std::optional<std::vector<double>> point = solver.unchecked_point(move);
   if (blocked) return {};
+  if (point) return end_of_move(lp, x, c, sense, *point);
+  const LpSolution s = solver.solve(move);
   switch (s.status) {
-    case LpStatus::optimal: {
-      double move_cost = 0;  // of the columns other than c
-      for (int k = 0; k < lp.columns; ++k)
-        if (k != c) move_cost += lp.cost[k] * (s.x[k] - x[k]);
-      const double end = -sense * move_cost;
-      const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
-      if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
-      return {end, {}};
-    }
+    case LpStatus::optimal:
+      return end_of_move(lp, x, c, sense, s.x);
     case LpStatus::infeasible:  // the column cannot move that way
       return {};
     case LpStatus::unbounded:
