@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "random_draws.hpp"
+
+#include "random_draws.hpp"
+
 namespace mixmate::testing {
 
 using namespace mixmate::formulation;
 
 namespace {
-
-double uniform(std::mt19937& rng, double low, double high) {
-  return std::uniform_real_distribution<double>(low, high)(rng);
-}
-int whole(std::mt19937& rng, int low, int high) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
-}
-bool chance(std::mt19937& rng, double p) { return uniform(rng, 0, 1) < p; }
 
 // Four significant digits, as typed into a feed table.
 double typed(double v) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "glpk_lp.hpp"
+#include "random_draws.hpp"
 #include "random_rations.hpp"
 
 namespace mixmate::testing {
@@ -18,13 +19,6 @@ using namespace mixmate::formulation;
 
 namespace {
 
-double uniform(std::mt19937& rng, double low, double high) {
-  return std::uniform_real_distribution<double>(low, high)(rng);
-}
-int whole(std::mt19937& rng, int low, int high) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
-}
-bool chance(std::mt19937& rng, double p) { return uniform(rng, 0, 1) < p; }
 double ten_to(std::mt19937& rng, double low, double high) {
   return std::pow(10.0, uniform(rng, low, high));
 }
