@@ -8,8 +8,6 @@
 
 #include "random_draws.hpp"
 
-#include "random_draws.hpp"
-
 namespace mixmate::testing {
 
 using namespace mixmate::formulation;
