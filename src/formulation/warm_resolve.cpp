@@ -127,27 +127,25 @@ std::optional<std::vector<double>> WarmResolver::point_of_changed() {
   const Changes k = changes();
   if (!start_ || !k.plain) return std::nullopt;
   if (!k.costs && !k.bounds) return start_solution_.x;
-  if (work_)
-    *work_ = *start_;
-  else
-    work_.emplace(*start_);
-  BoundedSimplex& engine = *work_;
-  if (k.costs) engine.reload_costs();
-  if (k.bounds) engine.reload_bounds();
+  BoundedSimplex& engine = engine_at_start(k);
   if (engine.run(iteration_limit_) != EngineOutcome::optimal) return std::nullopt;
   std::vector<double> x(static_cast<size_t>(changed_.columns));
   for (int c = 0; c < changed_.columns; ++c) x[static_cast<size_t>(c)] = engine.column_value(c);
   return x;
 }
 
-LpSolution WarmResolver::solve_from_start(const Changes& k) {
+BoundedSimplex& WarmResolver::engine_at_start(const Changes& k) {
   if (work_)
     *work_ = *start_;  // the set-up engine's state into the one kept for solving
   else
     work_.emplace(*start_);
-  BoundedSimplex& engine = *work_;
-  if (k.costs) engine.reload_costs();
-  if (k.bounds) engine.reload_bounds();
+  if (k.costs) work_->reload_costs();
+  if (k.bounds) work_->reload_bounds();
+  return *work_;
+}
+
+LpSolution WarmResolver::solve_from_start(const Changes& k) {
+  BoundedSimplex& engine = engine_at_start(k);
   const EngineOutcome outcome = engine.run(iteration_limit_);
   if (outcome == EngineOutcome::optimal || outcome == EngineOutcome::infeasible ||
       outcome == EngineOutcome::unbounded) {

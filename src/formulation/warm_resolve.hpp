@@ -58,6 +58,8 @@ class WarmResolver {
   };
   Changes changes() const;
   LpSolution solve_changed();
+  // The kept engine, set to the start's state with the changed costs or bounds loaded.
+  BoundedSimplex& engine_at_start(const Changes& changes);
   LpSolution solve_from_start(const Changes& changes);
   std::optional<std::vector<double>> point_of_changed();
   // The start's checked optimum when only costs of columns out of its basis changed and its
