@@ -17,6 +17,7 @@
 #include "cli/subcommands.hpp"
 #include "core/number_forms.hpp"
 #include "formats/farm_file.hpp"
+#include "formats/ration_file.hpp"
 #include "formulation/farm_plan.hpp"
 
 namespace mixmate::cli {
@@ -82,10 +83,7 @@ RationResult pen_result(const FarmProblem& farm, size_t p, const PenPlan& plan) 
   RationModel model = farm.pens[p].model;
   for (const FarmStockLimit& stock : farm.stock)
     for (size_t j = 0; j < model.feeds.size(); ++j) {
-      std::string a = model.feeds[j].name, b = stock.feed;
-      for (char& c : a) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      for (char& c : b) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (a != b) continue;
+      if (formats::folded(model.feeds[j].name) != formats::folded(stock.feed)) continue;
       RationRow cap{"stock " + model.feeds[j].name,
                     RationRowKind::feed,
                     std::vector<double>(model.feeds.size(), 0),

@@ -4,13 +4,13 @@
 #include "cli/plan_views.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "cli/ration_views.hpp"
 #include "core/number_forms.hpp"
 #include "formats/json_text.hpp"
+#include "formats/ration_file.hpp"
 
 namespace mixmate::cli {
 
@@ -57,10 +57,8 @@ std::string infeasible_text(const FarmPlan& plan) {
 
 bool optimal(const FarmAnswer& a) { return a.plan.status == LpStatus::optimal; }
 
-bool same_feed(std::string a, std::string b) {
-  for (char& c : a) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (char& c : b) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return a == b;
+bool same_feed(const std::string& a, const std::string& b) {
+  return formats::folded(a) == formats::folded(b);
 }
 
 const StockPlan* stock_of(const FarmPlan& plan, const std::string& feed) {
