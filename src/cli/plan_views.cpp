@@ -9,6 +9,7 @@
 
 #include "cli/ration_views.hpp"
 #include "core/number_forms.hpp"
+#include "core/text_columns.hpp"
 #include "formats/json_text.hpp"
 #include "formats/ration_file.hpp"
 
@@ -30,9 +31,8 @@ std::string stock_text(const FarmPlan& plan, int days) {
   out += "FEED           on hand     used     left  lasts days  1 t more   buy below\n";
   out += "                                                          $/t         $/t\n";
   for (const StockPlan& s : plan.stock) {
-    std::string name = s.feed;
-    name.resize(std::max<size_t>(name.size(), 14), ' ');
-    out += name + fixed_form(s.tonnes, 1, 8) + fixed_form(s.used, 1, 9) + fixed_form(s.left, 1, 9) +
+    out += padded(s.feed, 14) + fixed_form(s.tonnes, 1, 8) + fixed_form(s.used, 1, 9) +
+           fixed_form(s.left, 1, 9) +
            (s.days_lasting ? fixed_form(*s.days_lasting, 1, 12) : std::string(11, ' ') + "-") +
            fixed_form(s.value_per_tonne, 2, 10) +
            (buy_below(s) ? fixed_form(*buy_below(s), 2, 12) : std::string(11, ' ') + "-") + "\n";

@@ -5,6 +5,7 @@
 
 #include "cli/ration_views.hpp"
 #include "core/number_forms.hpp"
+#include "core/text_columns.hpp"
 #include "core/word_wrap.hpp"
 
 namespace mixmate::cli {
@@ -20,11 +21,6 @@ std::string fixed(double value, int width, int decimals) {
 }
 
 std::string general(double value) { return significant_form(value, 6); }
-
-std::string padded(std::string text, size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
 
 // The first column: 13 wide, or one more than the longest feed name (and row label).
 size_t feed_width(const RationResult& r) {

@@ -4,6 +4,7 @@
 #include "cli/explanation_lists.hpp"
 #include "cli/report_formats.hpp"
 #include "core/number_forms.hpp"
+#include "core/text_columns.hpp"
 
 namespace mixmate::cli {
 
@@ -11,11 +12,6 @@ namespace {
 
 std::string fixed(double value, int width, int decimals) {
   return fixed_form(value, decimals, width);
-}
-
-std::string padded(std::string text, size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
 }
 
 std::string optional_price(const std::optional<double>& value) {

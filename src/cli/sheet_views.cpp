@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/number_forms.hpp"
+#include "core/text_columns.hpp"
 #include "formats/json_text.hpp"
 
 namespace mixmate::cli {
@@ -30,11 +31,6 @@ int step_decimals(double step) {
 
 std::string fixed(double value, int width, int decimals) {
   return fixed_form(value, decimals, width);
-}
-
-std::string padded(std::string text, size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
 }
 
 size_t name_width(const FeedingSheet& s) {
