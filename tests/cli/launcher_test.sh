@@ -15,6 +15,11 @@ version="$(sed -n 's/^project(mixmate VERSION \([0-9.]*\).*/\1/p' "$MIXMATE_SOUR
 "$mixmate" --bogus 2>/dev/null; [ $? -eq 2 ] || fail "an unknown option does not give status 2"
 "$mixmate" help requirements | grep -qF -- "--breed" || fail "help requirements"
 "$mixmate" help nosuch 2>/dev/null; [ $? -eq 2 ] || fail "help of an unknown command"
+# the help names every command there is
+for command in formulate requirements feeds select refresh sweep verify "ration new" sheet show \
+  compare plan help; do
+  "$mixmate" --help | grep -qE "^  $command +[a-z]" || fail "--help does not list $command"
+done
 for command in formulate sweep requirements select refresh "feeds export" "feeds import"; do
   # shellcheck disable=SC2086
   "$mixmate" $command --help | grep -qF "Usage: mixmate $command" || fail "$command --help"
