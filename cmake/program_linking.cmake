@@ -20,9 +20,17 @@ endif()
 # With lld the functions a program runs on its usual path are laid out together, in the order
 # of cmake/run_order/PROGRAM.txt (tools/run-order writes it): a short run then touches a few
 # pages of code instead of pages all over the text. Without lld the programs link as before.
+# Its relocations are packed (RELR) where the C library applies them at start-up: a table
+# of a few hundred bytes in place of one of a hundred kilobytes, read in a fraction of the time.
 if(MIXMATE_STATIC_RUNTIME AND MIXMATE_HAS_STATIC_PIE)
+  include(CheckCXXSourceRuns)
   set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld -static-pie)
   check_cxx_source_compiles("int main() { return 0; }" MIXMATE_HAS_LLD)
+  # the pointers of a table in a PIE are relocated at start-up: right only when RELR is applied
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld -static-pie -Wl,--pack-dyn-relocs=relr)
+  check_cxx_source_runs("static const char* const names[] = {\"relocated\", \"packed\"};
+int main(int argc, char**) { return names[argc][0] == 'p' ? 0 : 1; }"
+                        MIXMATE_LLD_PACKS_RELOCATIONS)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 
@@ -43,5 +51,8 @@ function(mixmate_link_program target)
     target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--symbol-ordering-file=${order}
                         -Wl,--no-warn-symbol-ordering)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+    if(MIXMATE_LLD_PACKS_RELOCATIONS)
+      target_link_options(${target} PRIVATE -Wl,--pack-dyn-relocs=relr)
+    endif()
   endif()
 endfunction()
