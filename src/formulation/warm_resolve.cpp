@@ -53,6 +53,10 @@ WarmResolver::WarmResolver(const LinearProgram& lp, const LpBasis& start)
   }
   start_.emplace(changed_, options);
   start_solution_ = solve_from_start({});
+  const LpBasis at_start = start_->basis();
+  start_is_optimum_ = start_solution_.status == LpStatus::optimal &&
+                      start_solution_.basis.column_status == at_start.column_status &&
+                      start_solution_.basis.row_status == at_start.row_status;
 }
 
 WarmResolver::Changes WarmResolver::changes() const {
@@ -132,6 +136,19 @@ std::optional<std::vector<double>> WarmResolver::point_of_changed() {
   std::vector<double> x(static_cast<size_t>(changed_.columns));
   for (int c = 0; c < changed_.columns; ++c) x[static_cast<size_t>(c)] = engine.column_value(c);
   return x;
+}
+
+std::optional<std::vector<double>> WarmResolver::edge_point(int c) const {
+  if (!start_is_optimum_) return std::nullopt;
+  std::vector<double> x = start_->edge_point(c);
+  if (x.empty()) return std::nullopt;
+  return x;
+}
+
+std::optional<BoundedSimplex::CostReach> WarmResolver::basic_cost_reach(int c) const {
+  if (!start_is_optimum_ || start_solution_.basis.column_status[c] != BasisStatus::basic)
+    return std::nullopt;
+  return start_->basic_cost_reach(c);
 }
 
 BoundedSimplex& WarmResolver::engine_at_start(const Changes& k) {

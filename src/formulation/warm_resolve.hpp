@@ -51,6 +51,16 @@ class WarmResolver {
     return x;
   }
 
+  // The point one pivot from the start's optimum along column c, out of its basis (see
+  // BoundedSimplex::edge_point), unchecked; none when there is none, or when the start basis
+  // was not optimal as it was given.
+  std::optional<std::vector<double>> edge_point(int c) const;
+
+  // How far the cost of column c, basic at the start's optimum, may fall and rise with that
+  // basis still optimal (see BoundedSimplex::basic_cost_reach); none when c is not basic
+  // there, or when the start basis was not optimal as it was given.
+  std::optional<BoundedSimplex::CostReach> basic_cost_reach(int c) const;
+
  private:
   // What an edit changed, and whether the engine can take it as it is.
   struct Changes {
@@ -75,6 +85,7 @@ class WarmResolver {
   std::vector<bool> empty_row_;          // rows without entries
   LpSolution start_solution_;
   int iteration_limit_ = 0;
+  bool start_is_optimum_ = false;  // the set-up engine's basis is the start's optimal one
 };
 
 }  // namespace mixmate::formulation

@@ -167,10 +167,21 @@ TEST(WarmResolverTest, RationProgramRangesFromTheOptimumsBasisAreThoseFromTheSla
       const CostRange a = cost_range(warm, s.x, c);
       const CostRange b = cost_range(cold, s.x, c);
       if (a.refused.empty() && !b.refused.empty()) {
-        // the start from nothing left the most of the column undecided; from the optimum's
-        // basis it is decided, and GLPK agrees
-        EXPECT_TRUE(a.never_enters) << "column " << c << ": " << b.refused;
-        EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9) << "column " << c;
+        // the start from nothing left the range undecided; from the optimum's basis it is
+        // decided, and GLPK agrees: the column can never rise, or its break-even price is
+        // what GLPK's duals, the only ones, price it at
+        SCOPED_TRACE("column " + std::to_string(c) + ", undecided from nothing: " + b.refused);
+        if (a.never_enters) {
+          EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9);
+          continue;
+        }
+        const testing::GlpkLpAnswer g = testing::glpk_simplex_answer(lp, true);
+        ASSERT_TRUE(g.duals_unique);
+        EXPECT_EQ(a.place, ColumnPlace::at_lower);
+        double priced = 0;
+        for (int r = 0; r < lp.rows; ++r)
+          priced += g.row_dual[static_cast<size_t>(r)] * lp.at(r, c);
+        EXPECT_TRUE(same_end(a.lowest, priced)) << a.lowest.value_or(-1) << " " << priced;
         continue;
       }
       EXPECT_EQ(a.refused, b.refused) << "column " << c;
