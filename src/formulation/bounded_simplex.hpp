@@ -69,6 +69,10 @@ class BoundedSimplex {
   };
   CostReach basic_cost_reach(int j) const;
 
+  // How much each row's dual (own units, as in solution()) moves per unit of the cost of basic
+  // column j, the basis kept; empty when j is not basic.
+  std::vector<double> row_dual_change(int j) const;
+
  private:
   // set-up and bookkeeping (bounded_simplex.cpp)
   void slack_basis();

@@ -1,6 +1,6 @@
-// What one pivot from the current basis would give: the point along a non-basic column's
-// edge, and how far a basic column's cost may move before another column prices in. Both
-// read the basis inverse and change nothing.
+// What the current basis gives without a pivot: the point one pivot along a non-basic
+// column's edge, how far a basic column's cost may move before another column prices in,
+// and how the duals move with that cost. Each reads the basis inverse and changes nothing.
 #include <cmath>
 #include <limits>
 
@@ -76,6 +76,16 @@ BoundedSimplex::CostReach BoundedSimplex::basic_cost_reach(int j) const {
   reach.down /= unit;
   reach.up /= unit;
   return reach;
+}
+
+std::vector<double> BoundedSimplex::row_dual_change(int j) const {
+  if (j < 0 || j >= n_ || position_[j] < 0) return {};
+  // the scaled duals are the basic costs times the inverse: row k of it for j's position
+  const double* row = &inverse_[static_cast<std::size_t>(position_[j]) * m_];
+  std::vector<double> change(m_, 0.0);
+  for (int r = 0; r < m_; ++r)
+    if (position_[n_ + r] < 0) change[r] = row[r] * scaling_.row[r] * scaling_.column[j];
+  return change;
 }
 
 }  // namespace mixmate::formulation

@@ -6,6 +6,8 @@
 // A change that only raises or lowers the costs of columns out of the start's basis, which
 // its duals still price out, is answered by the start's own checked optimum with those
 // columns' reduced costs: no pivot would be made, and only what changed is checked again.
+// A change of the costs of basic columns is answered by the start's basis priced anew, when
+// its certificate checks.
 #pragma once
 
 #include <optional>
@@ -76,6 +78,11 @@ class WarmResolver {
   // duals still price each of them out: the start's certificate with those columns' reduced
   // costs proves it, and the simplex would make no pivot. None otherwise.
   std::optional<LpSolution> start_still_optimal();
+  // The start's basis priced at changed costs of which some are of basic columns: the same
+  // values, the duals moved by what those costs move them, every reduced cost afresh; kept
+  // when the certificate check proves it on the changed program, as the engine's answer
+  // after no pivot would be. None otherwise.
+  std::optional<LpSolution> start_repriced();
   void restore();
 
   LinearProgram original_;

@@ -48,6 +48,24 @@ double most_of(LinearProgram lp, int c) {
   return -answer.objective;
 }
 
+// Whether GLPK's exact optimum with column c at cost `end` moved a little inside the range
+// (away from `outward`) is the cost of x, and a little outside it is lower.
+bool glpk_confirms_end(LinearProgram lp, const std::vector<double>& x, int c, double end,
+                       double outward) {
+  const double step = 1e-4 * std::max(1.0, std::fabs(end));
+  const auto least_and_own = [&](double t) {
+    lp.cost[static_cast<size_t>(c)] = t;
+    double own = 0;
+    for (int k = 0; k < lp.columns; ++k)
+      own += lp.cost[static_cast<size_t>(k)] * x[static_cast<size_t>(k)];
+    return std::pair{testing::glpk_simplex_answer(lp, true).objective, own};
+  };
+  const auto [inside, own_inside] = least_and_own(end - outward * step);
+  const auto [outside, own_outside] = least_and_own(end + outward * step);
+  return std::fabs(inside - own_inside) <= 1e-9 * (1 + std::fabs(own_inside)) &&
+         outside < own_outside - 1e-9 * (1 + std::fabs(own_outside));
+}
+
 TEST(WarmResolverTest, EachSolveAnswersAsASolveOfTheChangedProgramFromScratch) {
   std::mt19937 rng(2212);
   const LinearProgram lp = testing::random_ration_program(rng, {20, 10});
@@ -168,20 +186,17 @@ TEST(WarmResolverTest, RationProgramRangesFromTheOptimumsBasisAreThoseFromTheSla
       const CostRange b = cost_range(cold, s.x, c);
       if (a.refused.empty() && !b.refused.empty()) {
         // the start from nothing left the range undecided; from the optimum's basis it is
-        // decided, and GLPK agrees: the column can never rise, or its break-even price is
-        // what GLPK's duals, the only ones, price it at
+        // decided, and GLPK agrees: the column can never rise, or at each end the solution
+        // is a least-cost one just inside and is beaten just outside
         SCOPED_TRACE("column " + std::to_string(c) + ", undecided from nothing: " + b.refused);
         if (a.never_enters) {
           EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9);
           continue;
         }
-        const testing::GlpkLpAnswer g = testing::glpk_simplex_answer(lp, true);
-        ASSERT_TRUE(g.duals_unique);
-        EXPECT_EQ(a.place, ColumnPlace::at_lower);
-        double priced = 0;
-        for (int r = 0; r < lp.rows; ++r)
-          priced += g.row_dual[static_cast<size_t>(r)] * lp.at(r, c);
-        EXPECT_TRUE(same_end(a.lowest, priced)) << a.lowest.value_or(-1) << " " << priced;
+        for (const auto& [end, outward] : {std::pair{a.lowest, -1.0}, {a.highest, 1.0}}) {
+          if (!end) continue;
+          EXPECT_TRUE(glpk_confirms_end(lp, s.x, c, *end, outward)) << *end;
+        }
         continue;
       }
       EXPECT_EQ(a.refused, b.refused) << "column " << c;
