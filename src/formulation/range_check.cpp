@@ -72,11 +72,12 @@ bool beaten_at(WarmResolver& solver, const std::vector<double>& x, int c, double
   return at.least && *at.least < at.solution - at.tolerance;
 }
 
-// The point one pivot from the optimum along column `entering`, out of the optimum's basis,
-// checked once to meet every row and bound (to the certificate check's tolerance): beyond an
-// end where that column would enter, it costs less than x, which proves the end without a
-// re-solve. For column c out of the basis that is c itself; for c in the basis, the column
-// whose reduced cost reaches 0 at the end (known when the optimum's basis gives the end).
+// The point one pivot from the optimum along variable `entering`, out of the optimum's
+// basis, checked once to meet every row and bound (to the certificate check's tolerance):
+// beyond an end where that variable would enter, it costs less than x, which proves the end
+// without a re-solve. For column c out of the basis that is c itself; for c in the basis,
+// the column or row whose reduced cost reaches 0 at the end (known when the optimum's basis
+// gives the end).
 std::optional<std::vector<double>> feasible_edge(WarmResolver& solver, int c, double outward) {
   int entering = c;
   if (const std::optional<BoundedSimplex::CostReach> reach = solver.basic_cost_reach(c))

@@ -18,7 +18,7 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 }  // namespace
 
 std::vector<double> BoundedSimplex::edge_point(int j) const {
-  if (j < 0 || j >= n_ || position_[j] >= 0) return {};
+  if (j < 0 || j >= n_ + m_ || position_[j] >= 0) return {};
   double direction = 0;
   if (status_[j] == BasisStatus::at_lower) direction = 1;
   if (status_[j] == BasisStatus::at_upper) direction = -1;
@@ -35,7 +35,7 @@ std::vector<double> BoundedSimplex::edge_point(int j) const {
   }
   if (!(step > 0) || !std::isfinite(step)) return {};
   std::vector<double> x(x_.begin(), x_.begin() + n_);
-  x[j] += direction * step;
+  if (j < n_) x[j] += direction * step;  // a row's own variable is not among the values
   for (int k = 0; k < m_; ++k)
     if (head_[k] < n_) x[head_[k]] -= alpha[k] * direction * step;
   for (int c = 0; c < n_; ++c) x[c] *= scaling_.column[c];
@@ -62,14 +62,13 @@ BoundedSimplex::CostReach BoundedSimplex::basic_cost_reach(int j) const {
     // rise of j's cost when its entry has the sign of that side, a fall otherwise
     const bool free = status_[q] == BasisStatus::free_at_zero;
     const bool limits_rise = status_[q] == BasisStatus::at_lower ? entry > 0 : entry < 0;
-    const int by = q < n_ ? q : -1;
     if ((limits_rise || free) && std::max(limit, 0.0) < reach.up) {
       reach.up = std::max(limit, 0.0);
-      reach.up_by = by;
+      reach.up_by = q;
     }
     if ((!limits_rise || free) && std::min(limit, 0.0) > reach.down) {
       reach.down = std::min(limit, 0.0);
-      reach.down_by = by;
+      reach.down_by = q;
     }
   }
   const double unit = scaling_.cost * scaling_.column[j];  // scaled cost per own unit

@@ -161,9 +161,9 @@ std::optional<std::vector<double>> WarmResolver::point_of_changed() {
   return x;
 }
 
-std::optional<std::vector<double>> WarmResolver::edge_point(int c) const {
+std::optional<std::vector<double>> WarmResolver::edge_point(int j) const {
   if (!start_is_optimum_) return std::nullopt;
-  std::vector<double> x = start_->edge_point(c);
+  std::vector<double> x = start_->edge_point(j);
   if (x.empty()) return std::nullopt;
   return x;
 }

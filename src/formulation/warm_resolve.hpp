@@ -53,10 +53,10 @@ class WarmResolver {
     return x;
   }
 
-  // The point one pivot from the start's optimum along column c, out of its basis (see
+  // The point one pivot from the start's optimum along variable j, out of its basis (see
   // BoundedSimplex::edge_point), unchecked; none when there is none, or when the start basis
   // was not optimal as it was given.
-  std::optional<std::vector<double>> edge_point(int c) const;
+  std::optional<std::vector<double>> edge_point(int j) const;
 
   // How far the cost of column c, basic at the start's optimum, may fall and rise with that
   // basis still optimal (see BoundedSimplex::basic_cost_reach); none when c is not basic

@@ -213,7 +213,15 @@ TEST(LpEngineTest, OnePivotAwayTheEdgePointAndTheReachOfABasicCost) {
   EXPECT_NEAR(reach.down, -1, 1e-12);
   EXPECT_NEAR(reach.up, 1, 1e-12);
   EXPECT_EQ(reach.up_by, x);
-  EXPECT_EQ(reach.down_by, -1);  // the row's own variable
+  EXPECT_EQ(reach.down_by, 2);  // the row's own variable, after the two columns
+  // the row leaving its bound 4 upward: y rises with it without end, or up to its own bound
+  EXPECT_TRUE(engine.edge_point(2).empty());
+  LinearProgram capped = lp;
+  capped.column_upper[y] = 5;
+  const std::vector<double> up_to_five = BoundedSimplex(capped, at_optimum).edge_point(2);
+  ASSERT_EQ(up_to_five.size(), 2u);
+  EXPECT_NEAR(up_to_five[x], 0, 1e-12);
+  EXPECT_NEAR(up_to_five[y], 5, 1e-12);
   // with nothing above x, the edge runs until y reaches 0
   lp.column_upper[x] = kNoBound;
   EXPECT_NEAR(BoundedSimplex(lp, at_optimum).edge_point(x)[x], 4, 1e-12);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "diet_problems.hpp"
@@ -49,10 +50,12 @@ double most_of(LinearProgram lp, int c) {
 }
 
 // Whether GLPK's exact optimum with column c at cost `end` moved a little inside the range
-// (away from `outward`) is the cost of x, and a little outside it is lower.
+// (away from `outward`, no farther than halfway to the other end) is the cost of x, and a
+// little outside it is lower.
 bool glpk_confirms_end(LinearProgram lp, const std::vector<double>& x, int c, double end,
-                       double outward) {
+                       double outward, const std::optional<double>& other) {
   const double step = 1e-4 * std::max(1.0, std::fabs(end));
+  const double inward = other ? std::min(step, std::fabs(*other - end) / 2) : step;
   const auto least_and_own = [&](double t) {
     lp.cost[static_cast<size_t>(c)] = t;
     double own = 0;
@@ -60,7 +63,7 @@ bool glpk_confirms_end(LinearProgram lp, const std::vector<double>& x, int c, do
       own += lp.cost[static_cast<size_t>(k)] * x[static_cast<size_t>(k)];
     return std::pair{testing::glpk_simplex_answer(lp, true).objective, own};
   };
-  const auto [inside, own_inside] = least_and_own(end - outward * step);
+  const auto [inside, own_inside] = least_and_own(end - outward * inward);
   const auto [outside, own_outside] = least_and_own(end + outward * step);
   return std::fabs(inside - own_inside) <= 1e-9 * (1 + std::fabs(own_inside)) &&
          outside < own_outside - 1e-9 * (1 + std::fabs(own_outside));
@@ -193,10 +196,8 @@ TEST(WarmResolverTest, RationProgramRangesFromTheOptimumsBasisAreThoseFromTheSla
           EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9);
           continue;
         }
-        for (const auto& [end, outward] : {std::pair{a.lowest, -1.0}, {a.highest, 1.0}}) {
-          if (!end) continue;
-          EXPECT_TRUE(glpk_confirms_end(lp, s.x, c, *end, outward)) << *end;
-        }
+        EXPECT_TRUE(!a.lowest || glpk_confirms_end(lp, s.x, c, *a.lowest, -1, a.highest));
+        EXPECT_TRUE(!a.highest || glpk_confirms_end(lp, s.x, c, *a.highest, 1, a.lowest));
         continue;
       }
       EXPECT_EQ(a.refused, b.refused) << "column " << c;
