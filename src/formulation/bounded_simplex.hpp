@@ -52,6 +52,28 @@ class BoundedSimplex {
   double column_value(int c) const;  // likewise
   int iterations() const { return iterations_; }
 
+  // The columns' values, in the problem's own units, one pivot from the current basic
+  // solution: non-basic variable j (a column, or row r as n + r) moved off its bound (up from
+  // its lower, down from its upper) with the basic variables following it, as far as the
+  // first of them to reach a bound, or j's other bound, allows. Unchecked: a point to be
+  // checked on the program. Empty when j is basic or free, or the move has no end or length.
+  std::vector<double> edge_point(int j) const;
+
+  // How far the cost of basic column j (own units) may fall and rise with the current basis
+  // still priced optimal: each non-basic variable's reduced cost keeps its sign. `down` <= 0
+  // <= `up`, infinite where nothing limits the change; `down_by` and `up_by` are the
+  // non-basic variables (columns, then rows as n + r) whose reduced costs reach 0 there (-1:
+  // none).
+  struct CostReach {
+    double down = 0, up = 0;
+    int down_by = -1, up_by = -1;
+  };
+  CostReach basic_cost_reach(int j) const;
+
+  // How much each row's dual (own units, as in solution()) moves per unit of the cost of basic
+  // column j, the basis kept; empty when j is not basic.
+  std::vector<double> row_dual_change(int j) const;
+
  private:
   // set-up and bookkeeping (bounded_simplex.cpp)
   void slack_basis();

@@ -48,18 +48,37 @@ struct RowSlip {
 
 std::vector<RowSlip> row_slips(const LinearProgram& lp, const std::vector<double>& x) {
   std::vector<RowSlip> slips(lp.rows);
-  for (int r = 0; r < lp.rows; ++r) {
-    double activity = 0, size = 0, rounding = 0;
+  std::vector<double> at_least_one(static_cast<size_t>(lp.columns));
+  for (int c = 0; c < lp.columns; ++c)
+    at_least_one[static_cast<size_t>(c)] = std::max(1.0, std::fabs(x[c]));
+  // The sums of a few rows at a time: each row's terms are added in column order, as row by
+  // row, only the rows' additions interleaved (a short block repeats its last row).
+  constexpr int kBlock = 4;
+  for (int first = 0; first < lp.rows; first += kBlock) {
+    const int count = std::min(kBlock, lp.rows - first);
+    const double* row[kBlock];
+    for (int i = 0; i < kBlock; ++i)
+      row[i] = &lp.coefficients[static_cast<size_t>(first + std::min(i, count - 1)) * lp.columns];
+    double activity[kBlock] = {}, size[kBlock] = {}, rounding[kBlock] = {};
     for (int c = 0; c < lp.columns; ++c) {
-      activity += lp.at(r, c) * x[c];
-      size += std::fabs(lp.at(r, c) * x[c]);
-      rounding += std::fabs(lp.at(r, c)) * std::max(1.0, std::fabs(x[c]));
+      const double value = x[c], big = at_least_one[static_cast<size_t>(c)];
+      for (int i = 0; i < kBlock; ++i) {
+        const double a = row[i][c];
+        activity[i] += a * value;
+        size[i] += std::fabs(a * value);
+        rounding[i] += std::fabs(a) * big;
+      }
     }
-    const double excess = std::max({lp.row_lower[r] - activity, activity - lp.row_upper[r], 0.0});
-    const double bound = activity < lp.row_lower[r] ? lp.row_lower[r] : lp.row_upper[r];
-    const double scale =
-        std::max({size, std::isfinite(bound) ? std::fabs(bound) : 0.0, 1e-300}) + 1e-3 * rounding;
-    slips[r] = {kTolerance * scale, excess, scale};
+    for (int i = 0; i < count; ++i) {
+      const int r = first + i;
+      const double excess =
+          std::max({lp.row_lower[r] - activity[i], activity[i] - lp.row_upper[r], 0.0});
+      const double bound = activity[i] < lp.row_lower[r] ? lp.row_lower[r] : lp.row_upper[r];
+      const double scale =
+          std::max({size[i], std::isfinite(bound) ? std::fabs(bound) : 0.0, 1e-300}) +
+          1e-3 * rounding[i];
+      slips[r] = {kTolerance * scale, excess, scale};
+    }
   }
   return slips;
 }

@@ -72,6 +72,30 @@ bool beaten_at(WarmResolver& solver, const std::vector<double>& x, int c, double
   return at.least && *at.least < at.solution - at.tolerance;
 }
 
+// The point one pivot from the optimum along variable `entering`, out of the optimum's
+// basis, checked once to meet every row and bound (to the certificate check's tolerance):
+// beyond an end where that variable would enter, it costs less than x, which proves the end
+// without a re-solve. For column c out of the basis that is c itself; for c in the basis,
+// the column or row whose reduced cost reaches 0 at the end (known when the optimum's basis
+// gives the end).
+std::optional<std::vector<double>> feasible_edge(WarmResolver& solver, int c, double outward) {
+  int entering = c;
+  if (const std::optional<BoundedSimplex::CostReach> reach = solver.basic_cost_reach(c))
+    entering = outward < 0 ? reach->down_by : reach->up_by;
+  if (entering < 0) return std::nullopt;
+  const LinearProgram& lp = solver.program();
+  std::optional<std::vector<double>> point = solver.edge_point(entering);
+  if (point && !refused_values(lp, lp.column_lower, lp.column_upper, *point).empty())
+    return std::nullopt;
+  return point;
+}
+
+bool cheaper_at(const LinearProgram& lp, const std::vector<double>& point,
+                const std::vector<double>& x, int c, double t) {
+  const double tolerance = kCostTolerance * cost_magnitude(lp, x, c, t);
+  return objective_with(lp, point, c, t) < objective_with(lp, x, c, t) - tolerance;
+}
+
 bool stays_least(const CostAt& at) {
   return at.least && std::fabs(*at.least - at.solution) <= at.tolerance;
 }
@@ -86,6 +110,9 @@ std::string check_cost_end(WarmResolver& solver, const std::vector<double>& x, i
   if (other) inside = std::min(inside, std::fabs(*other - end) / 2);
   if (!stays_least(cost_at(solver, x, c, end - outward * inside)))
     return "the price range could not be confirmed inside its end";
+  if (const std::optional<std::vector<double>> edge = feasible_edge(solver, c, outward))
+    for (double step : kOutsideSteps)
+      if (cheaper_at(lp, *edge, x, c, end + outward * step * scale)) return {};
   for (double step : kOutsideSteps)
     if (beaten_at(solver, x, c, end + outward * step * scale)) return {};
   return "the price range could not be confirmed outside its end";

@@ -1,7 +1,7 @@
 // The steps of the simplex on the packed tableau: building it, the two choice rules and the
 // pivot with its clean-up of eliminated entries. The scans and row updates work
-// four entries at a time; each is built for AVX2 and for any x86-64 processor, and the
-// loader picks the one the machine runs. Only exact operations are vectorised (compare,
+// four entries at a time; each is built for AVX2 and for any x86-64 processor, and the first
+// call picks the one the machine runs. Only exact operations are vectorised (compare,
 // select, divide, and minimum or maximum by comparison), so no result depends on it.
 #include "formulation/simplex_steps.hpp"
 
@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 
 namespace mixmate::formulation {
 
@@ -18,6 +21,18 @@ constexpr int kWidth = 4;
 using Lanes = double __attribute__((vector_size(kWidth * sizeof(double))));
 
 constexpr double kNoRatio = std::numeric_limits<double>::infinity();  // a row that does not qualify
+
+// Whether the processor runs AVX2, as the C library found at start-up: asking it again with
+// the processor's own instruction would trap to the host of a virtual machine, which costs
+// more than a small tableau's whole solve.
+bool runs_avx2() {
+#if __has_include(<sys/platform/x86.h>)
+  static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  return avx2;
+#else
+  return __builtin_cpu_supports("avx2");
+#endif
+}
 
 // Four entries from p on (through a reference: a vector passed by value would change the
 // calling convention between the two builds).
@@ -93,13 +108,14 @@ void build_tableau(const FormulationProblem& problem, Tableau& t) {
   }
 }
 
+namespace {
+
 // Taking every entry "<=" the running minimum in increasing column order ends on the highest
 // column that holds the smallest value, so that is what is found: the smallest held entry,
 // then the highest column holding it. A column in the basis holds 0 there, so it can only be
 // chosen when nothing is negative, and then the phase ends whatever the choice.
-__attribute__((target_clones("avx2", "default"))) int choose_entering(const Tableau& t,
-                                                                      int objective_row,
-                                                                      double& minimum) {
+[[gnu::always_inline]] inline int choose_entering_in(const Tableau& t, int objective_row,
+                                                     double& minimum) {
   const double* row = t.slot[objective_row].data();
   const double* column = t.column_of.data();
   const int end = vector_end(t);
@@ -133,7 +149,7 @@ __attribute__((target_clones("avx2", "default"))) int choose_entering(const Tabl
 // As in choose_entering: the ratios are divided four rows at a time (a row whose entry is not
 // strictly positive divides by 1 and gets infinity, which never qualifies), the smallest
 // ratio no larger than the ceiling is found, then the highest row holding it.
-__attribute__((target_clones("avx2", "default"))) int ratio_test(const Tableau& t, int entering) {
+[[gnu::always_inline]] inline int ratio_test_in(const Tableau& t, int entering) {
   constexpr int kRows = (kMaxRows + kWidth - 1) / kWidth * kWidth;
   static_assert(kRows + 1 <= kTableauRows);
   assert(t.m <= kRows && t.slot_of[entering] != 0);
@@ -169,8 +185,6 @@ __attribute__((target_clones("avx2", "default"))) int ratio_test(const Tableau& 
   return static_cast<int>(largest_lane(highest));
 }
 
-namespace {
-
 // Sets to exactly 0 every entry of the row within the tolerance of 0.
 [[gnu::always_inline]] inline void clean_row(double* row, int end) {
   double* v = static_cast<double*>(__builtin_assume_aligned(row, 32));
@@ -202,8 +216,6 @@ void drop_slot(Tableau& t, int s) {
   --t.count;
 }
 
-}  // namespace
-
 // The divided leaving row is not cleaned; every eliminated entry within 1E-9 becomes 0.
 // Rows are updated whole. The column that leaves the basis then takes the entering column's
 // slot: a unit column (1 in the leaving row, 0 elsewhere) divided and eliminated, that is 1/p
@@ -211,8 +223,7 @@ void drop_slot(Tableau& t, int s) {
 // (the phase-1 row, which phase 2 leaves alone, is not kept).
 // A row the entering column does not touch keeps its entries; only one that may still hold
 // a tiny entry (see `row_clean`) is cleaned, which is what subtracting 0 and cleaning gives.
-__attribute__((target_clones("avx2", "default"))) void pivot(Tableau& t, int leaving, int entering,
-                                                             int last_row) {
+[[gnu::always_inline]] inline void pivot_in(Tableau& t, int leaving, int entering, int last_row) {
   const int s = t.slot_of[entering];
   assert(s != 0 && t.slot[leaving][s] != 0);
   const double p = t.slot[leaving][s];
@@ -245,6 +256,42 @@ __attribute__((target_clones("avx2", "default"))) void pivot(Tableau& t, int lea
     t.column_of[s] = left;
     t.slot_of[left] = s;
   }
+}
+
+// Each step built for AVX2 and for any processor.
+[[gnu::target("avx2")]] int choose_entering_avx2(const Tableau& t, int row, double& minimum) {
+  return choose_entering_in(t, row, minimum);
+}
+int choose_entering_any(const Tableau& t, int row, double& minimum) {
+  return choose_entering_in(t, row, minimum);
+}
+[[gnu::target("avx2")]] int ratio_test_avx2(const Tableau& t, int entering) {
+  return ratio_test_in(t, entering);
+}
+int ratio_test_any(const Tableau& t, int entering) { return ratio_test_in(t, entering); }
+[[gnu::target("avx2")]] void pivot_avx2(Tableau& t, int leaving, int entering, int last_row) {
+  pivot_in(t, leaving, entering, last_row);
+}
+void pivot_any(Tableau& t, int leaving, int entering, int last_row) {
+  pivot_in(t, leaving, entering, last_row);
+}
+
+}  // namespace
+
+int choose_entering(const Tableau& t, int objective_row, double& minimum) {
+  return runs_avx2() ? choose_entering_avx2(t, objective_row, minimum)
+                     : choose_entering_any(t, objective_row, minimum);
+}
+
+int ratio_test(const Tableau& t, int entering) {
+  return runs_avx2() ? ratio_test_avx2(t, entering) : ratio_test_any(t, entering);
+}
+
+void pivot(Tableau& t, int leaving, int entering, int last_row) {
+  if (runs_avx2())
+    pivot_avx2(t, leaving, entering, last_row);
+  else
+    pivot_any(t, leaving, entering, last_row);
 }
 
 }  // namespace mixmate::formulation

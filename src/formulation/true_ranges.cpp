@@ -183,15 +183,38 @@ bool duals_are_unique(WarmResolver& solver, const std::vector<double>& x) {
   return true;
 }
 
-// The least price the face gives column c, at its lower bound in x: from the start's duals
-// when they are the only ones, else from the directions up.
-FaceEnd least_price(WarmResolver& solver, const std::vector<double>& x, int c) {
-  if (!duals_are_unique(solver, x)) return face_end(solver, x, c, 1);
-  const LinearProgram& lp = solver.program();
-  const double end = lp.cost[c] - solver.start_solution().reduced_cost[c];
+// A price of column c that the start's basis gives: none when it lies too far out.
+FaceEnd end_at(const LinearProgram& lp, int c, double end) {
   const double scale = std::max(std::fabs(lp.cost[c]), cost_scale(lp));
-  if (std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
+  if (!std::isfinite(end) || std::fabs(end - lp.cost[c]) > kFarthest * scale) return {};
   return {end, {}};
+}
+
+// The ends of column c's prices over the face of the duals. When the start's duals are the
+// only ones that face is a single point, and the ends are where the start's basis stops
+// pricing x optimal: for c at a bound, where its own reduced cost reaches 0; for c basic,
+// where another variable's does. Otherwise each end is worked out over the face.
+void price_ends(WarmResolver& solver, const std::vector<double>& x, int c, ColumnPlace place,
+                FaceEnd& low, FaceEnd& high) {
+  const LinearProgram& lp = solver.program();
+  if (duals_are_unique(solver, x)) {
+    const double own = lp.cost[c] - solver.start_solution().reduced_cost[c];
+    if (place == ColumnPlace::at_lower) {
+      low = end_at(lp, c, own);
+      return;
+    }
+    if (place == ColumnPlace::at_upper) {
+      high = end_at(lp, c, own);
+      return;
+    }
+    if (const std::optional<BoundedSimplex::CostReach> reach = solver.basic_cost_reach(c)) {
+      low = end_at(lp, c, lp.cost[c] + reach->down);
+      high = end_at(lp, c, lp.cost[c] + reach->up);
+      return;
+    }
+  }
+  if (place != ColumnPlace::at_upper) low = face_end(solver, x, c, 1);
+  if (place != ColumnPlace::at_lower) high = face_end(solver, x, c, -1);
 }
 
 // Whether no solution of the rows has column c above its lower bound.
@@ -301,9 +324,7 @@ CostRange cost_range(WarmResolver& solver, const std::vector<double>& x, int c) 
   range.place = column_place(lp, x, c);
   FaceEnd low;
   FaceEnd high;
-  if (range.place == ColumnPlace::at_lower) low = least_price(solver, x, c);
-  if (range.place == ColumnPlace::between) low = face_end(solver, x, c, 1);
-  if (range.place != ColumnPlace::at_lower) high = face_end(solver, x, c, -1);
+  price_ends(solver, x, c, range.place, low, high);
   range.refused = !low.refused.empty() ? low.refused : high.refused;
   if (!range.refused.empty()) return range;
   range.lowest = low.value;

@@ -53,6 +53,10 @@ WarmResolver::WarmResolver(const LinearProgram& lp, const LpBasis& start)
   }
   start_.emplace(changed_, options);
   start_solution_ = solve_from_start({});
+  const LpBasis at_start = start_->basis();
+  start_is_optimum_ = start_solution_.status == LpStatus::optimal &&
+                      start_solution_.basis.column_status == at_start.column_status &&
+                      start_solution_.basis.row_status == at_start.row_status;
 }
 
 WarmResolver::Changes WarmResolver::changes() const {
@@ -88,8 +92,8 @@ std::optional<LpSolution> WarmResolver::start_still_optimal() {
     // bound or within the certificate's tolerance of 0
     const bool at_zero_lower = start.x[c] == 0 && changed_.column_lower[c] == 0;
     const bool at_zero_upper = start.x[c] == 0 && changed_.column_upper[c] == 0;
-    if (start.basis.column_status[c] == BasisStatus::basic || !(at_zero_lower || at_zero_upper))
-      return std::nullopt;
+    if (start.basis.column_status[c] == BasisStatus::basic) return start_repriced();
+    if (!(at_zero_lower || at_zero_upper)) return std::nullopt;
     double d = changed_.cost[c], d_size = std::fabs(changed_.cost[c]);
     for (int r = 0; r < changed_.rows; ++r) {
       d -= start.row_dual[r] * changed_.at(r, c);
@@ -103,6 +107,29 @@ std::optional<LpSolution> WarmResolver::start_still_optimal() {
   for (int c = 0; c < changed_.columns; ++c) objective += changed_.cost[c] * s.x[c];
   s.objective = objective;
   s.iterations = 0;
+  return s;
+}
+
+std::optional<LpSolution> WarmResolver::start_repriced() {
+  if (!start_is_optimum_) return std::nullopt;
+  LpSolution s = start_solution_;
+  for (int c = 0; c < changed_.columns; ++c) {
+    const double change = changed_.cost[c] - original_.cost[c];
+    if (change == 0 || s.basis.column_status[c] != BasisStatus::basic) continue;
+    const std::vector<double> per_unit = start_->row_dual_change(c);
+    for (int r = 0; r < changed_.rows; ++r) s.row_dual[r] += change * per_unit[r];
+  }
+  double objective = 0;
+  for (int c = 0; c < changed_.columns; ++c) {
+    double d = changed_.cost[c];  // over the column's entries that are not 0, in row order
+    for (int r = 0; r < changed_.rows; ++r)
+      if (const double a = changed_.at(r, c); a != 0) d -= s.row_dual[r] * a;
+    s.reduced_cost[c] = d;
+    objective += changed_.cost[c] * s.x[c];
+  }
+  s.objective = objective;
+  s.iterations = 0;
+  if (!check_certificate(changed_, s).ok) return std::nullopt;
   return s;
 }
 
@@ -132,6 +159,19 @@ std::optional<std::vector<double>> WarmResolver::point_of_changed() {
   std::vector<double> x(static_cast<size_t>(changed_.columns));
   for (int c = 0; c < changed_.columns; ++c) x[static_cast<size_t>(c)] = engine.column_value(c);
   return x;
+}
+
+std::optional<std::vector<double>> WarmResolver::edge_point(int j) const {
+  if (!start_is_optimum_) return std::nullopt;
+  std::vector<double> x = start_->edge_point(j);
+  if (x.empty()) return std::nullopt;
+  return x;
+}
+
+std::optional<BoundedSimplex::CostReach> WarmResolver::basic_cost_reach(int c) const {
+  if (!start_is_optimum_ || start_solution_.basis.column_status[c] != BasisStatus::basic)
+    return std::nullopt;
+  return start_->basic_cost_reach(c);
 }
 
 BoundedSimplex& WarmResolver::engine_at_start(const Changes& k) {

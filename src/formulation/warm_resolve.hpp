@@ -6,6 +6,8 @@
 // A change that only raises or lowers the costs of columns out of the start's basis, which
 // its duals still price out, is answered by the start's own checked optimum with those
 // columns' reduced costs: no pivot would be made, and only what changed is checked again.
+// A change of the costs of basic columns is answered by the start's basis priced anew, when
+// its certificate checks.
 #pragma once
 
 #include <optional>
@@ -51,6 +53,16 @@ class WarmResolver {
     return x;
   }
 
+  // The point one pivot from the start's optimum along variable j, out of its basis (see
+  // BoundedSimplex::edge_point), unchecked; none when there is none, or when the start basis
+  // was not optimal as it was given.
+  std::optional<std::vector<double>> edge_point(int j) const;
+
+  // How far the cost of column c, basic at the start's optimum, may fall and rise with that
+  // basis still optimal (see BoundedSimplex::basic_cost_reach); none when c is not basic
+  // there, or when the start basis was not optimal as it was given.
+  std::optional<BoundedSimplex::CostReach> basic_cost_reach(int c) const;
+
  private:
   // What an edit changed, and whether the engine can take it as it is.
   struct Changes {
@@ -66,6 +78,11 @@ class WarmResolver {
   // duals still price each of them out: the start's certificate with those columns' reduced
   // costs proves it, and the simplex would make no pivot. None otherwise.
   std::optional<LpSolution> start_still_optimal();
+  // The start's basis priced at changed costs of which some are of basic columns: the same
+  // values, the duals moved by what those costs move them, every reduced cost afresh; kept
+  // when the certificate check proves it on the changed program, as the engine's answer
+  // after no pivot would be. None otherwise.
+  std::optional<LpSolution> start_repriced();
   void restore();
 
   LinearProgram original_;
@@ -75,6 +92,7 @@ class WarmResolver {
   std::vector<bool> empty_row_;          // rows without entries
   LpSolution start_solution_;
   int iteration_limit_ = 0;
+  bool start_is_optimum_ = false;  // the set-up engine's basis is the start's optimal one
 };
 
 }  // namespace mixmate::formulation

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "formulation/bounded_simplex.hpp"
 #include "formulation/glpk_lp.hpp"
 #include "formulation/linear_program.hpp"
 #include "formulation/random_rations.hpp"
@@ -187,6 +188,50 @@ TEST(LpEngineTest, AWarmStartFromANeighbourGivesTheSameAnswerInFewerPivots) {
   wrong.warm_start.column_status.assign(1, BasisStatus::basic);
   wrong.warm_start.row_status.assign(1, BasisStatus::basic);
   EXPECT_EQ(solve_linear_program(small_program(), wrong).status, LpStatus::optimal);
+}
+
+// min x + y  with  x + 2y >= 4, x <= 3: optimum x = 0, y = 2. Moving x up, y falls as
+// (4 - x) / 2 until x meets its bound 3; y's cost may fall to 0 (the row's price would turn
+// negative) and rise to 2 (x would price in).
+TEST(LpEngineTest, OnePivotAwayTheEdgePointAndTheReachOfABasicCost) {
+  LinearProgram lp;
+  const int x = lp.add_column(1, 0, 3), y = lp.add_column(1);
+  lp.add_row(4, kNoBound, {{x, 1}, {y, 2}});
+  const LpSolution s = solve_linear_program(lp);
+  ASSERT_EQ(s.status, LpStatus::optimal) << s.reason;
+  ASSERT_EQ(s.basis.column_status[y], BasisStatus::basic);
+  LpOptions at_optimum;
+  at_optimum.warm_start = s.basis;
+  const BoundedSimplex engine(lp, at_optimum);
+  const std::vector<double> edge = engine.edge_point(x);
+  ASSERT_EQ(edge.size(), 2u);
+  EXPECT_NEAR(edge[x], 3, 1e-12);
+  EXPECT_NEAR(edge[y], 0.5, 1e-12);
+  EXPECT_TRUE(refused_values(lp, lp.column_lower, lp.column_upper, edge).empty());
+  EXPECT_TRUE(engine.edge_point(y).empty());  // basic
+  const BoundedSimplex::CostReach reach = engine.basic_cost_reach(y);
+  EXPECT_NEAR(reach.down, -1, 1e-12);
+  EXPECT_NEAR(reach.up, 1, 1e-12);
+  EXPECT_EQ(reach.up_by, x);
+  EXPECT_EQ(reach.down_by, 2);  // the row's own variable, after the two columns
+  // the row leaving its bound 4 upward: y rises with it without end, or up to its own bound
+  EXPECT_TRUE(engine.edge_point(2).empty());
+  LinearProgram capped = lp;
+  capped.column_upper[y] = 5;
+  const std::vector<double> up_to_five = BoundedSimplex(capped, at_optimum).edge_point(2);
+  ASSERT_EQ(up_to_five.size(), 2u);
+  EXPECT_NEAR(up_to_five[x], 0, 1e-12);
+  EXPECT_NEAR(up_to_five[y], 5, 1e-12);
+  // with nothing above x, the edge runs until y reaches 0
+  lp.column_upper[x] = kNoBound;
+  EXPECT_NEAR(BoundedSimplex(lp, at_optimum).edge_point(x)[x], 4, 1e-12);
+  // 2y - x >= 4 instead: y rises with x without end
+  lp.at(0, x) = -1;
+  const LpSolution rising = solve_linear_program(lp);
+  ASSERT_EQ(rising.basis.column_status[x], BasisStatus::at_lower);
+  LpOptions there;
+  there.warm_start = rising.basis;
+  EXPECT_TRUE(BoundedSimplex(lp, there).edge_point(x).empty());
 }
 
 TEST(LpEngineTest, TheCheckRefusesAnswersThatAreNotProved) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "diet_problems.hpp"
@@ -46,6 +47,26 @@ double most_of(LinearProgram lp, int c) {
   const testing::GlpkLpAnswer answer = testing::glpk_simplex_answer(lp, true);
   EXPECT_EQ(answer.status, LpStatus::optimal);
   return -answer.objective;
+}
+
+// Whether GLPK's exact optimum with column c at cost `end` moved a little inside the range
+// (away from `outward`, no farther than halfway to the other end) is the cost of x, and a
+// little outside it is lower.
+bool glpk_confirms_end(LinearProgram lp, const std::vector<double>& x, int c, double end,
+                       double outward, const std::optional<double>& other) {
+  const double step = 1e-4 * std::max(1.0, std::fabs(end));
+  const double inward = other ? std::min(step, std::fabs(*other - end) / 2) : step;
+  const auto least_and_own = [&](double t) {
+    lp.cost[static_cast<size_t>(c)] = t;
+    double own = 0;
+    for (int k = 0; k < lp.columns; ++k)
+      own += lp.cost[static_cast<size_t>(k)] * x[static_cast<size_t>(k)];
+    return std::pair{testing::glpk_simplex_answer(lp, true).objective, own};
+  };
+  const auto [inside, own_inside] = least_and_own(end - outward * inward);
+  const auto [outside, own_outside] = least_and_own(end + outward * step);
+  return std::fabs(inside - own_inside) <= 1e-9 * (1 + std::fabs(own_inside)) &&
+         outside < own_outside - 1e-9 * (1 + std::fabs(own_outside));
 }
 
 TEST(WarmResolverTest, EachSolveAnswersAsASolveOfTheChangedProgramFromScratch) {
@@ -167,10 +188,16 @@ TEST(WarmResolverTest, RationProgramRangesFromTheOptimumsBasisAreThoseFromTheSla
       const CostRange a = cost_range(warm, s.x, c);
       const CostRange b = cost_range(cold, s.x, c);
       if (a.refused.empty() && !b.refused.empty()) {
-        // the start from nothing left the most of the column undecided; from the optimum's
-        // basis it is decided, and GLPK agrees
-        EXPECT_TRUE(a.never_enters) << "column " << c << ": " << b.refused;
-        EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9) << "column " << c;
+        // the start from nothing left the range undecided; from the optimum's basis it is
+        // decided, and GLPK agrees: the column can never rise, or at each end the solution
+        // is a least-cost one just inside and is beaten just outside
+        SCOPED_TRACE("column " + std::to_string(c) + ", undecided from nothing: " + b.refused);
+        if (a.never_enters) {
+          EXPECT_NEAR(most_of(lp, c), lp.column_lower[c], 1e-9);
+          continue;
+        }
+        EXPECT_TRUE(!a.lowest || glpk_confirms_end(lp, s.x, c, *a.lowest, -1, a.highest));
+        EXPECT_TRUE(!a.highest || glpk_confirms_end(lp, s.x, c, *a.highest, 1, a.lowest));
         continue;
       }
       EXPECT_EQ(a.refused, b.refused) << "column " << c;
