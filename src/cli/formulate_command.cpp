@@ -36,6 +36,8 @@ struct FormulateRun {
   std::optional<std::string> save;  // the record to write
   bool crlf = false;
   bool sheet_asked() const { return sheet.head || sheet.mixer; }
+  // the date heads only the feeding sheet: without one the local time zone is never read
+  std::string sheet_date() const { return sheet_asked() ? today() : std::string(); }
 };
 
 // The feeding sheet of --head and --mixer, after the answer: as text, or in JSON under
@@ -95,7 +97,7 @@ int run_formulate(const FormulateRun& run) {
           [&run, &name = run.feeds](const std::string& answer,
                                     const formulation::RationResult& result) {
             return with_sheet(run, answer, sheet_feeds(result),
-                              {ration_name(name), {name}, "", today()});
+                              {ration_name(name), {name}, "", run.sheet_date()});
           },
           [&run](const formulation::RationResult& result) {
             if (!run.save) return;
@@ -119,7 +121,7 @@ int run_formulate(const FormulateRun& run) {
       from_ration_file
           ? std::vector<std::string>{run.feeds}
           : std::vector<std::string>{problem.ingredient_file_name, problem.requirement_file_name},
-      "", today()};
+      "", run.sheet_date()};
   const std::vector<formulation::SheetFeed> feeds =
       result.has_ration() ? sheet_feeds(problem, result) : std::vector<formulation::SheetFeed>{};
   const bool sheet = result.has_ration();

@@ -184,6 +184,34 @@ double numeral_value(const std::string& numeral) {
   return value;
 }
 
+// The value of a checked numeral of at most 15 digits and no exponent, as numeral_value
+// gives it but without building a string: a whole number below 2^53 over a power of ten up
+// to 10^15, both exact in a double, so their quotient is the correctly rounded value. False
+// for any other numeral.
+bool short_numeral_value(std::string_view numeral, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t k = 0;
+  const bool negative = numeral[0] == '-';
+  if (numeral[0] == '+' || negative) ++k;
+  unsigned long long whole = 0;
+  int digits = 0, decimals = 0;
+  bool past_point = false;
+  for (; k < numeral.size(); ++k) {
+    const char ch = numeral[k];
+    if (ch == '.') {
+      past_point = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9' || ++digits > 15) return false;
+    whole = whole * 10 + static_cast<unsigned>(ch - '0');
+    if (past_point) ++decimals;
+  }
+  value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace
 
 NumberText read_number(std::string_view text, float& value) {
@@ -200,7 +228,7 @@ NumberText read_number(std::string_view text, float& value) {
   if (text[i] == '+' || text[i] == '-') ++i;
   const auto skip_digits = [&] {
     const size_t from = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
     return i - from;
   };
   size_t digits = skip_digits();
@@ -219,11 +247,15 @@ NumberText read_number(std::string_view text, float& value) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (skip_digits() == 0) return NumberText::not_a_number;
   }
-  std::string numeral(text.substr(first, i - first));  // a short numeral needs no allocation
-  if (exponent_letter != std::string_view::npos) numeral[exponent_letter - first] = 'e';
+  const std::string_view numeral = text.substr(first, i - first);
   skip_blanks();
   if (i != text.size()) return NumberText::not_a_number;
-  const double parsed = numeral_value(numeral);
+  double parsed = 0;
+  if (exponent_letter != std::string_view::npos || !short_numeral_value(numeral, parsed)) {
+    std::string written(numeral);
+    if (exponent_letter != std::string_view::npos) written[exponent_letter - first] = 'e';
+    parsed = numeral_value(written);
+  }
   if (std::abs(parsed) > std::numeric_limits<float>::max()) return NumberText::out_of_range;
   value = static_cast<float>(parsed);
   return NumberText::number;
