@@ -18,7 +18,7 @@ void write_json(JsonWriter& out, const Json& value) {
     case Type::object:
       out.begin_object();
       for (auto item = value.begin(); item != value.end(); ++item) {
-        out.key(item.key());
+        out.any_key(item.key());
         write_json(out, item.value());
       }
       out.end();

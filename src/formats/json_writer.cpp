@@ -12,21 +12,22 @@ namespace {
 
 constexpr std::size_t kIndent = 2;
 
-// A string every byte of which stands for itself in JSON: printable ASCII other than the
-// quote and the backslash.
-bool plain(std::string_view text) {
-  for (const char c : text)
-    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-  return true;
-}
-
+// A string every byte of which stands for itself in JSON (printable ASCII other than the
+// quote and the backslash) is copied as it is; any other goes through the library's escapes.
 void append_string(std::string& out, std::string_view text) {
-  if (plain(text)) {
-    out += '"';
-    out += text;
-    out += '"';
-    return;
+  const std::size_t start = out.size();
+  out.resize(start + text.size() + 2);
+  char* to = out.data() + start;
+  *to++ = '"';
+  bool plain = true;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    plain = plain && byte >= 0x20 && byte <= 0x7e && byte != '"' && byte != '\\';
+    *to++ = c;
   }
+  *to = '"';
+  if (plain) return;
+  out.resize(start);
   out += nlohmann::json(std::string(text))
              .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -75,7 +76,16 @@ JsonWriter& JsonWriter::end() {
   return *this;
 }
 
-JsonWriter& JsonWriter::key(std::string_view name) {
+JsonWriter& JsonWriter::key(LiteralKey name) {
+  before_value();
+  out_ += '"';
+  out_ += name.text();
+  out_.append("\": ", 3);
+  after_key_ = true;
+  return *this;
+}
+
+JsonWriter& JsonWriter::any_key(std::string_view name) {
   before_value();
   append_string(out_, name);
   out_ += ": ";

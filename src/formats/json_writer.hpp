@@ -14,6 +14,21 @@
 
 namespace mixmate::formats {
 
+// A key written in the code, checked when the code is compiled to need no escape (printable
+// ASCII other than the quote and the backslash), so that it is written as it stands.
+class LiteralKey {
+ public:
+  template <std::size_t N>
+  consteval LiteralKey(const char (&text)[N]) : text_(text, N - 1) {  // NOLINT: implicit
+    for (const char c : text_)
+      if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') throw "a key in the code needs an escape";
+  }
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 class JsonWriter {
  public:
   JsonWriter();
@@ -23,8 +38,9 @@ class JsonWriter {
   JsonWriter& begin_array();
   JsonWriter& end();
 
-  // The key of the next value, in an object.
-  JsonWriter& key(std::string_view name);
+  // The key of the next value, in an object: one written in the code, or any text.
+  JsonWriter& key(LiteralKey name);
+  JsonWriter& any_key(std::string_view name);
 
   // The next value: of an array, or of the key just given.
   JsonWriter& null();

@@ -62,11 +62,13 @@ TEST(JsonTextTest, ADocumentWrittenKeyByKeyIsTheDocumentHeldWhole) {
   out.begin_object().key("name").string("OATS").key("figures").begin_array();
   out.number(1.5).number(-0.0).number(std::nan("")).integer(3).end();
   out.key("none").begin_object().end().key("nested").begin_array().begin_object();
-  out.key("ok").boolean(true).key("why").null().end().end().end();
+  out.key("ok").boolean(true).key("why").null().end().end();
+  out.any_key("feed \"A\"\xff").string("caf\xc3\xa9").end();
   nlohmann::ordered_json held = {{"name", "OATS"},
                                  {"figures", {1.5, 0, nullptr, 3}},
                                  {"none", nlohmann::ordered_json::object()},
-                                 {"nested", {{{"ok", true}, {"why", nullptr}}}}};
+                                 {"nested", {{{"ok", true}, {"why", nullptr}}}},
+                                 {"feed \"A\"\xff", "caf\xc3\xa9"}};
   EXPECT_EQ(std::move(out).text(), json_text(held));
 }
 
