@@ -2,12 +2,19 @@
 // does not come out as 16.46668243408203.
 #pragma once
 
-#include <string>
-
-#include "core/number_forms.hpp"
+#include <charconv>
 
 namespace mixmate::cli {
 
-inline double json_number(float value) { return std::stod(shortest_form(value)); }
+// The double nearest the shortest decimal form of `value` (read back correctly rounded, as
+// strtod reads it); -0 as 0.
+inline double json_number(float value) {
+  char text[32];
+  if (value == 0) value = 0;
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  double number = 0;
+  std::from_chars(text, end, number);
+  return number;
+}
 
 }  // namespace mixmate::cli

@@ -2,154 +2,194 @@
 // the rows, the explanation of an infeasible problem (null otherwise).
 // A break-even price of 0 or below is given as it is: the ingredient would come in at no
 // positive price. A price range without a low end above 0 has null there: any lower price.
-#include <nlohmann/json.hpp>
-
 #include "cli/json_number.hpp"
 #include "cli/report_formats.hpp"
-#include "formats/json_text.hpp"
+#include "formats/json_writer.hpp"
 
 namespace mixmate::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using formats::JsonWriter;
 using formulation::IngredientRange;
 using formulation::Price;
 
-Json fresh_or_null(const std::optional<Price>& price) {
-  return price ? Json(price->fresh_cost) : Json(nullptr);
+void fresh_or_null(JsonWriter& out, const std::optional<Price>& price) {
+  if (price)
+    out.number(price->fresh_cost);
+  else
+    out.null();
 }
 
 // A figure the result holds in single precision, in its shortest decimal form.
 double single(double value) { return json_number(static_cast<float>(value)); }
 
-// The price range of an ingredient in the ration, the break-even price of one out of it;
-// both null without a ration.
-Json break_even(const FormulationResult& r, size_t k) {
-  if (!r.has_ration() || r.price_ranges[k].in_ration) return nullptr;
-  return fresh_or_null(r.price_ranges[k].lowest);  // none when refused or never entering
-}
-Json price_range(const FormulationResult& r, size_t k) {
-  if (!r.has_ration()) return nullptr;  // no ranges are held then
-  const IngredientRange& range = r.price_ranges[k];
-  if (!range.in_ration || !range.refused.empty()) return nullptr;
-  return Json::array(
-      {formulation::has_positive_low_end(range) ? fresh_or_null(range.lowest) : Json(nullptr),
-       fresh_or_null(range.highest)});
-}
-Json never_enters(const FormulationResult& r, size_t k) {
-  return r.has_ration() && r.price_ranges[k].never_enters;
-}
-Json range_refused(const FormulationResult& r, size_t k) {
-  if (!r.has_ration() || r.price_ranges[k].refused.empty()) return nullptr;
-  return r.price_ranges[k].refused;
+void single_or_null(JsonWriter& out, bool known, double value) {
+  if (known)
+    out.number(single(value));
+  else
+    out.null();
 }
 
-// Each item is built key by key: the nested initializer lists of the library copy every
-// value several times over.
-Json ingredients(const FormulationResult& r) {
-  Json all = Json::array();
+// The price range of an ingredient in the ration, the break-even price of one out of it;
+// both null without a ration.
+void break_even(JsonWriter& out, const FormulationResult& r, size_t k) {
+  if (!r.has_ration() || r.price_ranges[k].in_ration) {
+    out.null();
+    return;
+  }
+  fresh_or_null(out, r.price_ranges[k].lowest);  // none when refused or never entering
+}
+void price_range(JsonWriter& out, const FormulationResult& r, size_t k) {
+  if (!r.has_ration()) {  // no ranges are held then
+    out.null();
+    return;
+  }
+  const IngredientRange& range = r.price_ranges[k];
+  if (!range.in_ration || !range.refused.empty()) {
+    out.null();
+    return;
+  }
+  out.begin_array();
+  if (formulation::has_positive_low_end(range))
+    fresh_or_null(out, range.lowest);
+  else
+    out.null();
+  fresh_or_null(out, range.highest);
+  out.end();
+}
+void range_refused(JsonWriter& out, const FormulationResult& r, size_t k) {
+  if (!r.has_ration() || r.price_ranges[k].refused.empty())
+    out.null();
+  else
+    out.string(r.price_ranges[k].refused);
+}
+
+void ingredients(JsonWriter& out, const FormulationResult& r) {
+  out.begin_array();
   for (size_t k = 0; k < r.ingredients.size(); ++k) {
     const formulation::IngredientCost& f = r.ingredients[k];
     const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
-    Json item = Json::object();
-    item["name"] = f.name;
-    item["dm_g_per_kg"] = json_number(f.dry_matter);
-    item["share_g_per_kg_dm"] = single(entry ? entry->dm_proportion : 0);
-    item["fresh_kg_per_head_per_day"] = single(entry ? entry->fresh_amount : 0);
-    item["price_fresh_per_tonne"] = json_number(static_cast<float>(f.price.fresh_cost));
-    item["break_even_fresh_per_tonne"] = break_even(r, k);
-    item["price_range_fresh_per_tonne"] = price_range(r, k);
-    item["too_small_to_weigh"] = entry != nullptr && !r.listed(static_cast<int>(k) + 1);
-    item["never_enters"] = never_enters(r, k);
-    item["range_refused"] = range_refused(r, k);
-    all.push_back(std::move(item));
+    out.begin_object();
+    out.key("name").string(f.name);
+    out.key("dm_g_per_kg").number(json_number(f.dry_matter));
+    out.key("share_g_per_kg_dm").number(single(entry ? entry->dm_proportion : 0));
+    out.key("fresh_kg_per_head_per_day").number(single(entry ? entry->fresh_amount : 0));
+    out.key("price_fresh_per_tonne").number(json_number(static_cast<float>(f.price.fresh_cost)));
+    break_even(out.key("break_even_fresh_per_tonne"), r, k);
+    price_range(out.key("price_range_fresh_per_tonne"), r, k);
+    out.key("too_small_to_weigh").boolean(entry != nullptr && !r.listed(static_cast<int>(k) + 1));
+    out.key("never_enters").boolean(r.has_ration() && r.price_ranges[k].never_enters);
+    range_refused(out.key("range_refused"), r, k);
+    out.end();
   }
-  return all;
+  out.end();
 }
 
-Json rows(const FormulationResult& r) {
-  Json all = Json::array();
+void rows(JsonWriter& out, const FormulationResult& r) {
+  out.begin_array();
   for (const formulation::RowContent& f : r.row_contents) {
-    Json item = Json::object();
-    item["label"] = f.label;
-    item["relation"] = formulation::relation_marker(f.relation);
-    item["requirement"] = json_number(f.requirement);
-    item["supplied"] = r.has_ration() ? Json(single(f.content)) : Json(nullptr);
-    item["shadow_cost"] = single(f.shadow_cost);
-    item["binding"] = f.binding;
-    item["over_supplied"] = f.over_supplied;
-    all.push_back(std::move(item));
+    out.begin_object();
+    out.key("label").string(f.label);
+    out.key("relation").string(formulation::relation_marker(f.relation));
+    out.key("requirement").number(json_number(f.requirement));
+    single_or_null(out.key("supplied"), r.has_ration(), f.content);
+    out.key("shadow_cost").number(single(f.shadow_cost));
+    out.key("binding").boolean(f.binding);
+    out.key("over_supplied").boolean(f.over_supplied);
+    out.end();
   }
-  return all;
+  out.end();
 }
 
 // The labels of the conflicting rows and the smallest relaxation; null when the problem
 // is not infeasible, or the rows can all hold after all, or no relaxation was found.
-void explanation(const FormulationResult& r, Json& out) {
+void explanation(JsonWriter& out, const FormulationResult& r) {
   const formulation::Infeasibility& why = r.infeasibility;
   if (!why.explained) {
-    out["conflict"] = nullptr;
-    out["relaxation"] = nullptr;
+    out.key("conflict").null();
+    out.key("relaxation").null();
     return;
   }
-  Json conflict = Json::array();
-  for (const formulation::ConflictRow& c : why.conflict) conflict.push_back(c.label);
-  out["conflict"] = conflict;
+  out.key("conflict").begin_array();
+  for (const formulation::ConflictRow& c : why.conflict) out.string(c.label);
+  out.end();
   if (!why.relaxed) {
-    out["relaxation"] = nullptr;
+    out.key("relaxation").null();
     return;
   }
-  Json all = Json::array();
-  for (const formulation::Relaxation& x : why.relaxation)
-    all.push_back({{"label", x.label},
-                   {"requirement", json_number(static_cast<float>(x.requirement))},
-                   {"reachable", x.relaxed}});
-  out["relaxation"] = all;
+  out.key("relaxation").begin_array();
+  for (const formulation::Relaxation& x : why.relaxation) {
+    out.begin_object();
+    out.key("label").string(x.label);
+    out.key("requirement").number(json_number(static_cast<float>(x.requirement)));
+    out.key("reachable").number(x.relaxed);
+    out.end();
+  }
+  out.end();
+}
+
+template <class List>
+void numbers(JsonWriter& out, const List& list) {
+  out.begin_array();
+  for (const auto& value : list) out.number(value);
+  out.end();
 }
 
 // The proof of the outcome: an optimum's basis, or the Farkas multipliers of each problem
 // row; the shares in full precision beside the basis.
-Json certificate(const FormulationResult& r) {
+void certificate(JsonWriter& out, const FormulationResult& r) {
   if (r.has_ration()) {
-    Json shares = Json::array();
+    out.begin_object();
+    out.key("basic_ingredients").begin_array();
+    for (const int k : r.certificate.basic_ingredients) out.integer(k);
+    out.end();
+    out.key("basic_rows").begin_array();
+    for (const int k : r.certificate.basic_rows) out.integer(k);
+    out.end();
+    out.key("shares").begin_array();
     for (size_t k = 0; k < r.ingredients.size(); ++k) {
       const formulation::ResultEntry* entry = r.entry_of(static_cast<int>(k) + 1);
-      shares.push_back(entry ? r.price_ranges[k].share : 0.0);
+      out.number(entry ? r.price_ranges[k].share : 0.0);
     }
-    return {{"basic_ingredients", r.certificate.basic_ingredients},
-            {"basic_rows", r.certificate.basic_rows},
-            {"shares", shares}};
+    out.end();
+    out.end();
+    return;
   }
-  if (r.outcome == formulation::SolveOutcome::infeasible && !r.certificate.farkas.empty())
-    return {{"farkas", r.certificate.farkas}};
-  return nullptr;
-}
-
-Json description(const FormulationProblem& p) {
-  Json lines = Json::array();
-  for (int line = 1; line <= formulation::kDescriptionLines; ++line)
-    lines.push_back(p.animal_description[line]);
-  return lines;
+  if (r.outcome == formulation::SolveOutcome::infeasible && !r.certificate.farkas.empty()) {
+    out.begin_object();
+    numbers(out.key("farkas"), r.certificate.farkas);
+    out.end();
+    return;
+  }
+  out.null();
 }
 
 }  // namespace
 
 std::string report_json(const FormulationProblem& problem, const FormulationResult& r) {
-  Json out;
-  out["outcome"] = outcome_word(r.outcome);
-  out["description"] = description(problem);
-  out["dm_intake_kg_per_head_per_day"] = json_number(r.dm_intake);
+  JsonWriter out;
+  out.begin_object();
+  out.key("outcome").string(outcome_word(r.outcome));
+  out.key("description").begin_array();
+  for (int line = 1; line <= formulation::kDescriptionLines; ++line)
+    out.string(problem.animal_description[line]);
+  out.end();
+  out.key("dm_intake_kg_per_head_per_day").number(json_number(r.dm_intake));
   const bool optimal = r.has_ration();
-  out["cost_per_kg_dm"] = optimal ? Json(single(r.minimum_dm_cost)) : Json(nullptr);
-  out["cost_per_kg_fresh"] = optimal ? Json(single(r.minimum_fresh_cost)) : Json(nullptr);
-  out["cost_per_head_per_day"] = optimal ? Json(single(r.daily_cost)) : Json(nullptr);
-  out["fresh_kg_per_head_per_day"] = optimal ? Json(single(r.total_fresh_intake)) : Json(nullptr);
-  out["ingredients"] = ingredients(r);
-  out["rows"] = rows(r);
-  explanation(r, out);
-  out["certificate"] = certificate(r);
-  return formats::json_text(std::move(out));
+  single_or_null(out.key("cost_per_kg_dm"), optimal, r.minimum_dm_cost);
+  single_or_null(out.key("cost_per_kg_fresh"), optimal, r.minimum_fresh_cost);
+  single_or_null(out.key("cost_per_head_per_day"), optimal, r.daily_cost);
+  single_or_null(out.key("fresh_kg_per_head_per_day"), optimal, r.total_fresh_intake);
+  out.key("ingredients");
+  ingredients(out, r);
+  out.key("rows");
+  rows(out, r);
+  explanation(out, r);
+  out.key("certificate");
+  certificate(out, r);
+  out.end();
+  return std::move(out).text();
 }
 
 std::string outcome_word(formulation::SolveOutcome outcome) {
