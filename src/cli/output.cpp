@@ -12,8 +12,9 @@ std::string visible(std::string_view text) {
   std::string out(text);
   for (size_t i = 0; i < out.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c >= ' ' && c < 0x7f) continue;  // nearly every byte: printable
     const bool line_end = c == '\n' || (c == '\r' && i + 1 < out.size() && out[i + 1] == '\n');
-    if ((c < ' ' && c != '\t' && !line_end) || c >= 0x7f) out[i] = '?';
+    if (c != '\t' && !line_end) out[i] = '?';
   }
   return out;
 }

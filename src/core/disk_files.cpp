@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -53,20 +54,27 @@ bool is_file_at(const std::filesystem::path& path) {
   raise_errno(saved_errno, name);
 }
 
-std::string read_all(int fd, std::string_view name) {
-  std::string contents;
-  char buffer[65536];
+// Read straight into the text: room at first for `expected` bytes and one more (the file's
+// size when opened, so that a file read whole is seen to end at once; 4 KiB at least, for a
+// file that tells no size), twice as much whenever it fills up.
+std::string read_all(int fd, std::string_view name, size_t expected) {
+  std::string contents(std::max(expected + 1, size_t{4096}), '\0');
+  size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return contents;
+    if (filled == contents.size()) contents.resize(2 * contents.size());
+    const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+    if (got == 0) break;
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) raise_errno(errno, name);
-    contents.append(buffer, static_cast<size_t>(got));
+    filled += static_cast<size_t>(got);
   }
+  contents.resize(filled);
+  return contents;
 }
 
-// An open descriptor of the plain file `path`; anything else is refused.
-int open_plain_file(const std::filesystem::path& path, std::string_view name) {
+// An open descriptor of the plain file `path`, with its size then in `size`; anything else is
+// refused.
+int open_plain_file(const std::filesystem::path& path, std::string_view name, size_t& size) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) refuse_read(errno, name);
   struct stat info {};
@@ -76,6 +84,7 @@ int open_plain_file(const std::filesystem::path& path, std::string_view name) {
     raise_file_error(error::bad_file_name, name,
                      folder ? "a folder, not a file" : "not a plain file");
   }
+  size = static_cast<size_t>(info.st_size);
   return fd;
 }
 
@@ -114,9 +123,10 @@ std::string DiskFiles::read(std::string_view name) {
   require_plain_file_name(name);
   const std::optional<std::string> entry = entry_for(name);
   if (!entry) raise_file_error(error::file_not_found, name, {});
-  const int fd = open_plain_file(folder_ / *entry, name);
+  size_t size = 0;
+  const int fd = open_plain_file(folder_ / *entry, name, size);
   try {
-    std::string contents = read_all(fd, name);
+    std::string contents = read_all(fd, name, size);
     ::close(fd);
     return contents;
   } catch (...) {
