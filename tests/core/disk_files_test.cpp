@@ -156,6 +156,21 @@ TEST(DiskFilesTest, CreateWritesOnlyWhereNoEntryIsAndHoldsTheNewFile) {
   EXPECT_EQ(entries(dir.path()), 2u);
 }
 
+// A file is read whole whatever its size, and so is one that tells no size when opened (a
+// file of /proc, larger than the first room made for it).
+TEST(DiskFilesTest, AFileIsReadWholeAtAnySize) {
+  ScratchDir dir;
+  for (const size_t size : {0, 1, 4095, 4096, 4097, 100000}) {
+    std::string bytes(size, 'x');
+    for (size_t k = 0; k < size; k += 7) bytes[k] = static_cast<char>('a' + k % 26);
+    DiskFiles(dir.path()).write("FEEDS.NGR", bytes);
+    EXPECT_EQ(DiskFiles(dir.path()).read("FEEDS.NGR"), bytes) << size << " bytes";
+  }
+  const std::string maps = DiskFiles("/proc/self").read("smaps");
+  EXPECT_GT(maps.size(), 4096u);
+  EXPECT_EQ(maps.back(), '\n');
+}
+
 TEST(DiskFilesTest, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
   ScratchDir dir;
   dir.write("MATRIX", "old");
