@@ -24,9 +24,19 @@ namespace mixmate::cli {
 
 namespace {
 
-using namespace formulation;
-
-constexpr NumberRange kMixerRange{1, 100000, "kg"};
+using formulation::FarmPenModel;
+using formulation::FarmPlan;
+using formulation::FarmProblem;
+using formulation::FarmRefused;
+using formulation::FarmStockLimit;
+using formulation::kNoBound;
+using formulation::LpStatus;
+using formulation::PenPlan;
+using formulation::RationModel;
+using formulation::RationResult;
+using formulation::RationRow;
+using formulation::RationRowKind;
+using formulation::solve_ration;
 
 struct PlanRun {
   std::string farm;

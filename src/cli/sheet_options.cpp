@@ -8,7 +8,6 @@ namespace mixmate::cli {
 namespace {
 
 constexpr NumberRange kHeadRange{1, 100000, "head"};
-constexpr NumberRange kMixerRange{1, 100000, "kg"};
 constexpr NumberRange kRefusalsRange{0, 50, "%"};
 constexpr NumberRange kStepRange{0.01, 100, "kg"};
 constexpr NumberRange kDryMatterRange{1, 1000, "g/kg"};

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/number_option.hpp"
 #include "formulation/feeding_sheet.hpp"
 
 namespace mixmate::cli {
+
+// A mixer's capacity, kg fresh: the sheet's --mixer and the farm plan's.
+inline constexpr NumberRange kMixerRange{1, 100000, "kg"};
 
 struct SheetChoice {
   std::string pen;

@@ -212,6 +212,33 @@ bool short_numeral_value(std::string_view numeral, double& value) {
   return true;
 }
 
+// The text of printf's "%.*f" for a figure that is below 2^52 when scaled by 10^decimals,
+// worked out from that scaled figure rounded to a whole number: right unless the scaled
+// figure lies within its own rounding error of a half, which is left to to_chars (false).
+bool quick_fixed(double value, int decimals, std::string& shown) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimals < 0 || decimals > 9 || !std::isfinite(value)) return false;
+  const double scaled = std::abs(value) * kPowersOfTen[decimals];
+  if (!(scaled < 0x1p52)) return false;
+  const unsigned long long whole = static_cast<unsigned long long>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);
+  // the scaled figure's rounding error is below its unit in the last place, scaled / 2^52
+  if (std::abs(fraction - 0.5) <= scaled * 0x1p-52) return false;
+  const unsigned long long units = whole + (fraction > 0.5 ? 1 : 0);
+  char digits[24];
+  const size_t count =
+      static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+  const size_t places = static_cast<size_t>(decimals);
+  if (std::signbit(value)) shown.push_back('-');
+  if (count <= places) {
+    shown.append("0.").append(places - count, '0').append(digits, count);
+  } else {
+    shown.append(digits, count - places);
+    if (places > 0) shown.append(".").append(digits + count - places, places);
+  }
+  return true;
+}
+
 }  // namespace
 
 NumberText read_number(std::string_view text, float& value) {
@@ -276,12 +303,15 @@ std::string shortest_form(double value) {
 std::string fixed_form(double value, int decimals, int width) {
   char text[400];  // the widest double in fixed notation with a few decimals
   // the text of printf's "%.*f", without its formatting machinery
-  const std::to_chars_result written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  std::string shown = written.ec == std::errc{} ? std::string(text, written.ptr) : [&] {
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);  // too wide for the buffer
-    return std::string(text);
-  }();
+  std::string shown;
+  if (!quick_fixed(value, decimals, shown)) {
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    shown = written.ec == std::errc{} ? std::string(text, written.ptr) : [&] {
+      std::snprintf(text, sizeof text, "%.*f", decimals, value);  // too wide for the buffer
+      return std::string(text);
+    }();
+  }
   // a value that rounds to zero is shown as zero, never "-0.0"
   if (shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos)
     shown.erase(0, 1);
