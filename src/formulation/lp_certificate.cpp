@@ -46,30 +46,37 @@ struct RowSlip {
   double allowance, excess, scale;
 };
 
+// Two doubles worked on lane by lane, as one double each: the sums below are those of one
+// row at a time, two rows side by side.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using PairBits = long long __attribute__((vector_size(2 * sizeof(double))));
+
+// |v| lane by lane: the sign bits cleared, as fabs does.
+Pair magnitude(Pair v) {
+  const PairBits sign = {static_cast<long long>(1ULL << 63), static_cast<long long>(1ULL << 63)};
+  return reinterpret_cast<Pair>(reinterpret_cast<PairBits>(v) & ~sign);
+}
+
 std::vector<RowSlip> row_slips(const LinearProgram& lp, const std::vector<double>& x) {
   std::vector<RowSlip> slips(lp.rows);
   std::vector<double> at_least_one(static_cast<size_t>(lp.columns));
   for (int c = 0; c < lp.columns; ++c)
     at_least_one[static_cast<size_t>(c)] = std::max(1.0, std::fabs(x[c]));
-  // The sums of a few rows at a time: each row's terms are added in column order, as row by
-  // row, only the rows' additions interleaved (a short block repeats its last row).
-  constexpr int kBlock = 4;
-  for (int first = 0; first < lp.rows; first += kBlock) {
-    const int count = std::min(kBlock, lp.rows - first);
-    const double* row[kBlock];
-    for (int i = 0; i < kBlock; ++i)
-      row[i] = &lp.coefficients[static_cast<size_t>(first + std::min(i, count - 1)) * lp.columns];
-    double activity[kBlock] = {}, size[kBlock] = {}, rounding[kBlock] = {};
+  // Each row's terms are added in column order, as row by row; an odd last row is summed
+  // beside itself.
+  for (int first = 0; first < lp.rows; first += 2) {
+    const int second = std::min(first + 1, lp.rows - 1);
+    const double* one = &lp.coefficients[static_cast<size_t>(first) * lp.columns];
+    const double* two = &lp.coefficients[static_cast<size_t>(second) * lp.columns];
+    Pair activity{}, size{}, rounding{};
     for (int c = 0; c < lp.columns; ++c) {
-      const double value = x[c], big = at_least_one[static_cast<size_t>(c)];
-      for (int i = 0; i < kBlock; ++i) {
-        const double a = row[i][c];
-        activity[i] += a * value;
-        size[i] += std::fabs(a * value);
-        rounding[i] += std::fabs(a) * big;
-      }
+      const Pair a = {one[c], two[c]};
+      const Pair term = a * x[c];
+      activity += term;
+      size += magnitude(term);
+      rounding += magnitude(a) * at_least_one[static_cast<size_t>(c)];
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 2 && first + i < lp.rows; ++i) {
       const int r = first + i;
       const double excess =
           std::max({lp.row_lower[r] - activity[i], activity[i] - lp.row_upper[r], 0.0});

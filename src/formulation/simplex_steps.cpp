@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#if __has_include(<sys/platform/x86.h>)
+// the C library's record of the processor (its header is C: GCC reads it as C++, clang not)
+#if __has_include(<sys/platform/x86.h>) && !defined(__clang__)
+#define MIXMATE_CPU_RECORD 1
 #include <sys/platform/x86.h>
 #endif
 
@@ -26,7 +28,7 @@ constexpr double kNoRatio = std::numeric_limits<double>::infinity();  // a row t
 // the processor's own instruction would trap to the host of a virtual machine, which costs
 // more than a small tableau's whole solve.
 bool runs_avx2() {
-#if __has_include(<sys/platform/x86.h>)
+#ifdef MIXMATE_CPU_RECORD
   static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
   return avx2;
 #else
