@@ -38,23 +38,36 @@ void add_help_command(CLI::App& app, TopLevel& top) {
 }
 
 // The command named by the first argument, when it is one of these: only its options are
-// built, as building every command's options was a good part of a short run. For anything
-// else (help, the launcher's flags, a misspelt command) every command is built, so the help
-// and the error messages see them all.
+// built, as building every command's options was a good part of a short run, and the help
+// command only when a later argument names it. The launcher's own flags alone, or no
+// argument at all, need no command. For anything else (help, a misspelt command, a flag with
+// more) every command is built, so the help and the error messages see them all.
 class NamedFirst {
  public:
   NamedFirst(int argc, char** argv) : first_(argc > 1 ? argv[1] : "") {
     static constexpr std::string_view kCommands[] = {
         "requirements", "feeds", "formulate", "select", "refresh", "sweep", "ration", "verify"};
+    static constexpr std::string_view kLauncherFlags[] = {"--sample", "-h", "--help", "-V",
+                                                          "--version"};
     known_ = std::find(std::begin(kCommands), std::end(kCommands), first_) != std::end(kCommands);
+    flags_only_ = std::all_of(argv + 1, argv + argc, [](std::string_view arg) {
+      return std::find(std::begin(kLauncherFlags), std::end(kLauncherFlags), arg) !=
+             std::end(kLauncherFlags);
+    });
+    help_named_ =
+        std::any_of(argv + 1, argv + argc, [](std::string_view arg) { return arg == "help"; });
   }
   bool wants(std::initializer_list<std::string_view> names) const {
+    if (flags_only_) return false;
     return !known_ || std::find(names.begin(), names.end(), first_) != names.end();
   }
+  bool wants_help() const { return !flags_only_ && (!known_ || help_named_); }
 
  private:
   std::string_view first_;
   bool known_ = false;
+  bool flags_only_ = false;
+  bool help_named_ = false;
 };
 
 // The help of the command at the end of `path`, the same as its --help gives; a name that
@@ -142,9 +155,29 @@ CLI::App* add_command(CLI::App& app, const std::string& name, const std::string&
   return sub;
 }
 
+namespace {
+
+// The status of a command's work, after the end of standard output; a failure is reported.
+int finished(const Chosen& work) {
+  try {
+    const int status = work();
+    finish_standard_output();  // a write that failed late is still a failure
+    return status;
+  } catch (const CommandFailure& failure) {
+    print_error(failure.what());
+    return failure.status();
+  } catch (const std::bad_alloc&) {
+    print_error("out of memory; nothing was written");
+    return exit_status::unusable;
+  }
+}
+
+}  // namespace
+
 int run(int argc, char** argv) {
   // over a file-size limit a write fails with EFBIG, reported as any other failed write
   std::signal(SIGXFSZ, SIG_IGN);
+  if (const std::optional<Chosen> plain = plain_formulate(argc, argv)) return finished(*plain);
   CLI::App app{"Least-cost feed formulation for cattle", "mixmate"};
   app.set_help_flag();
   app.formatter(std::make_shared<FilledHelp>(help_width()));  // the subcommands inherit it
@@ -154,8 +187,8 @@ int run(int argc, char** argv) {
   app.add_flag("-h,--help", top.help);
   app.add_flag("-V,--version", top.version);
   app.require_subcommand(0, 1);
-  add_help_command(app, top);
   const NamedFirst named(argc, argv);
+  if (named.wants_help()) add_help_command(app, top);
   if (named.wants({"requirements"})) add_requirements_command(app, chosen);
   if (named.wants({"feeds"})) add_feeds_command(app, chosen);
   if (named.wants({"formulate"})) add_formulate_command(app, chosen);
@@ -166,17 +199,7 @@ int run(int argc, char** argv) {
   if (named.wants({"sheet"})) add_sheet_command(app, chosen);
   if (named.wants({"show", "compare"})) add_record_commands(app, chosen);
   if (named.wants({"plan"})) add_plan_command(app, chosen);
-  try {
-    const int status = parse_and_run(app, top, chosen, argc, argv);
-    finish_standard_output();  // a write that failed late is still a failure
-    return status;
-  } catch (const CommandFailure& failure) {
-    print_error(failure.what());
-    return failure.status();
-  } catch (const std::bad_alloc&) {
-    print_error("out of memory; nothing was written");
-    return exit_status::unusable;
-  }
+  return finished([&] { return parse_and_run(app, top, chosen, argc, argv); });
 }
 
 }  // namespace mixmate::cli

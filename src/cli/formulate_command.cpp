@@ -2,6 +2,7 @@
 // in text, JSON or CSV, with the feeding sheet of a pen on request (the sheet command's
 // options --head and --mixer). Exit status 1 when
 // there is no ration.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -152,6 +153,32 @@ int run_formulate(const FormulateRun& run) {
 }
 
 }  // namespace
+
+std::optional<Chosen> plain_formulate(int argc, char** argv) {
+  static constexpr std::string_view kFormats[] = {"text", "json", "csv"};
+  const auto one_of = [](const auto& names, std::string_view arg) {
+    return std::find(std::begin(names), std::end(names), arg) != std::end(names);
+  };
+  if (argc < 3 || std::string_view(argv[1]) != "formulate") return std::nullopt;
+  auto run = std::make_shared<FormulateRun>();
+  std::vector<std::string> files;
+  bool format_given = false;
+  for (int k = 2; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--format" && !format_given && k + 1 < argc && one_of(kFormats, argv[k + 1])) {
+      run->format = argv[++k];
+      format_given = true;
+    } else if (arg.empty() || arg[0] == '-' || one_of(kCommandNames, arg)) {
+      return std::nullopt;  // an option, or a word CLI11 may take for a command
+    } else {
+      files.emplace_back(arg);
+    }
+  }
+  if (files.empty() || files.size() > 2) return std::nullopt;
+  run->feeds = files[0];
+  if (files.size() == 2) run->needs = files[1];
+  return Chosen([run] { return run_formulate(*run); });
+}
 
 void add_formulate_command(CLI::App& app, Chosen& chosen) {
   auto run = std::make_shared<FormulateRun>();
