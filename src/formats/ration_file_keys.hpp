@@ -3,22 +3,22 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace mixmate::formats {
 
 namespace ration_keys {
-inline const std::vector<std::string> top = {"table", "requirements", "animal", "feeds",
-                                             "limit", "ratio",        "group",  "practical"};
-inline const std::vector<std::string> feed = {"min", "max", "min_share"};
-inline const std::vector<std::string> limit = {"nutrient", "min", "max"};
-inline const std::vector<std::string> ratio = {"numerator", "denominator", "min", "max"};
-inline const std::vector<std::string> group = {"name", "feeds", "min", "max"};
-inline const std::vector<std::string> practical = {"min_share",         "except",     "max_feeds",
-                                                   "fill_max_fresh_kg", "node_limit", "time_limit"};
-inline const std::vector<std::string> animal = {"breed",    "roughage", "sex",      "weight",
-                                                "gain",     "pregnant", "parity",   "milk",
-                                                "milk_fat", "fat_max",  "fibre_min"};
+inline constexpr std::string_view top[] = {"table", "requirements", "animal", "feeds",
+                                           "limit", "ratio",        "group",  "practical"};
+inline constexpr std::string_view feed[] = {"min", "max", "min_share"};
+inline constexpr std::string_view limit[] = {"nutrient", "min", "max"};
+inline constexpr std::string_view ratio[] = {"numerator", "denominator", "min", "max"};
+inline constexpr std::string_view group[] = {"name", "feeds", "min", "max"};
+inline constexpr std::string_view practical[] = {"min_share",         "except",     "max_feeds",
+                                                 "fill_max_fresh_kg", "node_limit", "time_limit"};
+inline constexpr std::string_view animal[] = {"breed",    "roughage", "sex",      "weight",
+                                              "gain",     "pregnant", "parity",   "milk",
+                                              "milk_fat", "fat_max",  "fibre_min"};
 }  // namespace ration_keys
 
 // The shortest decimal text that reads back as the same double: "150", "1.5", "0.001".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "formats/ration_file.hpp"
 #include "formats/ration_file_keys.hpp"
@@ -14,9 +15,10 @@ namespace {
 
 int line_of(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-std::string joined(const std::vector<std::string>& names) {
+template <typename Names>
+std::string joined(const Names& names) {
   std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  for (const auto& name : names) out.append(out.empty() ? "" : ", ").append(name);
   return out;
 }
 
@@ -25,10 +27,10 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 void check_keys(const toml::table& table, const std::string& where,
-                const std::vector<std::string>& valid) {
+                std::span<const std::string_view> valid) {
   for (auto&& [key, node] : table) {
     bool known = false;
-    for (const std::string& name : valid) known = known || key.str() == name;
+    for (const std::string_view name : valid) known = known || key.str() == name;
     if (!known)
       throw RationRefused(static_cast<int>(key.source().begin.line),
                           "unknown key \"" + std::string(key.str()) + "\" in " + where +
@@ -258,7 +260,7 @@ AnimalAnswers read_animal(const toml::node& node) {
 }
 
 TypedRequirements read_typed(const toml::table& t) {
-  std::vector<std::string> valid = matrix_nutrients();
+  std::vector<std::string_view> valid(matrix_nutrients().begin(), matrix_nutrients().end());
   valid.push_back("intake");
   valid.push_back("description");
   check_keys(t, "[requirements]", valid);
