@@ -16,14 +16,21 @@ constexpr char kEndOfFile = '\x1A';
 
 bool ItemReader::at_file_end() const { return pos_ >= data_.size() || data_[pos_] == kEndOfFile; }
 
+// The scans keep the place and the text in locals, which a write to pos_ cannot change.
 void ItemReader::skip_blanks() {
-  while (!at_file_end() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+  const std::string_view data = data_;
+  size_t i = pos_;
+  while (i < data.size() && (data[i] == ' ' || data[i] == '\t')) ++i;
+  pos_ = i;
 }
 
 void ItemReader::skip_blanks_and_line_ends() {
-  while (!at_file_end() &&
-         (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n'))
-    ++pos_;
+  const std::string_view data = data_;
+  size_t i = pos_;
+  while (i < data.size() &&
+         (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+    ++i;
+  pos_ = i;
 }
 
 bool ItemReader::at_end() {
@@ -69,9 +76,12 @@ float ItemReader::number() {
     throw ErrorCondition(error::type_mismatch,
                          "item " + std::to_string(items_ + 1) + ", line " + std::to_string(line()));
   }
-  while (!at_file_end() && data_[pos_] != ' ' && data_[pos_] != ',' && data_[pos_] != '\r' &&
-         data_[pos_] != '\n')
-    ++pos_;
+  const std::string_view data = data_;
+  size_t end = pos_;
+  while (end < data.size() && data[end] != ' ' && data[end] != ',' && data[end] != '\r' &&
+         data[end] != '\n' && data[end] != kEndOfFile)
+    ++end;
+  pos_ = end;
   float value = 0;
   const NumberText read = read_number(std::string_view(data_).substr(start, pos_ - start), value);
   if (read != NumberText::number) {

@@ -184,34 +184,6 @@ double numeral_value(const std::string& numeral) {
   return value;
 }
 
-// The value of a checked numeral of at most 15 digits and no exponent, as numeral_value
-// gives it but without building a string: a whole number below 2^53 over a power of ten up
-// to 10^15, both exact in a double, so their quotient is the correctly rounded value. False
-// for any other numeral.
-bool short_numeral_value(std::string_view numeral, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t k = 0;
-  const bool negative = numeral[0] == '-';
-  if (numeral[0] == '+' || negative) ++k;
-  unsigned long long whole = 0;
-  int digits = 0, decimals = 0;
-  bool past_point = false;
-  for (; k < numeral.size(); ++k) {
-    const char ch = numeral[k];
-    if (ch == '.') {
-      past_point = true;
-      continue;
-    }
-    if (ch < '0' || ch > '9' || ++digits > 15) return false;
-    whole = whole * 10 + static_cast<unsigned>(ch - '0');
-    if (past_point) ++decimals;
-  }
-  value = static_cast<double>(whole) / kPowersOfTen[decimals];
-  if (negative) value = -value;
-  return true;
-}
-
 // The text of printf's "%.*f" for a figure that is below 2^52 when scaled by 10^decimals,
 // worked out from that scaled figure rounded to a whole number: right unless the scaled
 // figure lies within its own rounding error of a half, which is left to to_chars (false).
@@ -252,16 +224,26 @@ NumberText read_number(std::string_view text, float& value) {
     return NumberText::number;
   }
   const size_t first = i;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  const auto skip_digits = [&] {
+  const bool negative = text[i] == '-';
+  if (text[i] == '+' || negative) ++i;
+  // The digits as a whole number, while it holds them all: a numeral of at most 15 digits and
+  // no exponent is that number (below 2^53) over a power of ten up to 10^15, both exact in a
+  // double, so their quotient is the correctly rounded value, which numeral_value would give.
+  unsigned long long whole = 0;
+  int digits = 0, decimals = 0;
+  const auto read_digits = [&](bool fraction) {
     const size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      whole = whole * 10 + static_cast<unsigned>(text[i] - '0');  // unused past 15 digits
+      ++digits;
+      decimals += fraction ? 1 : 0;
+    }
     return i - from;
   };
-  size_t digits = skip_digits();
+  read_digits(false);
   if (i < text.size() && text[i] == '.') {
     ++i;
-    digits += skip_digits();
+    read_digits(true);
   }
   if (digits == 0) {
     const size_t end = text.find_last_not_of(' ');
@@ -272,13 +254,18 @@ NumberText read_number(std::string_view text, float& value) {
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     exponent_letter = i++;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (skip_digits() == 0) return NumberText::not_a_number;
+    if (read_digits(false) == 0) return NumberText::not_a_number;
   }
   const std::string_view numeral = text.substr(first, i - first);
   skip_blanks();
   if (i != text.size()) return NumberText::not_a_number;
   double parsed = 0;
-  if (exponent_letter != std::string_view::npos || !short_numeral_value(numeral, parsed)) {
+  if (exponent_letter == std::string_view::npos && digits <= 15) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    parsed = static_cast<double>(whole) / kPowersOfTen[decimals];
+    if (negative) parsed = -parsed;
+  } else {
     std::string written(numeral);
     if (exponent_letter != std::string_view::npos) written[exponent_letter - first] = 'e';
     parsed = numeral_value(written);
