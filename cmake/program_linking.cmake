@@ -18,10 +18,11 @@ if(MIXMATE_STATIC_RUNTIME)
 endif()
 
 # With lld the functions a program runs on its usual path are laid out together, in the order
-# of cmake/run_order/PROGRAM.txt (tools/run-order writes it): a short run then touches a few
-# pages of code instead of pages all over the text. Without lld the programs link as before.
-# Its relocations are packed (RELR) where the C library applies them at start-up: a table
-# of a few hundred bytes in place of one of a hundred kilobytes, read in a fraction of the time.
+# of cmake/run_order/PROGRAM.txt where there is one (tools/run-order writes the command's): a
+# short run then touches a few pages of code instead of pages all over the text. The
+# relocations are packed (RELR) where the C library applies them at start-up: a table of a
+# few hundred bytes in place of one of a hundred kilobytes, read in a fraction of the time.
+# Without lld the programs link as before.
 if(MIXMATE_STATIC_RUNTIME AND MIXMATE_HAS_STATIC_PIE)
   include(CheckCXXSourceRuns)
   set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld -static-pie)
@@ -45,14 +46,18 @@ function(mixmate_link_program target)
   else()
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
+  if(NOT MIXMATE_HAS_LLD)
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -fuse-ld=lld)
+  if(MIXMATE_LLD_PACKS_RELOCATIONS)
+    target_link_options(${target} PRIVATE -Wl,--pack-dyn-relocs=relr)
+  endif()
   set(order ${PROJECT_SOURCE_DIR}/cmake/run_order/${target}.txt)
-  if(MIXMATE_HAS_LLD AND EXISTS ${order})
+  if(EXISTS ${order})
     # a name of the list that a change of the code removed is passed over
-    target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--symbol-ordering-file=${order}
+    target_link_options(${target} PRIVATE -Wl,--symbol-ordering-file=${order}
                         -Wl,--no-warn-symbol-ordering)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
-    if(MIXMATE_LLD_PACKS_RELOCATIONS)
-      target_link_options(${target} PRIVATE -Wl,--pack-dyn-relocs=relr)
-    endif()
   endif()
 endfunction()
