@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -55,10 +54,10 @@ bool is_file_at(const std::filesystem::path& path) {
 }
 
 // Read straight into the text: room at first for `expected` bytes and one more (the file's
-// size when opened, so that a file read whole is seen to end at once; 4 KiB at least, for a
-// file that tells no size), twice as much whenever it fills up.
+// size when opened, so that a file read whole is seen to end at once; 4 KiB for a file that
+// tells no size), twice as much whenever it fills up.
 std::string read_all(int fd, std::string_view name, size_t expected) {
-  std::string contents(std::max(expected + 1, size_t{4096}), '\0');
+  std::string contents(expected == 0 ? 4096 : expected + 1, '\0');
   size_t filled = 0;
   for (;;) {
     if (filled == contents.size()) contents.resize(2 * contents.size());
