@@ -3,17 +3,18 @@
 #pragma once
 
 #include <charconv>
+#include <string>
+
+#include "core/number_forms.hpp"
 
 namespace mixmate::cli {
 
-// The double nearest the shortest decimal form of `value` (read back correctly rounded, as
-// strtod reads it); -0 as 0.
+// The double nearest the shortest form of `value`, read back correctly rounded (as strtod
+// reads it).
 inline double json_number(float value) {
-  char text[32];
-  if (value == 0) value = 0;
-  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  const std::string text = shortest_form(value);
   double number = 0;
-  std::from_chars(text, end, number);
+  std::from_chars(text.data(), text.data() + text.size(), number);
   return number;
 }
 
